@@ -1,0 +1,27 @@
+// The game's one source of random integers: unseeded by default, repeatable after seed().
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace engine::random {
+
+class Source {
+public:
+    virtual ~Source() = default;
+    // A uniform integer in [a, b); a when b <= a.
+    virtual int range(int a, int b) = 0;
+};
+
+// A uniform integer in [a, b) from the current source; a when b <= a.
+int range(int a, int b);
+
+// Replaces the source by one whose sequence depends only on the seed, the same on every platform.
+void seed(std::uint64_t value);
+
+// Installs a source of the caller's own, e.g. a scripted one in a test; null restores an unseeded one.
+void setSource(std::unique_ptr<Source> replacement);
+
+Source& source();
+
+}  // namespace engine::random
