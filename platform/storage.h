@@ -1,0 +1,26 @@
+// The private data folder and whole-file text reads and writes; every write replaces its file atomically.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine::storage {
+
+// Where the saves live; empty until the app sets it.
+const std::string& dataFolder();
+
+// Creates the folder when missing; false when it could not be created.
+bool setDataFolder(std::string folder);
+
+// True for an existing regular file (a folder is not a file).
+bool fileExists(const std::string& path);
+
+// The whole file, or nothing when it cannot be read.
+std::optional<std::string> readAllText(const std::string& path);
+
+// Writes a temporary file in the same folder, flushes it to disk and renames it over the target,
+// so a failed or interrupted write leaves the old file as it was. False on any failure.
+bool writeAllText(const std::string& path, std::string_view text);
+
+}  // namespace engine::storage
