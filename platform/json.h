@@ -1,0 +1,85 @@
+// JSON for plain records. A record lists its fields once, in declaration order, after the fields:
+//   static constexpr auto jsonFields = std::tuple{engine::json::field("levelClassic",
+//   &DataSpec::levelClassic)};
+// That list drives write() (compact, keys in that order) and read() (a missing or mistyped key keeps
+// the field's current value, so defaults survive old or damaged files).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine::json {
+
+template <class Record, class Value>
+struct Field {
+    std::string_view name;
+    Value Record::*member;
+};
+
+template <class Record, class Value>
+constexpr Field<Record, Value> field(std::string_view name, Value Record::*member) {
+    return {name, member};
+}
+
+struct ReadReport {
+    bool isObject = false;  // false when the text is not JSON or not an object; nothing was changed
+    std::vector<std::string> missing;
+    std::vector<std::string> mistyped;
+    bool ok() const { return isObject && missing.empty() && mistyped.empty(); }
+};
+
+using Value = nlohmann::ordered_json;
+
+Value encode(std::int32_t value);
+Value encode(bool value);
+Value encode(float value);
+Value encode(const std::string& value);
+Value encode(const std::vector<std::int32_t>& value);
+
+// Each decode stores into target only when the value has exactly that type and fits; else false.
+bool decode(const Value& value, std::int32_t& target);
+bool decode(const Value& value, bool& target);
+bool decode(const Value& value, float& target);
+bool decode(const Value& value, std::string& target);
+bool decode(const Value& value, std::vector<std::int32_t>& target);
+
+// Parses without throwing; a discarded value when the text is not valid JSON.
+Value parse(std::string_view text);
+
+template <class Record>
+std::string write(const Record& record) {
+    Value object = Value::object();
+    std::apply(
+            [&](const auto&... fields) {
+                ((object[std::string(fields.name)] = encode(record.*fields.member)), ...);
+            },
+            Record::jsonFields);
+    return object.dump();
+}
+
+template <class Record>
+ReadReport read(std::string_view text, Record& record) {
+    ReadReport report;
+    const Value object = parse(text);
+    report.isObject = object.is_object();
+    if (!report.isObject) {
+        return report;
+    }
+    auto readField = [&](const auto& field) {
+        const auto found = object.find(field.name);
+        if (found == object.end()) {
+            report.missing.emplace_back(field.name);
+        } else if (!decode(*found, record.*field.member)) {
+            report.mistyped.emplace_back(field.name);
+        }
+    };
+    std::apply([&](const auto&... fields) { (readField(fields), ...); }, Record::jsonFields);
+    return report;
+}
+
+}  // namespace engine::json
