@@ -1,0 +1,34 @@
+// Facts about the device the game runs on: language, configuration values, links, the local clock.
+// Each can be overridden for tests and from the command line.
+#pragma once
+
+#include <ctime>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::device {
+
+// Two-letter lower-case code: the override when set, else from LC_ALL, LC_MESSAGES or LANG; "en" if unknown.
+std::string systemLanguage();
+void setLanguageOverride(std::optional<std::string> code);
+
+// Replaces the configuration values with a flat JSON object of strings (other values are skipped).
+// False, keeping the old values, when the text is not a JSON object.
+bool loadSettings(std::string_view jsonText);
+// The configuration value, or an empty string when there is none.
+std::string setting(std::string_view key);
+std::string applicationId();
+
+// Records the link and hands it to the backend's handler, if one is installed.
+void openUrl(const std::string& url);
+const std::vector<std::string>& openedUrls();
+void setUrlHandler(std::function<void(const std::string&)> handler);
+
+// The local time now, or of the overriding moment when one is set.
+std::tm localClock();
+void setClockOverride(std::optional<std::time_t> moment);
+
+}  // namespace engine::device

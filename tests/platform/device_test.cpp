@@ -1,0 +1,93 @@
+// Device facts: language from the environment, configuration values, recorded links, the clock.
+#include "platform/device.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace engine::device {
+namespace {
+
+class LanguageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+            ::unsetenv(variable);
+        }
+    }
+    void TearDown() override { setLanguageOverride(std::nullopt); }
+};
+
+TEST_F(LanguageTest, TheLanguageComesFromTheFirstLocaleVariableThatIsSet) {
+    struct Case {
+        const char* lcAll;
+        const char* lang;
+        const char* language;
+    };
+    for (const Case c :
+         {Case{nullptr, nullptr, "en"}, Case{nullptr, "vi_VN.UTF-8", "vi"}, Case{nullptr, "JA", "ja"},
+          Case{"ja_JP.UTF-8", "vi_VN.UTF-8", "ja"}, Case{"", "vi", "vi"}, Case{nullptr, "C.UTF-8", "en"},
+          Case{nullptr, "POSIX", "en"}, Case{nullptr, "de@euro", "de"}, Case{"C", "vi_VN", "en"}}) {
+        c.lcAll ? ::setenv("LC_ALL", c.lcAll, 1) : ::unsetenv("LC_ALL");
+        c.lang ? ::setenv("LANG", c.lang, 1) : ::unsetenv("LANG");
+        EXPECT_EQ(systemLanguage(), c.language)
+                << (c.lcAll ? c.lcAll : "-") << " " << (c.lang ? c.lang : "-");
+    }
+}
+
+TEST_F(LanguageTest, AnOverrideWinsOverTheEnvironmentUntilCleared) {
+    ::setenv("LANG", "ja_JP.UTF-8", 1);
+    setLanguageOverride("vi");
+    EXPECT_EQ(systemLanguage(), "vi");
+    setLanguageOverride(std::nullopt);
+    EXPECT_EQ(systemLanguage(), "ja");
+}
+
+TEST(DeviceSettingsTest, SettingsAreTheStringsOfTheLastReadableObject) {
+    ASSERT_TRUE(loadSettings(
+            R"({"applicationId":"com.tilesafari.game","advertUnitId":"house-advert","volume":3})"));
+    EXPECT_EQ(applicationId(), "com.tilesafari.game");
+    EXPECT_EQ(setting("advertUnitId"), "house-advert");
+    EXPECT_EQ(setting("volume"), "");
+
+    EXPECT_FALSE(loadSettings("{\"applicationId\":"));
+    EXPECT_EQ(applicationId(), "com.tilesafari.game");
+
+    ASSERT_TRUE(loadSettings(R"({"storeWebHost":"store.tilesafari.example"})"));
+    EXPECT_EQ(applicationId(), "");
+}
+
+TEST(DeviceUrlTest, OpenedLinksAreRecordedAndHandedToTheBackend) {
+    std::vector<std::string> handled;
+    setUrlHandler([&](const std::string& url) { handled.push_back(url); });
+    const auto before = openedUrls().size();
+
+    openUrl("https://store.tilesafari.example/app?id=com.tilesafari.game");
+    setUrlHandler(nullptr);
+    openUrl("https://store.tilesafari.example/other");
+
+    EXPECT_EQ(handled,
+              (std::vector<std::string>{"https://store.tilesafari.example/app?id=com.tilesafari.game"}));
+    ASSERT_EQ(openedUrls().size(), before + 2);
+    EXPECT_EQ(openedUrls().back(), "https://store.tilesafari.example/other");
+}
+
+TEST(DeviceClockTest, AnOverriddenClockShowsThatMomentInLocalTime) {
+    ::setenv("TZ", "ICT-7", 1);  // seven hours east of UTC, no time zone files needed
+    ::tzset();
+    setClockOverride(1700000000);  // 2023-11-14 22:13:20 UTC
+
+    const std::tm local = localClock();
+    setClockOverride(std::nullopt);
+    ::unsetenv("TZ");
+    ::tzset();
+
+    EXPECT_EQ(local.tm_year + 1900, 2023);
+    EXPECT_EQ(local.tm_mon + 1, 11);
+    EXPECT_EQ(local.tm_mday, 15);
+    EXPECT_EQ(local.tm_hour, 5);
+    EXPECT_EQ(local.tm_min, 13);
+}
+
+}  // namespace
+}  // namespace engine::device
