@@ -1,0 +1,37 @@
+// Text sharing through the clipboard, confirmed by a toast.
+#include "platform/share.h"
+
+#include "platform/toast.h"
+
+namespace engine::share {
+namespace {
+
+struct State {
+    std::string lastShared;
+    std::function<void(const std::string&)> clipboardHandler;
+};
+
+State& state() {
+    static State current;
+    return current;
+}
+
+}  // namespace
+
+void shareText(const std::string& text) {
+    state().lastShared = text;
+    if (state().clipboardHandler) {
+        state().clipboardHandler(text);
+    }
+    toast::show("Link copied to clipboard", 2.0f);
+}
+
+const std::string& lastShared() {
+    return state().lastShared;
+}
+
+void setClipboardHandler(std::function<void(const std::string&)> handler) {
+    state().clipboardHandler = std::move(handler);
+}
+
+}  // namespace engine::share
