@@ -1,0 +1,112 @@
+// What is drawn: world sprites, UI images and text, group faders, grid layouts, anchors, the camera.
+//
+// One world space in units, y up. The main camera looks at its object's position; its orthographic
+// size is half the visible height. World sprites are drawn first (by sorting order, then hierarchy
+// order), UI after them in hierarchy order. Colour multiplies picture and tint; the alpha of every
+// group fader above an element multiplies in.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/objects.h"
+#include "platform/resources.h"
+#include "platform/types.h"
+
+namespace engine {
+
+// A picture in the world (Endless and Zumbla tiles, path pieces).
+class SpriteRenderer : public Component {
+public:
+    Sprite sprite;
+    Color color;
+    int sortingOrder = 0;
+    Vec2 size{1, 1};  // world units at scale 1
+};
+
+// A UI picture. fillAmount < 1 shows only its left part (countdown bars).
+class Image : public Component {
+public:
+    Sprite sprite;
+    Color color;
+    Vec2 size{1, 1};
+    float fillAmount = 1;
+    bool raycastTarget = true;  // taps stop here (and reach the nearest button above)
+};
+
+enum class TextAlign { Left, Center, Right };
+
+// A UI text label.
+class Text : public Component {
+public:
+    std::string text;
+    Font font;
+    float size = 0.5f;  // letter height in world units
+    Color color{0, 0, 0, 1};
+    TextAlign align = TextAlign::Center;
+    Vec2 box{0, 0};  // wrap and clip width in world units; 0 = one line, unbounded
+};
+
+// Fades, and gates taps for, everything below it.
+class CanvasGroup : public Component {
+public:
+    float alpha = 1;
+    bool interactable = true;    // buttons below respond
+    bool blocksRaycasts = true;  // elements below can be hit at all
+};
+
+// Places the children (the shown ones, in child order) in a grid of `columns`, row by row from the
+// top left, centred on the object. Runs when the children change, not every frame.
+class GridLayout : public Component {
+public:
+    int columns = 1;
+    Vec2 cellSize{1, 1};
+    Vec2 spacing{0, 0};
+    void markDirty() { dirty_ = true; }
+    bool isDirty() const { return dirty_; }
+    void apply();
+
+private:
+    bool dirty_ = true;
+};
+
+// Places the object relative to the fitted view once, when the build that made it ends:
+// viewPoint (-1,-1) is the bottom-left corner of the view, (1,1) the top-right, plus an offset.
+class Anchor : public Component {
+public:
+    Vec2 viewPoint{0, 0};
+    Vec2 offset{0, 0};
+};
+
+class Camera : public Component {
+public:
+    float orthographicSize = 5;
+    float aspect() const;  // screen width / height
+    Vec2 halfExtents() const { return {orthographicSize * aspect(), orthographicSize}; }
+    // The main camera: the first active camera in hierarchy order, or nullptr.
+    static Camera* main();
+};
+
+// Screen pixels (origin top left, y down) to world units and back, through the main camera.
+Vec2 screenToWorld(Vec2 pixel);
+Vec2 worldToScreen(Vec3 world);
+Vec2 screenSize();
+
+// One thing to draw, already placed in world units; the backend only rasterises these.
+struct DrawItem {
+    enum class Kind { Sprite, Image, Text };
+    Kind kind = Kind::Sprite;
+    Vec2 center;
+    Vec2 size;         // world units, scale applied
+    float rotation = 0;  // degrees about z, counter-clockwise
+    Color color;       // tint × faders
+    Sprite sprite;
+    float fillAmount = 1;
+    const Text* text = nullptr;
+    const Object* object = nullptr;
+};
+
+// Everything visible this frame, back to front.
+void collectDrawItems(std::vector<DrawItem>& items);
+
+}  // namespace engine

@@ -1,0 +1,409 @@
+// The frame loop, the object registry, builds, destruction and scene changes.
+#include "platform/engine.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdio>
+
+#include "platform/audio.h"
+#include "platform/drawing.h"
+#include "platform/internal.h"
+#include "platform/toast.h"
+#include "platform/tween.h"
+
+namespace engine {
+
+namespace {
+Engine* currentEngine = nullptr;
+// Process-wide, so that an id from an engine that is gone never matches a new object.
+std::uint32_t nextGeneration = 1;
+constexpr double waitTolerance = 1e-6;
+constexpr Vec2 referenceScreen{1080, 1920};
+}  // namespace
+
+Engine::Engine(Backend* backend) : backend_(backend) {
+    assert(!currentEngine && "one engine at a time");
+    currentEngine = this;
+    tween::clear();
+    detail::resetInput();
+    detail::resetContacts();
+    detail::resetAudio();
+    detail::resetResources();
+    audio::setDevice(backend ? backend->audioDevice() : nullptr);
+}
+
+Engine::~Engine() {
+    pendingScene_.clear();
+    std::vector<ObjectId> everything;
+    for (Object* root : roots_) everything.push_back(root->id_);
+    for (ObjectId id : everything)
+        if (exists(id)) removeObject(*slots_[id.index].object);
+    for (auto& entry : routines_)
+        if (entry.handle) entry.handle.destroy();
+    routines_.clear();
+    tween::clear();
+    audio::setDevice(nullptr);
+    currentEngine = nullptr;
+}
+
+Engine& Engine::current() {
+    assert(currentEngine && "no engine: create an engine::Engine first");
+    return *currentEngine;
+}
+
+bool Engine::hasCurrent() { return currentEngine != nullptr; }
+
+Vec2 Engine::screenSize() const { return backend_ ? backend_->screenSize() : referenceScreen; }
+
+void Engine::frame(float realSeconds) {
+    ++frameCount_;
+    unscaledDeltaTime_ = realSeconds;
+    deltaTime_ = realSeconds * timeScale_;
+    gameTime_ += deltaTime_;
+
+    detail::handleInput();
+    startNewScripts();
+    updateScripts();
+    runRoutines();
+    tween::advance(deltaTime_);
+    detail::reportContacts();
+    processDestroys();
+    changeScene();
+    detail::applyLayouts();
+    toast::advance(realSeconds);
+    if (backend_) backend_->present();
+}
+
+// ---- objects ----
+
+Object& Engine::create(std::string name, Object* parent) {
+    std::uint32_t index;
+    if (freeSlots_.empty()) {
+        index = static_cast<std::uint32_t>(slots_.size());
+        slots_.emplace_back();
+    } else {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    }
+    Slot& slot = slots_[index];
+    slot.generation = nextGeneration++;
+    slot.object.reset(new Object());
+    Object& object = *slot.object;
+    object.id_ = ObjectId{index, slot.generation};
+    object.name_ = std::move(name);
+    if (parent) {
+        object.parent_ = parent;
+        object.activeInHierarchy_ = parent->activeInHierarchy_;
+        parent->children_.push_back(&object);
+        if (auto* grid = parent->get<GridLayout>()) grid->markDirty();
+    } else {
+        roots_.push_back(&object);
+    }
+    if (buildDepth_ > 0)
+        created_.push_back(&object);
+    else if (object.activeInHierarchy_)
+        object.awakened_ = true;
+    return object;
+}
+
+void Engine::build(const std::function<void()>& builder) {
+    ++buildDepth_;
+    builder();
+    if (--buildDepth_ == 0) {
+        std::vector<Object*> made = std::move(created_);
+        created_.clear();
+        finishBuild(made);
+    }
+}
+
+void Engine::finishBuild(const std::vector<Object*>& made) {
+    std::vector<ObjectId> ids;
+    ids.reserve(made.size());
+    for (Object* object : made) ids.push_back(object->id_);
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        if (!exists(ids[i])) continue;
+        Object& object = *made[i];
+        if (object.activeInHierarchy_ && !object.awakened_) wake(object);
+    }
+    std::vector<Object*> alive;
+    for (std::size_t i = 0; i < made.size(); ++i)
+        if (exists(ids[i])) alive.push_back(made[i]);
+    detail::applyAnchors(alive);
+    detail::applyLayouts();
+}
+
+void Engine::wake(Object& object) {
+    object.awakened_ = true;
+    ObjectId id = object.id_;
+    for (std::size_t i = 0; i < object.components_.size() && exists(id); ++i) {
+        auto* script = dynamic_cast<Script*>(object.components_[i].get());
+        if (!script || script->awakened_) continue;
+        script->awakened_ = true;
+        script->awake();
+        if (exists(id) && script->enabled_ && object.activeInHierarchy_) script->onEnable();
+    }
+}
+
+void Engine::componentAdded(Object& object, Component& component) {
+    auto* script = dynamic_cast<Script*>(&component);
+    if (!script) return;
+    script->registryIndex_ = scripts_.size();
+    scripts_.push_back(script);
+    if (buildDepth_ > 0 || !object.activeInHierarchy_) return;
+    script->awakened_ = true;
+    script->awake();
+    if (exists(object.id_) && script->enabled_ && object.activeInHierarchy_) script->onEnable();
+}
+
+void Engine::scriptEnabledChanged(Script& script) {
+    Object& object = script.object();
+    if (!script.awakened_ || !object.activeInHierarchy_) return;
+    if (script.enabled_)
+        script.onEnable();
+    else
+        script.onDisable();
+}
+
+bool Engine::exists(ObjectId id) const {
+    return id.index < slots_.size() && slots_[id.index].object && slots_[id.index].generation == id.generation;
+}
+
+void Engine::setActive(Object& object, bool active) {
+    if (object.activeSelf_ == active) return;
+    object.activeSelf_ = active;
+    if (object.parent_)
+        if (auto* grid = object.parent_->get<GridLayout>()) grid->markDirty();
+    propagateActive(object, object.parent_ ? object.parent_->activeInHierarchy_ : true);
+}
+
+void Engine::propagateActive(Object& object, bool parentActive) {
+    bool nowActive = parentActive && object.activeSelf_;
+    if (nowActive == object.activeInHierarchy_) return;
+    object.activeInHierarchy_ = nowActive;
+    ObjectId id = object.id_;
+    if (nowActive) {
+        if (!object.awakened_) {
+            wake(object);
+        } else {
+            for (std::size_t i = 0; i < object.components_.size() && exists(id); ++i) {
+                auto* script = dynamic_cast<Script*>(object.components_[i].get());
+                if (script && script->awakened_ && script->enabled_) script->onEnable();
+            }
+        }
+    } else {
+        stopRoutinesOf(object);
+        for (std::size_t i = 0; i < object.components_.size() && exists(id); ++i) {
+            auto* script = dynamic_cast<Script*>(object.components_[i].get());
+            if (script && script->awakened_ && script->enabled_) script->onDisable();
+        }
+    }
+    for (std::size_t i = 0; i < object.children_.size() && exists(id); ++i)
+        propagateActive(*object.children_[i], object.activeInHierarchy_);
+}
+
+void Engine::detach(Object& object) {
+    auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), &object));
+    if (object.parent_)
+        if (auto* grid = object.parent_->get<GridLayout>()) grid->markDirty();
+    object.parent_ = nullptr;
+}
+
+void Engine::setParent(Object& object, Object* parent) {
+    if (object.parent_ == parent) return;
+    detach(object);
+    object.parent_ = parent;
+    if (parent) {
+        parent->children_.push_back(&object);
+        if (auto* grid = parent->get<GridLayout>()) grid->markDirty();
+    } else {
+        roots_.push_back(&object);
+    }
+    propagateActive(object, parent ? parent->activeInHierarchy_ : true);
+}
+
+void Engine::keepAcrossLoads(Object& object) {
+    Object* root = &object;
+    while (root->parent_) root = root->parent_;
+    root->keptAcrossLoads_ = true;
+}
+
+void Engine::destroy(Object& object, float delay) {
+    if (delay > 0) {
+        delayedDestroys_.push_back({object.id_, gameTime_ + delay});
+        return;
+    }
+    if (object.destroying_) return;
+    object.destroying_ = true;
+    pendingRemoval_.push_back(&object);
+}
+
+void Engine::processDestroys() {
+    for (std::size_t i = 0; i < delayedDestroys_.size();) {
+        if (delayedDestroys_[i].at <= gameTime_ + waitTolerance) {
+            ObjectId id = delayedDestroys_[i].id;
+            delayedDestroys_.erase(delayedDestroys_.begin() + static_cast<std::ptrdiff_t>(i));
+            if (exists(id)) destroy(*slots_[id.index].object, 0);
+        } else {
+            ++i;
+        }
+    }
+    while (!pendingRemoval_.empty()) {
+        std::vector<ObjectId> batch;
+        for (Object* object : pendingRemoval_) batch.push_back(object->id_);
+        pendingRemoval_.clear();
+        for (ObjectId id : batch)
+            if (exists(id)) removeObject(*slots_[id.index].object);
+    }
+    compactScripts();
+}
+
+void Engine::removeObject(Object& object) {
+    ObjectId id = object.id_;
+    if (object.activeInHierarchy_) {
+        object.activeSelf_ = false;
+        propagateActive(object, false);
+    }
+    if (!exists(id)) return;
+    while (!object.children_.empty()) removeObject(*object.children_.back());
+    for (auto& component : object.components_) {
+        auto* script = dynamic_cast<Script*>(component.get());
+        if (!script) continue;
+        if (script->awakened_) script->onDestroy();
+        scripts_[script->registryIndex_] = nullptr;
+    }
+    stopRoutinesOf(object);
+    detail::forgetObject(object);
+    detach(object);
+    std::uint32_t index = id.index;
+    slots_[index].object.reset();
+    freeSlots_.push_back(index);
+}
+
+void Engine::compactScripts() {
+    if (std::find(scripts_.begin(), scripts_.end(), nullptr) == scripts_.end()) return;
+    std::erase(scripts_, nullptr);
+    for (std::size_t i = 0; i < scripts_.size(); ++i) scripts_[i]->registryIndex_ = i;
+}
+
+void Engine::walk(const std::function<bool(Object&)>& visit) const {
+    std::function<void(Object&)> visitTree = [&](Object& object) {
+        if (!visit(object)) return;
+        for (Object* child : object.children_) visitTree(*child);
+    };
+    for (Object* root : roots_) visitTree(*root);
+}
+
+// ---- scripts ----
+
+void Engine::startNewScripts() {
+    for (std::size_t i = 0, n = scripts_.size(); i < n; ++i) {
+        Script* script = scripts_[i];
+        if (!script || script->started_ || !script->awakened_ || !script->isActiveAndEnabled()) continue;
+        script->started_ = true;
+        script->start();
+    }
+}
+
+void Engine::updateScripts() {
+    for (std::size_t i = 0, n = scripts_.size(); i < n; ++i) {
+        Script* script = scripts_[i];
+        if (script && script->started_ && script->isActiveAndEnabled()) script->update();
+    }
+}
+
+// ---- scenes ----
+
+void Engine::registerScene(const std::string& name, std::function<void()> builder) {
+    scenes_[name] = std::move(builder);
+}
+
+void Engine::requestScene(const std::string& name) {
+    if (!hasScene(name)) {
+        std::fprintf(stderr, "unknown scene: %s\n", name.c_str());
+        return;
+    }
+    pendingScene_ = name;
+}
+
+void Engine::changeScene() {
+    if (pendingScene_.empty()) return;
+    std::string name = std::move(pendingScene_);
+    pendingScene_.clear();
+    std::vector<Object*> leaving;
+    for (Object* root : roots_)
+        if (!root->keptAcrossLoads_) leaving.push_back(root);
+    for (Object* root : leaving) removeObject(*root);
+    compactScripts();
+    activeScene_ = name;
+    build(scenes_.at(name));
+}
+
+// ---- routines ----
+
+void Engine::setScreenSleep(ScreenSleep mode) {
+    screenSleep_ = mode;
+    if (backend_) backend_->applyScreenSleep(mode);
+}
+
+RoutineHandle Engine::startRoutine(Script& owner, std::coroutine_handle<Routine::promise_type> handle) {
+    if (!owner.object().activeInHierarchy()) {
+        std::fprintf(stderr, "routine not started: object \"%s\" is hidden\n", owner.object().name().c_str());
+        handle.destroy();
+        return {};
+    }
+    std::uint64_t id = nextRoutineId_++;
+    routines_.push_back({handle, &owner, owner.object().id(), id});
+    resume(routines_.back());
+    return RoutineHandle{id};
+}
+
+void Engine::resume(RoutineEntry& entry) {
+    std::uint64_t id = entry.id;
+    auto handle = entry.handle;
+    runningRoutines_.push_back(id);
+    handle.resume();
+    runningRoutines_.pop_back();
+    auto it = std::find_if(routines_.begin(), routines_.end(), [id](const RoutineEntry& e) { return e.id == id; });
+    if (it != routines_.end() && (handle.done() || it->stopped)) {
+        it->stopped = true;
+        if (it->handle) it->handle.destroy();
+        it->handle = {};
+    }
+}
+
+void Engine::runRoutines() {
+    for (std::size_t i = 0, n = routines_.size(); i < n; ++i) {
+        RoutineEntry& entry = routines_[i];
+        if (entry.stopped || !entry.handle) continue;
+        if (gameTime_ + waitTolerance >= entry.handle.promise().wakeAt) resume(routines_[i]);
+    }
+    compactRoutines();
+}
+
+void Engine::compactRoutines() {
+    std::erase_if(routines_, [](const RoutineEntry& e) { return e.stopped && !e.handle; });
+}
+
+void Engine::stopRoutine(RoutineHandle handle) {
+    auto it = std::find_if(routines_.begin(), routines_.end(),
+                           [&](const RoutineEntry& e) { return e.id == handle.id; });
+    if (it == routines_.end() || it->stopped) return;
+    it->stopped = true;
+    // A routine that stops itself is destroyed once it has suspended (see resume).
+    if (std::find(runningRoutines_.begin(), runningRoutines_.end(), it->id) != runningRoutines_.end()) return;
+    if (it->handle) it->handle.destroy();
+    it->handle = {};
+}
+
+bool Engine::isRunning(RoutineHandle handle) const {
+    return std::any_of(routines_.begin(), routines_.end(),
+                       [&](const RoutineEntry& e) { return e.id == handle.id && !e.stopped; });
+}
+
+void Engine::stopRoutinesOf(const Object& object) {
+    for (auto& entry : routines_)
+        if (entry.ownerId == object.id() && !entry.stopped) stopRoutine(RoutineHandle{entry.id});
+}
+
+}  // namespace engine

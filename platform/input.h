@@ -1,0 +1,55 @@
+// Taps, UI pointer events, buttons, box colliders and their trigger contacts, the back key.
+//
+// A press is hit-tested top-most first: UI before world. A UI element is hit when it is shown, is a
+// raycast target (an Image) or a Button, contains the point, and no group fader above it stops
+// blocking. The hit element shields everything behind it; its press, enter and release go to the
+// scripts of the element or its nearest ancestor that has scripts, and a release on the same element
+// the press began on clicks the nearest Button, if every group fader above it is interactable. When
+// no UI element is hit, the press taps the top-most enabled BoxCollider under it (onTap).
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/objects.h"
+#include "platform/types.h"
+
+namespace engine {
+
+// Runs its bindings in order when clicked.
+class Button : public Component {
+public:
+    bool interactable = true;
+    void addBinding(std::function<void()> binding) { bindings_.push_back(std::move(binding)); }
+    void click();
+    // Interactable itself and under interactable group faders only.
+    bool isInteractable() const;
+
+private:
+    std::vector<std::function<void()>> bindings_;
+};
+
+// An axis-aligned box around the object (world units at scale 1), for taps and trigger contacts.
+class BoxCollider : public Component {
+public:
+    Vec2 size{1, 1};
+    Vec2 offset{0, 0};
+    bool enabled = true;
+};
+
+namespace input {
+
+// Backends and the scenario runner feed these; they are handled in frame step 1.
+void pointerDown(Vec2 pixel);
+void pointerMove(Vec2 pixel);
+void pointerUp(Vec2 pixel);
+void backKey();
+
+// The back key was pressed in this frame.
+bool backKeyDown();
+
+// The object a press at this pixel would reach (UI first, then world colliders), or nullptr.
+Object* hitTest(Vec2 pixel);
+
+}  // namespace input
+}  // namespace engine
