@@ -3,27 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "platform/storage.h"
+#include "tests/platform/TempFolderTest.h"
 
 namespace engine::devfs {
 namespace {
 
-class DevfsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = ::testing::TempDir() + "devfs-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
-    std::string path(const std::string& name) const { return folder_ + "/" + name; }
-
-    std::string folder_;
-};
+using DevfsTest = TempFolderTest;
 
 TEST_F(DevfsTest, AFolderListsItsFileNamesSortedWithoutSubfolders) {
     for (const char* name : {"10.json", "2.json", "1.json", "b.txt"}) {
@@ -31,7 +19,7 @@ TEST_F(DevfsTest, AFolderListsItsFileNamesSortedWithoutSubfolders) {
     }
     std::filesystem::create_directory(path("Sub"));
 
-    EXPECT_EQ(listFolder(folder_), (std::vector<std::string>{"1.json", "10.json", "2.json", "b.txt"}));
+    EXPECT_EQ(listFolder(folder()), (std::vector<std::string>{"1.json", "10.json", "2.json", "b.txt"}));
     EXPECT_EQ(storage::readAllText(path("2.json")), "2.json");
     EXPECT_TRUE(listFolder(path("missing")).empty());
 }
@@ -40,7 +28,7 @@ TEST_F(DevfsTest, AMoveToAFreeNameMovesTheFile) {
     ASSERT_TRUE(writeText(path("7.json"), "level seven"));
 
     EXPECT_TRUE(moveFile(path("7.json"), path("8.json")));
-    EXPECT_EQ(listFolder(folder_), (std::vector<std::string>{"8.json"}));
+    EXPECT_EQ(listFolder(folder()), (std::vector<std::string>{"8.json"}));
     EXPECT_EQ(storage::readAllText(path("8.json")), "level seven");
 }
 

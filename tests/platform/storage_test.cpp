@@ -5,28 +5,16 @@
 #include <sys/resource.h>
 
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "platform/devfs.h"
+#include "tests/platform/TempFolderTest.h"
 
 namespace engine::storage {
 namespace {
 
-class StorageTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = ::testing::TempDir() + "storage-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
-    std::string path(const std::string& name) const { return folder_ + "/" + name; }
-
-    std::string folder_;
-};
+using StorageTest = TempFolderTest;
 
 TEST_F(StorageTest, AWrittenFileReadsBackExactlyAndReplacesTheOldText) {
     const std::string save = path("DataSpec.json");
@@ -35,14 +23,15 @@ TEST_F(StorageTest, AWrittenFileReadsBackExactlyAndReplacesTheOldText) {
 
     EXPECT_TRUE(fileExists(save));
     EXPECT_EQ(readAllText(save), std::string("second\0binary", 13));
-    EXPECT_EQ(devfs::listFolder(folder_), (std::vector<std::string>{"DataSpec.json"})) << "no temporary left";
+    EXPECT_EQ(devfs::listFolder(folder()), (std::vector<std::string>{"DataSpec.json"}))
+            << "no temporary left";
 }
 
 TEST_F(StorageTest, MissingFilesAndFoldersAreNotFilesAndReadAsNothing) {
     EXPECT_FALSE(fileExists(path("Tutorial.json")));
     EXPECT_EQ(readAllText(path("Tutorial.json")), std::nullopt);
-    EXPECT_FALSE(fileExists(folder_));
-    EXPECT_EQ(readAllText(folder_), std::nullopt);
+    EXPECT_FALSE(fileExists(folder()));
+    EXPECT_EQ(readAllText(folder()), std::nullopt);
 }
 
 // The disk filling up halfway through a save must not cost the player the save they had.
@@ -62,7 +51,7 @@ TEST_F(StorageTest, AWriteThatFailsHalfwayLeavesTheOldFileAndNoTemporary) {
 
     EXPECT_FALSE(written);
     EXPECT_EQ(readAllText(save), "old save");
-    EXPECT_EQ(devfs::listFolder(folder_), (std::vector<std::string>{"DataSpec.json"}));
+    EXPECT_EQ(devfs::listFolder(folder()), (std::vector<std::string>{"DataSpec.json"}));
 }
 
 TEST_F(StorageTest, AWriteThatCannotTakeTheTargetsPlaceFailsAndLeavesNoTemporary) {
@@ -70,7 +59,7 @@ TEST_F(StorageTest, AWriteThatCannotTakeTheTargetsPlaceFailsAndLeavesNoTemporary
 
     EXPECT_FALSE(writeAllText(path("occupied"), "text"));
     EXPECT_TRUE(std::filesystem::is_directory(path("occupied")));
-    EXPECT_TRUE(devfs::listFolder(folder_).empty());
+    EXPECT_TRUE(devfs::listFolder(folder()).empty());
     EXPECT_FALSE(writeAllText(path("no-such-folder/file.json"), "text"));
 }
 
