@@ -42,8 +42,9 @@ private:
 Tween move(Object& target, Vec3 worldPosition, float duration);
 Tween moveX(Object& target, float worldX, float duration);
 Tween moveY(Object& target, float worldY, float duration);
-// Along the world points in straight segments, at constant speed over the whole path.
+// From where the object stands through the world points in straight segments, at constant speed.
 Tween movePath(Object& target, std::vector<Vec3> worldPoints, float duration);
+// To a world rotation about z, in degrees.
 Tween rotate(Object& target, float degrees, float duration, RotateMode mode = RotateMode::Fast);
 Tween scale(Object& target, Vec3 localScale, float duration);
 Tween fade(CanvasGroup& target, float alpha, float duration);
@@ -56,14 +57,15 @@ void pause(Object& target);
 // Pauses every running tween.
 void pauseAll();
 void setDefaultEase(Ease ease);
-// Reserves room up front so that starting tweens does not allocate.
+// Reserves room up front so that starting tweens does not allocate (more still fits, by growing).
+// There are no sequences here; their count is taken so the game's sizing call reads as it stands.
 void setCapacity(int tweens, int sequences);
 // Running (not yet finished) tweens, paused ones included.
 int activeCount();
 
 // Frame step 5: advances all tweens by deltaSeconds of game time.
 void advance(float deltaSeconds);
-// Drops every tween (engine shutdown and tests).
+// Drops every tween and restores the default ease (a new engine, engine shutdown).
 void clear();
 
 }  // namespace engine::tween
