@@ -326,6 +326,13 @@ void Engine::requestScene(const std::string& name) {
     pendingScene_ = name;
 }
 
+bool Engine::startWith(const std::string& name) {
+    if (!hasScene(name)) return false;
+    pendingScene_ = name;
+    changeScene();
+    return true;
+}
+
 void Engine::changeScene() {
     if (pendingScene_.empty()) return;
     std::string name = std::move(pendingScene_);

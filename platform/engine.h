@@ -69,6 +69,8 @@ public:
     void registerScene(const std::string& name, std::function<void()> builder);
     bool hasScene(const std::string& name) const { return scenes_.count(name) != 0; }
     void requestScene(const std::string& name);
+    // Builds the first scene at once, before the first frame; false for an unknown name.
+    bool startWith(const std::string& name);
     const std::string& activeScene() const { return activeScene_; }
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }

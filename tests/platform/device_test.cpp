@@ -8,14 +8,30 @@
 namespace engine::device {
 namespace {
 
+// Starts each test with no locale variables and gives the process its own back afterwards.
 class LanguageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        for (const char* variable : kVariables) {
+            if (const char* value = std::getenv(variable)) {
+                saved_.emplace_back(variable, value);
+            }
             ::unsetenv(variable);
         }
     }
-    void TearDown() override { setLanguageOverride(std::nullopt); }
+    void TearDown() override {
+        setLanguageOverride(std::nullopt);
+        for (const char* variable : kVariables) {
+            ::unsetenv(variable);
+        }
+        for (const auto& [variable, value] : saved_) {
+            ::setenv(variable.c_str(), value.c_str(), 1);
+        }
+    }
+
+private:
+    static constexpr const char* kVariables[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::pair<std::string, std::string>> saved_;
 };
 
 TEST_F(LanguageTest, TheLanguageComesFromTheFirstLocaleVariableThatIsSet) {

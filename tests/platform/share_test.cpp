@@ -34,7 +34,6 @@ TEST(ShareTest, SharingAgainRestartsTheToastAndWorksWithoutAClipboard) {
     EXPECT_EQ(lastShared(), "second");
     ASSERT_TRUE(toast::current());
     EXPECT_FLOAT_EQ(toast::current()->secondsLeft, 2.0f);
-    toast::advance(2.0f);
 }
 
 }  // namespace

@@ -1,0 +1,85 @@
+// Reads the options of ARCHITECTURE.md's command line; every fault is one line naming the option.
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <ctime>
+#include <iomanip>
+#include <sstream>
+
+namespace app {
+
+const char* const usage =
+    "usage: tilesafari [--scene NAME] [--data-dir DIR] [--resources DIR] [--seed N] [--lang CODE]\n"
+    "                  [--clock YYYY-MM-DDTHH:MM:SS] [--window WxH] [--headless] [--scenario FILE]\n"
+    "                  [--screenshot FILE.png]\n";
+
+namespace {
+
+template <class Number>
+std::optional<Number> number(const std::string& text) {
+    Number value{};
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<std::int64_t> localMoment(const std::string& text) {
+    std::tm parts{};
+    std::istringstream stream(text);
+    stream >> std::get_time(&parts, "%Y-%m-%dT%H:%M:%S");
+    if (stream.fail()) return std::nullopt;
+    parts.tm_isdst = -1;
+    return static_cast<std::int64_t>(std::mktime(&parts));
+}
+
+}  // namespace
+
+ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
+    Options options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& option = arguments[i];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= arguments.size()) return std::nullopt;
+            return arguments[++i];
+        };
+        auto missing = [&] { return ParseResult{std::nullopt, option + " needs a value"}; };
+        if (option == "--headless") {
+            options.headless = true;
+            continue;
+        }
+        std::optional<std::string> text = value();
+        if (!text) return missing();
+        if (option == "--scene") {
+            options.scene = *text;
+        } else if (option == "--data-dir") {
+            options.dataDir = *text;
+        } else if (option == "--resources") {
+            options.resources = *text;
+        } else if (option == "--seed") {
+            options.seed = number<std::uint64_t>(*text);
+            if (!options.seed) return {std::nullopt, "--seed takes a whole number, not " + *text};
+        } else if (option == "--lang") {
+            options.language = *text;
+        } else if (option == "--clock") {
+            options.clock = localMoment(*text);
+            if (!options.clock) return {std::nullopt, "--clock takes a local time like 2026-12-22T18:30:00"};
+        } else if (option == "--window") {
+            auto x = text->find('x');
+            auto width = x == std::string::npos ? std::nullopt : number<int>(text->substr(0, x));
+            auto height = x == std::string::npos ? std::nullopt : number<int>(text->substr(x + 1));
+            if (!width || !height || *width <= 0 || *height <= 0)
+                return {std::nullopt, "--window takes WIDTHxHEIGHT, like 540x960"};
+            options.windowWidth = *width;
+            options.windowHeight = *height;
+        } else if (option == "--scenario") {
+            options.scenario = *text;
+        } else if (option == "--screenshot") {
+            options.screenshot = *text;
+        } else {
+            return {std::nullopt, "unknown option " + option};
+        }
+    }
+    return {options, {}};
+}
+
+}  // namespace app

@@ -1,0 +1,143 @@
+// Taps and contacts: UI before world, faders that shield or refuse, pointer routing, contacts once.
+#include <gtest/gtest.h>
+
+#include "platform/drawing.h"
+#include "platform/engine.h"
+#include "platform/input.h"
+#include "tests/platform/Recorder.h"
+
+namespace {
+
+using test::Log;
+using test::Recorder;
+
+constexpr float frame = 1.0f / 60;
+
+struct Scene {
+    engine::Engine engine;
+    Log log;
+    int clicks = 0;
+
+    Scene() { engine::createObject("camera").add<engine::Camera>().orthographicSize = 8; }
+
+    engine::Object& world(const std::string& name, engine::Vec3 at) {
+        engine::Object& object = engine::createObject(name);
+        object.local().position = at;
+        object.add<engine::BoxCollider>();
+        object.add<Recorder>(log, name).recordUpdates = false;
+        return object;
+    }
+    engine::Object& button(const std::string& name, engine::Vec3 at, engine::Object* parent = nullptr) {
+        engine::Object& object = engine::createObject(name, parent);
+        object.local().position = at;
+        object.add<engine::Image>();
+        object.add<engine::Button>().addBinding([this] { ++clicks; });
+        return object;
+    }
+    void tapAt(engine::Vec3 at) {
+        engine::Vec2 pixel = engine::worldToScreen(at);
+        engine::input::pointerDown(pixel);
+        engine::input::pointerUp(pixel);
+        engine.frame(frame);
+    }
+};
+
+TEST(Taps, UiIsHitBeforeTheWorldAndShieldsIt) {
+    Scene scene;
+    scene.world("tile", {0, 0, 0});
+    scene.button("button", {0, 0, 0});
+    scene.engine.frame(frame);
+    scene.log.clear();
+    scene.tapAt({0, 0, 0});
+    EXPECT_EQ(scene.clicks, 1);
+    EXPECT_TRUE(scene.log.empty());
+    scene.tapAt({3, 3, 0});
+    EXPECT_EQ(scene.clicks, 1) << "a tap beside the button misses it";
+}
+
+TEST(Taps, ANonInteractableFaderRefusesTheClickButStillShieldsTheWorld) {
+    Scene scene;
+    scene.world("tile", {0, 0, 0});
+    engine::Object& panel = engine::createObject("panel");
+    panel.add<engine::CanvasGroup>().interactable = false;
+    scene.button("button", {0, 0, 0}, &panel);
+    scene.engine.frame(frame);
+    scene.log.clear();
+    scene.tapAt({0, 0, 0});
+    EXPECT_EQ(scene.clicks, 0);
+    EXPECT_TRUE(scene.log.empty());
+}
+
+TEST(Taps, AFaderThatStopsBlockingLetsTapsThrough) {
+    Scene scene;
+    scene.world("tile", {0, 0, 0});
+    engine::Object& panel = engine::createObject("panel");
+    panel.add<engine::CanvasGroup>().blocksRaycasts = false;
+    scene.button("button", {0, 0, 0}, &panel);
+    scene.engine.frame(frame);
+    scene.log.clear();
+    scene.tapAt({0, 0, 0});
+    EXPECT_EQ(scene.clicks, 0);
+    EXPECT_EQ(scene.log, (Log{"tile.onTap"}));
+}
+
+TEST(Taps, HiddenObjectsAreNeverHit) {
+    Scene scene;
+    scene.button("button", {0, 0, 0}).setActive(false);
+    scene.world("tile", {0, 0, 0}).setActive(false);
+    scene.engine.frame(frame);
+    scene.log.clear();
+    scene.tapAt({0, 0, 0});
+    EXPECT_EQ(scene.clicks, 0);
+    EXPECT_TRUE(scene.log.empty());
+}
+
+TEST(Taps, TheTopMostOfOverlappingButtonsTakesTheTap) {
+    Scene scene;
+    int lower = 0;
+    engine::Object& below = scene.button("below", {0, 0, 0});
+    below.get<engine::Button>()->addBinding([&] { ++lower; });
+    scene.button("above", {0.3f, 0, 0});
+    scene.engine.frame(frame);
+    scene.tapAt({0.1f, 0, 0});
+    EXPECT_EQ(lower, 0);
+    EXPECT_EQ(scene.clicks, 1);
+}
+
+TEST(Pointer, TheReleaseGoesToTheElementThePressBeganOn) {
+    Scene scene;
+    for (const char* name : {"cellA", "cellB"}) {
+        engine::Object& cell = engine::createObject(name);
+        cell.local().position = {name[4] == 'A' ? -2.0f : 2.0f, 0, 0};
+        cell.add<engine::Image>();
+        cell.add<Recorder>(scene.log, name).recordUpdates = false;
+    }
+    scene.engine.frame(frame);
+    scene.log.clear();
+    engine::input::pointerDown(engine::worldToScreen({-2, 0, 0}));
+    engine::input::pointerMove(engine::worldToScreen({2, 0, 0}));
+    engine::input::pointerUp(engine::worldToScreen({2, 0, 0}));
+    scene.engine.frame(frame);
+    EXPECT_EQ(scene.log, (Log{"cellA.onPointerDown", "cellB.onPointerEnter", "cellA.onPointerUp"}));
+}
+
+TEST(Contacts, ANewContactIsReportedOnceToBothSides) {
+    Scene scene;
+    engine::Object& tile = scene.world("tile", {0, -3, 0});
+    scene.world("Finish", {0, 0, 0});
+    scene.engine.frame(frame);
+    EXPECT_TRUE(scene.log.empty());
+    tile.local().position = {0, -0.5f, 0};
+    for (int i = 0; i < 3; ++i) scene.engine.frame(frame);
+    EXPECT_EQ(scene.log, (Log{"tile.onTriggerEnter Finish", "Finish.onTriggerEnter tile"}));
+}
+
+TEST(Contacts, ADisabledColliderMakesNoContact) {
+    Scene scene;
+    scene.world("tile", {0, 0, 0}).get<engine::BoxCollider>()->enabled = false;
+    scene.world("Finish", {0, 0, 0});
+    scene.engine.frame(frame);
+    EXPECT_TRUE(scene.log.empty());
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+// Scene objects: lifecycle order, scene loads, the single-instance rule, weak references, tags.
+#include <gtest/gtest.h>
+
+#include "platform/engine.h"
+#include "platform/objects.h"
+#include "platform/scenes.h"
+#include "tests/platform/Recorder.h"
+
+namespace {
+
+using test::Log;
+using test::Recorder;
+
+constexpr float frame = 1.0f / 60;
+
+TEST(Lifecycle, AwakeRunsAfterTheWholeSceneIsBuiltThenStartBeforeTheFirstUpdate) {
+    engine::Engine engine;
+    Log log;
+    engine::registerScene("First", [&] {
+        auto& a = engine::createObject("a").add<Recorder>(log, "a");
+        log.push_back("built a");
+        engine::createObject("b").add<Recorder>(log, "b");
+        log.push_back("built b");
+    });
+    engine::registerScene("Second", [&] { engine::createObject("c").add<Recorder>(log, "c"); });
+    ASSERT_TRUE(engine.startWith("First"));
+    engine.frame(frame);
+    engine::loadScene("Second");
+    log.push_back("requested");
+    engine.frame(frame);
+    log.push_back("loaded");
+    engine.frame(frame);
+
+    Log expected{"built a",  "built b",     "a.awake",     "a.onEnable", "b.awake",     "b.onEnable",
+                 "a.start",  "b.start",     "a.update",    "b.update",   "requested",   "a.update",
+                 "b.update", "a.onDisable", "a.onDestroy", "b.onDisable", "b.onDestroy", "c.awake",
+                 "c.onEnable", "loaded",    "c.start",     "c.update"};
+    EXPECT_EQ(log, expected);
+}
+
+TEST(Lifecycle, AnObjectBuiltHiddenWakesWhenFirstShownAndHidingDisablesIt) {
+    engine::Engine engine;
+    Log log;
+    engine::Object& panel = engine::createObject("panel");
+    panel.setActive(false);
+    auto& recorder = engine::createObject("child", &panel).add<Recorder>(log, "child");
+    recorder.recordUpdates = false;
+    engine.frame(frame);
+    EXPECT_TRUE(log.empty());
+
+    panel.setActive(true);
+    engine.frame(frame);
+    panel.setActive(false);
+    panel.setActive(true);
+    EXPECT_EQ(log, (Log{"child.awake", "child.onEnable", "child.start", "child.onDisable", "child.onEnable"}));
+}
+
+TEST(Lifecycle, ADisabledScriptGetsNoUpdateButKeepsItsObject) {
+    engine::Engine engine;
+    Log log;
+    auto& recorder = engine::createObject("a").add<Recorder>(log, "a");
+    engine.frame(frame);
+    recorder.setEnabled(false);
+    log.clear();
+    engine.frame(frame);
+    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(recorder.object().activeInHierarchy());
+}
+
+class Player : public engine::Script {
+public:
+    static engine::Ref<Player> instance;
+    void awake() override { engine::claimSingleInstance(instance, *this); }
+};
+engine::Ref<Player> Player::instance;
+
+TEST(SingleInstance, TheFirstPlayerSurvivesReloadsAndLaterCopiesDestroyThemselves) {
+    engine::Engine engine;
+    Player::instance = {};
+    engine::registerScene("Home", [] { engine::createObject("Player").add<Player>(); });
+    ASSERT_TRUE(engine.startWith("Home"));
+    Player* first = Player::instance.get();
+    ASSERT_NE(first, nullptr);
+
+    for (int load = 0; load < 2; ++load) {
+        engine::loadScene("Home");
+        engine.frame(frame);
+        engine.frame(frame);
+        EXPECT_EQ(Player::instance.get(), first);
+        int players = 0;
+        for (engine::Object* root : engine.roots()) players += root->get<Player>() ? 1 : 0;
+        EXPECT_EQ(players, 1);
+    }
+}
+
+TEST(Ref, ARefTurnsFalseWhenItsObjectIsRemovedAtTheEndOfTheFrame) {
+    engine::Engine engine;
+    engine::Object& object = engine::createObject("tile");
+    auto& child = engine::createObject("picture", &object);
+    engine::Ref<engine::Object> ref(object);
+    engine::Ref<engine::Object> childRef(child);
+    engine::destroy(object);
+    EXPECT_TRUE(ref) << "still there until the frame ends";
+    EXPECT_TRUE(object.isDestroying());
+    engine.frame(frame);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(childRef) << "children go with their parent";
+}
+
+TEST(Ref, ADelayedDestroyWaitsForGameTime) {
+    engine::Engine engine;
+    engine::Ref<engine::Object> ref(engine::createObject("tile"));
+    engine::destroy(*ref, 0.5f);
+    for (int i = 0; i < 29; ++i) engine.frame(frame);
+    EXPECT_TRUE(ref);
+    engine.frame(frame);
+    EXPECT_FALSE(ref);
+}
+
+TEST(Ref, AStaleRefNeverMatchesANewObjectInTheSameSlot) {
+    engine::Engine engine;
+    engine::Ref<engine::Object> old(engine::createObject("old"));
+    engine::destroy(*old);
+    engine.frame(frame);
+    engine::createObject("new");
+    EXPECT_FALSE(old);
+}
+
+TEST(Tags, FindAllWithTagListsOnlyShownObjectsInHierarchyOrder) {
+    engine::Engine engine;
+    engine::Object& a = engine::createObject("a");
+    a.setTag("Unit");
+    engine::Object& hidden = engine::createObject("hidden");
+    hidden.setTag("Unit");
+    hidden.setActive(false);
+    engine::Object& b = engine::createObject("b", &a);
+    b.setTag("Unit");
+    engine::createObject("c").setTag("Player");
+    auto found = engine::findAllWithTag("Unit");
+    EXPECT_EQ(found, (std::vector<engine::Object*>{&a, &b}));
+}
+
+TEST(Transform, WorldPositionFollowsParentsScaleAndRotation) {
+    engine::Engine engine;
+    engine::Object& parent = engine::createObject("parent");
+    parent.local().position = {1, 2, 0};
+    parent.local().scale = {2, 2, 1};
+    parent.local().rotation = 90;
+    engine::Object& child = engine::createObject("child", &parent);
+    child.local().position = {1, 0, 0};
+    engine::Vec3 world = child.position();
+    EXPECT_NEAR(world.x, 1, 1e-5);
+    EXPECT_NEAR(world.y, 4, 1e-5);
+    child.setPosition({5, 2, 0});
+    EXPECT_NEAR(child.local().position.x, 0, 1e-5);
+    EXPECT_NEAR(child.local().position.y, -2, 1e-5);
+}
+
+}  // namespace
