@@ -57,7 +57,8 @@ ordered_json dumpState() {
     dump["labels"] = labels();
     dump["sounds"] = engine::audio::takeStartedEffects();
     dump["music"] = music();
-    for (auto& [key, value] : engine::inspect::sections().items()) dump[key] = value;
+    ordered_json sections = engine::inspect::sections();
+    for (auto& [key, value] : sections.items()) dump[key] = value;
     return dump;
 }
 

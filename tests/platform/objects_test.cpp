@@ -14,10 +14,10 @@ using test::Recorder;
 constexpr float frame = 1.0f / 60;
 
 TEST(Lifecycle, AwakeRunsAfterTheWholeSceneIsBuiltThenStartBeforeTheFirstUpdate) {
+    Log log;  // outlives the engine, whose teardown still reports to it
     engine::Engine engine;
-    Log log;
     engine::registerScene("First", [&] {
-        auto& a = engine::createObject("a").add<Recorder>(log, "a");
+        engine::createObject("a").add<Recorder>(log, "a");
         log.push_back("built a");
         engine::createObject("b").add<Recorder>(log, "b");
         log.push_back("built b");
@@ -39,8 +39,8 @@ TEST(Lifecycle, AwakeRunsAfterTheWholeSceneIsBuiltThenStartBeforeTheFirstUpdate)
 }
 
 TEST(Lifecycle, AnObjectBuiltHiddenWakesWhenFirstShownAndHidingDisablesIt) {
+    Log log;  // outlives the engine, whose teardown still reports to it
     engine::Engine engine;
-    Log log;
     engine::Object& panel = engine::createObject("panel");
     panel.setActive(false);
     auto& recorder = engine::createObject("child", &panel).add<Recorder>(log, "child");
@@ -56,8 +56,8 @@ TEST(Lifecycle, AnObjectBuiltHiddenWakesWhenFirstShownAndHidingDisablesIt) {
 }
 
 TEST(Lifecycle, ADisabledScriptGetsNoUpdateButKeepsItsObject) {
+    Log log;  // outlives the engine, whose teardown still reports to it
     engine::Engine engine;
-    Log log;
     auto& recorder = engine::createObject("a").add<Recorder>(log, "a");
     engine.frame(frame);
     recorder.setEnabled(false);

@@ -66,12 +66,15 @@ TEST_P(RoutineEnds, ARoutineStopsForGood) {
     engine::Engine engine;
     auto& stepper = engine::createObject("s").add<Stepper>();
     engine::RoutineHandle handle = stepper.startRoutine(stepper.twoSteps());
-    GetParam().end(stepper.object(), handle);
+    engine::Ref<engine::Object> owner(stepper.object());
+    GetParam().end(*owner, handle);
     runFrames(engine, 60);
-    if (engine::exists(stepper.object().id())) stepper.object().setActive(true);
+    if (owner) owner->setActive(true);
     runFrames(engine, 60);
     EXPECT_FALSE(engine::isRunning(handle));
-    if (engine::exists(stepper.object().id())) EXPECT_EQ(stepper.steps.size(), 1u);
+    if (owner) {
+        EXPECT_EQ(stepper.steps.size(), 1u) << "showing the object again does not bring the routine back";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

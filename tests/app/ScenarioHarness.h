@@ -1,0 +1,67 @@
+// Runs a scenario in-process on a fresh engine with the whole game registered, and hands back
+// every dump it printed, for end-to-end tests.
+#pragma once
+
+#include <filesystem>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Scenario.h"
+#include "app/SmokeScene.h"
+#include "game/GameContent.h"
+#include "platform/engine.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/random.h"
+#include "platform/resources.h"
+#include "platform/storage.h"
+
+namespace test {
+
+struct ScenarioRun {
+    int status = 0;
+    std::vector<nlohmann::json> dumps;
+    std::string errors;
+};
+
+struct ScenarioSetup {
+    std::string firstScene = "Home";
+    std::string dataDir;    // empty: a fresh temporary folder
+    std::string resources;  // empty: the packaged resources
+    std::uint64_t seed = 1;
+};
+
+inline std::string freshFolder() {
+    std::random_device entropy;
+    auto folder = std::filesystem::temp_directory_path() / ("tilesafari-test-" + std::to_string(entropy()));
+    std::filesystem::create_directories(folder);
+    return folder.string();
+}
+
+inline ScenarioRun runScenario(const std::string& steps, const ScenarioSetup& setup = {}) {
+    engine::setResourcesFolder(setup.resources.empty() ? TS_RESOURCES_DIR : setup.resources);
+    engine::storage::setDataFolder(setup.dataDir.empty() ? freshFolder() : setup.dataDir);
+    engine::random::seed(setup.seed);
+    engine::HeadlessBackend backend;
+    engine::Engine engine(&backend);
+    game::registerGameContent();
+    app::registerSmokeScene();
+    ScenarioRun run;
+    if (!engine.startWith(setup.firstScene)) {
+        run.status = 2;
+        run.errors = "unknown scene: " + setup.firstScene;
+        return run;
+    }
+    std::ostringstream out;
+    std::ostringstream err;
+    run.status = app::runScenario(steps, "test.scenario", engine, out, err);
+    run.errors = err.str();
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) run.dumps.push_back(nlohmann::json::parse(line));
+    return run;
+}
+
+}  // namespace test

@@ -1,0 +1,58 @@
+// The scenario runner end to end on the smoke scene: real taps, frames, dumps and faults.
+#include <gtest/gtest.h>
+
+#include "tests/app/ScenarioHarness.h"
+
+namespace {
+
+test::ScenarioSetup smokeScene() {
+    test::ScenarioSetup setup;
+    setup.firstScene = "Smoke";
+    return setup;
+}
+
+TEST(Scenario, TapsThroughRealHitTestingAndDumpsTheObservableState) {
+    test::ScenarioRun run = test::runScenario(
+        "# the smoke scene counts taps on its button\n"
+        "frames 2\n"
+        "tap ButtonTap\n"
+        "tap ButtonTap\n"
+        "wait 1.5\n"
+        "dump\n",
+        smokeScene());
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 1u);
+    const nlohmann::json& dump = run.dumps[0];
+    EXPECT_EQ(dump["scene"], "Smoke");
+    EXPECT_EQ(dump["frame"], 94);
+    EXPECT_EQ(dump["labels"]["Taps"], "Taps: 2");
+    EXPECT_EQ(dump["labels"]["Seconds"], "Routine: 1 s");
+    EXPECT_EQ(dump["labels"]["Vietnamese"], "Bấm lần nữa để thoát");
+    EXPECT_EQ(dump["timeScale"], 1.0);
+    EXPECT_EQ(dump["music"]["clip"], nullptr);
+    std::vector<std::string> shown = dump["shown"];
+    EXPECT_EQ(shown.front(), "MainCamera");
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "ButtonTap"), shown.end());
+}
+
+struct FaultCase {
+    const char* steps;
+    const char* message;
+};
+
+class ScenarioFaults : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(ScenarioFaults, AFaultyStepNamesItsLineAndEndsWithStatusTwo) {
+    test::ScenarioRun run = test::runScenario(GetParam().steps, smokeScene());
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.errors, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, ScenarioFaults,
+                         testing::Values(FaultCase{"frames 1\n\nfly away\n", "test.scenario:3: unknown step \"fly\"\n"},
+                                         FaultCase{"scene Nowhere\n", "test.scenario:1: unknown scene \"Nowhere\"\n"},
+                                         FaultCase{"# comment\ntap Ghost\n",
+                                                   "test.scenario:2: no active object named \"Ghost\"\n"},
+                                         FaultCase{"frames many\n", "test.scenario:1: frames needs a whole number\n"}));
+
+}  // namespace
