@@ -1,0 +1,90 @@
+// Chooses the backend, points the services at their folders and runs the frame loop.
+#include "app/Application.h"
+
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+
+#include "app/Scenario.h"
+#include "app/SmokeScene.h"
+#include "game/GameContent.h"
+#include "platform/device.h"
+#include "platform/engine.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/random.h"
+#include "platform/resources.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/storage.h"
+
+namespace app {
+
+namespace {
+
+// Headless runs without a scenario show the first frames, so a screenshot has something to show.
+constexpr int headlessFrames = 2;
+
+void configureServices(const Options& options) {
+    engine::setResourcesFolder(options.resources.empty() ? TS_RESOURCES_DIR : options.resources);
+    engine::storage::setDataFolder(options.dataDir.empty() ? engine::sdl::preferencePath() : options.dataDir);
+    if (options.seed) engine::random::seed(*options.seed);
+    if (!options.language.empty()) engine::device::setLanguageOverride(options.language);
+    if (options.clock) engine::device::setClockOverride(static_cast<std::time_t>(*options.clock));
+    if (auto settings = engine::loadText("settings")) engine::device::loadSettings(*settings);
+}
+
+std::optional<std::string> readFile(const std::string& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) return std::nullopt;
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+int runHeadless(const Options& options, engine::Engine& engine, engine::Backend& backend) {
+    int status = 0;
+    if (options.scenario.empty()) {
+        for (int i = 0; i < headlessFrames; ++i) engine.frame(scenarioFrame);
+    } else {
+        auto text = readFile(options.scenario);
+        if (!text) {
+            std::cerr << options.scenario << ": cannot read the scenario file\n";
+            return 2;
+        }
+        status = runScenario(*text, options.scenario, engine, std::cout, std::cerr);
+    }
+    if (status == 0 && !options.screenshot.empty() && !backend.saveScreenshot(options.screenshot)) {
+        std::cerr << options.screenshot << ": cannot write the screenshot\n";
+        return 2;
+    }
+    return status;
+}
+
+}  // namespace
+
+int run(const Options& options) {
+    configureServices(options);
+    bool windowed = !options.headless && options.scenario.empty();
+    std::unique_ptr<engine::Backend> backend;
+    try {
+        if (windowed)
+            backend = std::make_unique<engine::SdlBackend>(options.windowWidth, options.windowHeight);
+        else
+            backend = std::make_unique<engine::HeadlessBackend>();
+    } catch (const std::runtime_error& failure) {
+        std::cerr << "tilesafari: " << failure.what() << " (try --headless)\n";
+        return 1;
+    }
+    engine::Engine engine(backend.get());
+    game::registerGameContent();
+    registerSmokeScene();
+    if (!engine.startWith(options.scene)) {
+        std::cerr << "unknown scene: " << options.scene << '\n';
+        return 2;
+    }
+    if (windowed) return engine::runWindowed(static_cast<engine::SdlBackend&>(*backend), engine);
+    return runHeadless(options, engine, *backend);
+}
+
+}  // namespace app
