@@ -130,6 +130,13 @@ void setWorldRotation(Object& object, float degrees) {
     object.local().rotation = degrees - (object.parent() ? object.parent()->rotation() : 0);
 }
 
+// Moves one world axis, the others staying where the object stands now (another tween may move them).
+void setWorldAxis(Object& object, float Vec3::*axis, float value) {
+    Vec3 position = object.position();
+    position.*axis = value;
+    object.setPosition(position);
+}
+
 // The point at `fraction` of the path's length, so that speed along it is constant.
 Vec3 pointAlongPath(const Entry& entry, float fraction) {
     const Vec3* points = tweens().pathPoints.data() + entry.pathStart;
@@ -207,18 +214,12 @@ void apply(Entry& entry, float progress) {
         case Kind::Move:
             object.setPosition(vec3Of(v));
             break;
-        case Kind::MoveX: {
-            Vec3 position = object.position();
-            position.x = v[0];
-            object.setPosition(position);
+        case Kind::MoveX:
+            setWorldAxis(object, &Vec3::x, v[0]);
             break;
-        }
-        case Kind::MoveY: {
-            Vec3 position = object.position();
-            position.y = v[0];
-            object.setPosition(position);
+        case Kind::MoveY:
+            setWorldAxis(object, &Vec3::y, v[0]);
             break;
-        }
         case Kind::Path:
             object.setPosition(pointAlongPath(entry, progress));
             break;

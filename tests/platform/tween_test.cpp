@@ -107,6 +107,17 @@ TEST_F(TweenTest, EachKindEndsOnItsValueAndLeavesTheRestAlone) {
     }
 }
 
+TEST_F(TweenTest, MovesAlongXAndAlongYAtOnceBothTakeEffect) {
+    Object& tile = createObject("tile");
+    moveX(tile, 4, 1).ease(Ease::Linear);
+    moveY(tile, -2, 0.5f).ease(Ease::Linear);
+
+    play(0.25f);
+    expectNear(tile.position(), {1, -1, 0}, "a quarter");
+    play(0.75f);
+    expectNear(tile.position(), {4, -2, 0}, "the end");
+}
+
 TEST_F(TweenTest, ADelayedTweenWaitsThenStartsFromWhereTheObjectIsThen) {
     Object& tile = createObject("tile");
     moveX(tile, 10, 1).delay(0.5f).ease(Ease::Linear);
