@@ -1,0 +1,53 @@
+// Draws a frame with an SDL renderer: the engine's draw list back to front, then the overlays.
+// Shared by the windowed and the headless backend.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/drawing.h"
+#include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/TextCache.h"
+#include "platform/sdl/TextureCache.h"
+#include "platform/sdl/ToastOverlay.h"
+
+namespace engine::sdl {
+
+class Renderer {
+public:
+    // `defaultFontFile` draws labels whose own font is missing.
+    Renderer(SDL_Renderer* target, std::string defaultFontFile);
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Clears the target and draws the current frame; presenting it is the caller's business.
+    void drawFrame(Vec2 screenPixels);
+
+private:
+    // The engine's world-to-screen mapping, taken once per frame.
+    struct View {
+        Vec2 origin;  // screen pixel of the world origin
+        float pixelsPerUnit;
+        Vec2 toScreen(Vec2 world) const {
+            return {origin.x + world.x * pixelsPerUnit, origin.y - world.y * pixelsPerUnit};
+        }
+    };
+
+    void drawPicture(const DrawItem& item, const View& view);
+    void drawText(const DrawItem& item, const View& view);
+
+    // Open for as long as the renderer: declared first, so it closes after the cached fonts.
+    struct FontLibrary {
+        FontLibrary();
+        ~FontLibrary();
+    };
+
+    SDL_Renderer* target_;
+    FontLibrary fontLibrary_;
+    TextureCache pictures_;
+    TextCache texts_;
+    ToastOverlay toast_;
+    std::vector<DrawItem> items_;
+};
+
+}  // namespace engine::sdl

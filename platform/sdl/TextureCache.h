@@ -1,0 +1,34 @@
+// Pictures decoded on first use and kept by file name for the life of the renderer.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "platform/sdl/SdlHandles.h"
+
+namespace engine::sdl {
+
+class TextureCache {
+public:
+    struct Picture {
+        SdlPtr<SDL_Texture> texture;
+        int width = 0;
+        int height = 0;
+    };
+
+    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    // The decoded picture, or nullptr when the file cannot be read (logged once per file).
+    const Picture* get(const std::string& file);
+
+private:
+    Picture decode(const std::string& file) const;
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<std::string, Picture> pictures_;
+};
+
+// Linear filtering and alpha blending: every picture and text is drawn scaled and faded.
+void prepareForDrawing(SDL_Texture* texture);
+
+}  // namespace engine::sdl
