@@ -1,0 +1,180 @@
+// Headless frames drawn by the software renderer: size, placement, tint, what stays hidden, the toast.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/drawing.h"
+#include "platform/engine.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/resources.h"
+#include "platform/toast.h"
+#include "tests/platform/TempFolderTest.h"
+
+namespace {
+
+constexpr int screenWidth = 216;
+constexpr int screenHeight = 384;
+constexpr float frame = 1.0f / 60;
+const char* const systemFont = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf";
+
+struct Pixel {
+    int r, g, b;
+};
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+Pixel pixelAt(const Surface& picture, int x, int y) {
+    const auto* row = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch;
+    const Uint8* rgba = row + x * 4;
+    return {rgba[0], rgba[1], rgba[2]};
+}
+
+bool isRed(Pixel p) {
+    return p.r > 240 && p.g < 16 && p.b < 16;
+}
+bool isBlack(Pixel p) {
+    return p.r == 0 && p.g == 0 && p.b == 0;
+}
+
+class HeadlessFrameTest : public engine::TempFolderTest {
+protected:
+    // A resources folder whose default font is the system's, for the toast and for labels without a font.
+    void SetUp() override {
+        engine::TempFolderTest::SetUp();
+        std::filesystem::create_directories(path("resources/Fonts"));
+        std::filesystem::create_symlink(systemFont, path("resources/Fonts/NotoSans.ttf"));
+        engine::setResourcesFolder(path("resources"));
+        backend_ = std::make_unique<engine::HeadlessBackend>(screenWidth, screenHeight);
+        engine_ = std::make_unique<engine::Engine>(backend_.get());
+        // 384 pixels show 19.2 units: 20 pixels to the unit.
+        engine::createObject("camera").add<engine::Camera>().orthographicSize = 9.6f;
+    }
+    void TearDown() override {
+        engine_.reset();
+        backend_.reset();
+        engine::setResourcesFolder(previousResources);
+        engine::TempFolderTest::TearDown();
+    }
+
+    // A 2 × 2 unit image in the middle of the screen, white tinted red.
+    engine::Image& redImage(engine::Object* parent = nullptr) {
+        engine::Image& image = engine::createObject("red", parent).add<engine::Image>();
+        image.sprite = whiteSprite();
+        image.size = {2, 2};
+        image.color = {1, 0, 0, 1};
+        return image;
+    }
+
+    engine::Sprite whiteSprite() {
+        std::string file = path("white.png");
+        Surface white(SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32));
+        SDL_FillRect(white.get(), nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
+        EXPECT_EQ(IMG_SavePNG(white.get(), file.c_str()), 0) << IMG_GetError();
+        return std::make_shared<engine::SpriteAsset>(engine::SpriteAsset{"white", file});
+    }
+
+    // Runs a frame, saves the screenshot and reads it back as RGBA bytes.
+    Surface shoot() {
+        engine_->frame(frame);
+        std::string file = path("shot.png");
+        EXPECT_TRUE(backend_->saveScreenshot(file));
+        Surface saved(IMG_Load(file.c_str()));
+        EXPECT_NE(saved, nullptr) << IMG_GetError();
+        return Surface(SDL_ConvertSurfaceFormat(saved.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+
+    std::string previousResources = engine::resourcesFolder();
+    std::unique_ptr<engine::HeadlessBackend> backend_;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+TEST_F(HeadlessFrameTest, AScreenshotHasTheScreenSizeAndShowsTheImageInTheMiddleAndTheLabelAboveIt) {
+    redImage();
+    engine::Object& label = engine::createObject("label");
+    label.local().position = {0, 5, 0};
+    engine::Text& text = label.add<engine::Text>();
+    text.text = "Tile Safari";
+    text.size = 1;
+    text.color = engine::Color::white();
+    text.font = std::make_shared<engine::FontAsset>(
+            engine::FontAsset{"Fonts/Gone", path("gone.ttf")});  // falls back
+
+    Surface shot = shoot();
+
+    ASSERT_EQ(shot->w, screenWidth);
+    ASSERT_EQ(shot->h, screenHeight);
+    EXPECT_TRUE(isRed(pixelAt(shot, screenWidth / 2, screenHeight / 2)));
+    EXPECT_TRUE(isRed(pixelAt(shot, screenWidth / 2 - 18, screenHeight / 2 + 18))) << "2 units are 40 pixels";
+    EXPECT_TRUE(isBlack(pixelAt(shot, screenWidth / 2 - 22, screenHeight / 2)));
+    int litInLabel = 0;
+    for (int y = 192 - 100 - 10; y < 192 - 100 + 10; ++y)
+        for (int x = 0; x < screenWidth; ++x)
+            if (pixelAt(shot, x, y).g > 128)
+                ++litInLabel;
+    EXPECT_GT(litInLabel, 40) << "white letters around 5 units above the middle";
+}
+
+TEST_F(HeadlessFrameTest, AHalfFilledImageShowsOnlyItsLeftHalf) {
+    redImage().fillAmount = 0.5f;
+    Surface shot = shoot();
+    EXPECT_TRUE(isRed(pixelAt(shot, screenWidth / 2 - 10, screenHeight / 2)));
+    EXPECT_TRUE(isBlack(pixelAt(shot, screenWidth / 2 + 10, screenHeight / 2)));
+}
+
+TEST_F(HeadlessFrameTest, APositiveRotationTurnsAPictureCounterClockwise) {
+    engine::Image& bar = redImage();
+    bar.size = {8, 1};
+    bar.object().local().rotation = 45;
+    Surface shot = shoot();
+    EXPECT_TRUE(isRed(pixelAt(shot, screenWidth / 2 + 40, screenHeight / 2 - 40))) << "upper right";
+    EXPECT_TRUE(isBlack(pixelAt(shot, screenWidth / 2 + 40, screenHeight / 2 + 40))) << "lower right";
+}
+
+TEST_F(HeadlessFrameTest, AToastShowsAsADarkPillNearTheBottom) {
+    engine::toast::show("Link copied to clipboard", 2);
+    Surface shot = shoot();
+    engine::toast::advance(2);
+    Pixel pill = pixelAt(shot, screenWidth / 2 - 60, static_cast<int>(screenHeight * 0.85f));
+    EXPECT_FALSE(isBlack(pill));
+    EXPECT_LT(pill.r, 64) << "dark, not white";
+}
+
+struct HiddenCase {
+    const char* name;
+    std::function<void(engine::Image&)> hide;
+};
+
+class HiddenImageTest : public HeadlessFrameTest, public ::testing::WithParamInterface<HiddenCase> {};
+
+TEST_P(HiddenImageTest, LeavesTheMiddleOfTheScreenBlack) {
+    GetParam().hide(redImage(&engine::createObject("panel")));
+    EXPECT_TRUE(isBlack(pixelAt(shoot(), screenWidth / 2, screenHeight / 2)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Backend, HiddenImageTest,
+        ::testing::Values(HiddenCase{"HiddenObject",
+                                     [](engine::Image& image) { image.object().setActive(false); }},
+                          HiddenCase{"HiddenParent",
+                                     [](engine::Image& image) { image.object().parent()->setActive(false); }},
+                          HiddenCase{"FaderAtAlphaZero",
+                                     [](engine::Image& image) {
+                                         image.object().parent()->add<engine::CanvasGroup>().alpha = 0;
+                                     }},
+                          HiddenCase{"ZeroFill", [](engine::Image& image) { image.fillAmount = 0; }},
+                          HiddenCase{"MissingPicture",
+                                     [](engine::Image& image) {
+                                         image.sprite = std::make_shared<engine::SpriteAsset>(
+                                                 engine::SpriteAsset{"gone", "/nonexistent/gone.png"});
+                                     }}),
+        [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
