@@ -48,17 +48,20 @@ public:
     void update() override { object().local().position.x += engine::deltaTime() * 0.01f; }
 };
 
-// 500 live objects: world tiles with colliders and scripts, and UI, with tweens running.
+// 500 live objects: rising world tiles one unit apart (as in Endless) with colliders, scripts and
+// tweens, and a panel of UI tiles.
 void headlessFrame(benchmark::State& state) {
     engine::Engine engine;
     engine::createObject("camera").add<engine::Camera>().orthographicSize = 8.5f;
     for (int i = 0; i < 250; ++i) {
         engine::Object& tile = engine::createObject("Unit");
-        tile.local().position = {static_cast<float>(i % 5) - 2, static_cast<float>(i / 5) * 0.3f - 7, 0};
+        tile.local().position = {static_cast<float>(i % 10) - 4.5f, static_cast<float>(i / 10) - 12, 0};
         tile.add<engine::SpriteRenderer>();
         tile.add<engine::BoxCollider>().size = {0.9f, 0.9f};
         tile.add<Mover>();
-        engine::tween::moveY(tile, 7, 42).ease(engine::tween::Ease::Linear);
+        // All rise at the same speed, as Endless lines do, for longer than any run of the benchmark.
+        float rise = 1e5f;
+        engine::tween::moveY(tile, tile.local().position.y + rise / 3, rise).ease(engine::tween::Ease::Linear);
     }
     engine::Object& panel = engine::createObject("panel");
     panel.add<engine::GridLayout>().columns = 10;

@@ -27,25 +27,25 @@ struct Contact {
     }
 };
 
+std::vector<BoxCollider*> colliders;
 std::vector<Box> boxes;
+// Contacts of the last frame, by id: an id never names another object, so no clean-up is needed.
 std::vector<Contact> previous;
 std::vector<Contact> current;
 
 void collectBoxes() {
     boxes.clear();
-    Engine::current().walk([](Object& object) {
-        if (!object.activeInHierarchy()) return false;
-        if (auto* box = object.get<BoxCollider>(); box && box->enabled) {
-            Vec3 position = object.position();
-            Vec3 scale = object.lossyScale();
-            float cx = position.x + box->offset.x * scale.x;
-            float cy = position.y + box->offset.y * scale.y;
-            float hw = box->size.x * scale.x / 2;
-            float hh = box->size.y * scale.y / 2;
-            boxes.push_back({&object, cx - hw, cx + hw, cy - hh, cy + hh});
-        }
-        return true;
-    });
+    for (BoxCollider* box : colliders) {
+        Object& object = box->object();
+        if (!box->enabled || !object.activeInHierarchy()) continue;
+        Vec3 position = object.position();
+        Vec3 scale = object.lossyScale();
+        float cx = position.x + box->offset.x * scale.x;
+        float cy = position.y + box->offset.y * scale.y;
+        float hw = box->size.x * scale.x / 2;
+        float hh = box->size.y * scale.y / 2;
+        boxes.push_back({&object, cx - hw, cx + hw, cy - hh, cy + hh});
+    }
 }
 
 // Sweep along x: only boxes whose x ranges overlap are compared.
@@ -53,8 +53,9 @@ void findOverlaps() {
     current.clear();
     std::sort(boxes.begin(), boxes.end(), [](const Box& p, const Box& q) { return p.left < q.left; });
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        for (std::size_t j = i + 1; j < boxes.size() && boxes[j].left <= boxes[i].right; ++j) {
-            if (boxes[j].bottom > boxes[i].top || boxes[j].top < boxes[i].bottom) continue;
+        // Boxes that only touch are not in contact.
+        for (std::size_t j = i + 1; j < boxes.size() && boxes[j].left < boxes[i].right; ++j) {
+            if (boxes[j].bottom >= boxes[i].top || boxes[j].top <= boxes[i].bottom) continue;
             Object* first = boxes[i].object;
             Object* second = boxes[j].object;
             if (second->id().index < first->id().index) std::swap(first, second);
@@ -76,6 +77,10 @@ void tellContact(Object& self, Object& other) {
 
 }  // namespace
 
+BoxCollider::BoxCollider() { colliders.push_back(this); }
+
+BoxCollider::~BoxCollider() { std::erase(colliders, this); }
+
 namespace detail {
 
 void reportContacts() {
@@ -93,10 +98,6 @@ void reportContacts() {
 void resetContacts() {
     previous.clear();
     current.clear();
-}
-
-void forgetObject(const Object& object) {
-    std::erase_if(previous, [&](const Contact& c) { return c.a == object.id() || c.b == object.id(); });
 }
 
 }  // namespace detail

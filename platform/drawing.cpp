@@ -54,6 +54,21 @@ Vec2 worldToScreen(Vec3 world) {
             view.screen.y / 2 - (world.y - view.center.y) * view.pixelsPerUnit};
 }
 
+namespace {
+// Grids waiting for the next layout pass, so that a frame without changes costs nothing.
+std::vector<GridLayout*> dirtyGrids;
+}  // namespace
+
+GridLayout::GridLayout() { markDirty(); }
+
+GridLayout::~GridLayout() { std::erase(dirtyGrids, this); }
+
+void GridLayout::markDirty() {
+    if (dirty_) return;
+    dirty_ = true;
+    dirtyGrids.push_back(this);
+}
+
 void GridLayout::apply() {
     dirty_ = false;
     std::vector<Object*> shown;
@@ -147,10 +162,9 @@ void applyAnchors(const std::vector<Object*>& newObjects) {
 }
 
 void applyLayouts() {
-    Engine::current().walk([](Object& object) {
-        if (auto* grid = object.get<GridLayout>(); grid && grid->isDirty()) grid->apply();
-        return true;
-    });
+    std::vector<GridLayout*> grids;
+    grids.swap(dirtyGrids);
+    for (GridLayout* grid : grids) grid->apply();
 }
 
 }  // namespace detail

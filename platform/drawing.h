@@ -59,15 +59,16 @@ public:
 // top left, centred on the object. Runs when the children change, not every frame.
 class GridLayout : public Component {
 public:
+    GridLayout();  // lays its children out at the next layout pass
+    ~GridLayout() override;
     int columns = 1;
     Vec2 cellSize{1, 1};
     Vec2 spacing{0, 0};
-    void markDirty() { dirty_ = true; }
-    bool isDirty() const { return dirty_; }
+    void markDirty();
     void apply();
 
 private:
-    bool dirty_ = true;
+    bool dirty_ = false;
 };
 
 // Places the object relative to the fitted view once, when the build that made it ends:

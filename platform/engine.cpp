@@ -273,7 +273,6 @@ void Engine::removeObject(Object& object) {
         scripts_[script->registryIndex_] = nullptr;
     }
     stopRoutinesOf(object);
-    detail::forgetObject(object);
     detach(object);
     std::uint32_t index = id.index;
     slots_[index].object.reset();

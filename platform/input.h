@@ -32,6 +32,8 @@ private:
 // An axis-aligned box around the object (world units at scale 1), for taps and trigger contacts.
 class BoxCollider : public Component {
 public:
+    BoxCollider();
+    ~BoxCollider() override;
     Vec2 size{1, 1};
     Vec2 offset{0, 0};
     bool enabled = true;

@@ -16,8 +16,6 @@ void reportContacts();
 // After a build: anchors of the new objects, then every dirty grid layout.
 void applyAnchors(const std::vector<Object*>& newObjects);
 void applyLayouts();
-// The object is about to be removed: forget it in input and contact bookkeeping.
-void forgetObject(const Object& object);
 
 // Fresh state for a new engine.
 void resetInput();
