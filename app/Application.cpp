@@ -28,15 +28,20 @@ constexpr int headlessFrames = 2;
 void configureServices(const Options& options) {
     engine::setResourcesFolder(options.resources.empty() ? TS_RESOURCES_DIR : options.resources);
     engine::storage::setDataFolder(options.dataDir.empty() ? engine::sdl::preferencePath() : options.dataDir);
-    if (options.seed) engine::random::seed(*options.seed);
-    if (!options.language.empty()) engine::device::setLanguageOverride(options.language);
-    if (options.clock) engine::device::setClockOverride(static_cast<std::time_t>(*options.clock));
-    if (auto settings = engine::loadText("settings")) engine::device::loadSettings(*settings);
+    if (options.seed)
+        engine::random::seed(*options.seed);
+    if (!options.language.empty())
+        engine::device::setLanguageOverride(options.language);
+    if (options.clock)
+        engine::device::setClockOverride(static_cast<std::time_t>(*options.clock));
+    if (auto settings = engine::loadText("settings"))
+        engine::device::loadSettings(*settings);
 }
 
 std::optional<std::string> readFile(const std::string& file) {
     std::ifstream stream(file, std::ios::binary);
-    if (!stream) return std::nullopt;
+    if (!stream)
+        return std::nullopt;
     std::ostringstream text;
     text << stream.rdbuf();
     return text.str();
@@ -45,7 +50,8 @@ std::optional<std::string> readFile(const std::string& file) {
 int runHeadless(const Options& options, engine::Engine& engine, engine::Backend& backend) {
     int status = 0;
     if (options.scenario.empty()) {
-        for (int i = 0; i < headlessFrames; ++i) engine.frame(scenarioFrame);
+        for (int i = 0; i < headlessFrames; ++i)
+            engine.frame(scenarioFrame);
     } else {
         auto text = readFile(options.scenario);
         if (!text) {
@@ -83,7 +89,8 @@ int run(const Options& options) {
         std::cerr << "unknown scene: " << options.scene << '\n';
         return 2;
     }
-    if (windowed) return engine::runWindowed(static_cast<engine::SdlBackend&>(*backend), engine);
+    if (windowed)
+        return engine::runWindowed(static_cast<engine::SdlBackend&>(*backend), engine);
     return runHeadless(options, engine, *backend);
 }
 

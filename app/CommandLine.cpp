@@ -9,9 +9,9 @@
 namespace app {
 
 const char* const usage =
-    "usage: tilesafari [--scene NAME] [--data-dir DIR] [--resources DIR] [--seed N] [--lang CODE]\n"
-    "                  [--clock YYYY-MM-DDTHH:MM:SS] [--window WxH] [--headless] [--scenario FILE]\n"
-    "                  [--screenshot FILE.png]\n";
+        "usage: tilesafari [--scene NAME] [--data-dir DIR] [--resources DIR] [--seed N] [--lang CODE]\n"
+        "                  [--clock YYYY-MM-DDTHH:MM:SS] [--window WxH] [--headless] [--scenario FILE]\n"
+        "                  [--screenshot FILE.png]\n";
 
 namespace {
 
@@ -19,7 +19,8 @@ template <class Number>
 std::optional<Number> number(const std::string& text) {
     Number value{};
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    if (error != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
     return value;
 }
 
@@ -27,7 +28,8 @@ std::optional<std::int64_t> localMoment(const std::string& text) {
     std::tm parts{};
     std::istringstream stream(text);
     stream >> std::get_time(&parts, "%Y-%m-%dT%H:%M:%S");
-    if (stream.fail()) return std::nullopt;
+    if (stream.fail())
+        return std::nullopt;
     parts.tm_isdst = -1;
     return static_cast<std::int64_t>(std::mktime(&parts));
 }
@@ -39,7 +41,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
         auto value = [&]() -> std::optional<std::string> {
-            if (i + 1 >= arguments.size()) return std::nullopt;
+            if (i + 1 >= arguments.size())
+                return std::nullopt;
             return arguments[++i];
         };
         auto missing = [&] { return ParseResult{std::nullopt, option + " needs a value"}; };
@@ -48,7 +51,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
             continue;
         }
         std::optional<std::string> text = value();
-        if (!text) return missing();
+        if (!text)
+            return missing();
         if (option == "--scene") {
             options.scene = *text;
         } else if (option == "--data-dir") {
@@ -57,12 +61,14 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
             options.resources = *text;
         } else if (option == "--seed") {
             options.seed = number<std::uint64_t>(*text);
-            if (!options.seed) return {std::nullopt, "--seed takes a whole number, not " + *text};
+            if (!options.seed)
+                return {std::nullopt, "--seed takes a whole number, not " + *text};
         } else if (option == "--lang") {
             options.language = *text;
         } else if (option == "--clock") {
             options.clock = localMoment(*text);
-            if (!options.clock) return {std::nullopt, "--clock takes a local time like 2026-12-22T18:30:00"};
+            if (!options.clock)
+                return {std::nullopt, "--clock takes a local time like 2026-12-22T18:30:00"};
         } else if (option == "--window") {
             auto x = text->find('x');
             auto width = x == std::string::npos ? std::nullopt : number<int>(text->substr(0, x));

@@ -10,10 +10,10 @@ namespace app {
 
 struct Options {
     std::string scene = "Home";
-    std::string dataDir;     // empty: the platform's per-user folder
-    std::string resources;   // empty: the packaged resources folder
+    std::string dataDir;    // empty: the platform's per-user folder
+    std::string resources;  // empty: the packaged resources folder
     std::optional<std::uint64_t> seed;
-    std::string language;    // empty: the system's
+    std::string language;               // empty: the system's
     std::optional<std::int64_t> clock;  // seconds since the epoch, overriding the local clock
     int windowWidth = 540;
     int windowHeight = 960;

@@ -16,13 +16,17 @@ namespace {
 
 using nlohmann::ordered_json;
 
-double rounded(double value) { return std::round(value * 1000) / 1000; }
+double rounded(double value) {
+    return std::round(value * 1000) / 1000;
+}
 
 ordered_json shownObjects() {
     ordered_json names = ordered_json::array();
     engine::Engine::current().walk([&](engine::Object& object) {
-        if (!object.activeInHierarchy() || !object.listedInDump()) return false;
-        if (!object.name().empty()) names.push_back(object.name());
+        if (!object.activeInHierarchy() || !object.listedInDump())
+            return false;
+        if (!object.name().empty())
+            names.push_back(object.name());
         return true;
     });
     return names;
@@ -31,7 +35,8 @@ ordered_json shownObjects() {
 ordered_json labels() {
     ordered_json texts = ordered_json::object();
     engine::Engine::current().walk([&](engine::Object& object) {
-        if (!object.activeInHierarchy()) return false;
+        if (!object.activeInHierarchy())
+            return false;
         if (auto* label = object.get<engine::Text>(); label && !object.name().empty())
             texts[object.name()] = label->text;
         return true;
@@ -58,7 +63,8 @@ ordered_json dumpState() {
     dump["sounds"] = engine::audio::takeStartedEffects();
     dump["music"] = music();
     ordered_json sections = engine::inspect::sections();
-    for (auto& [key, value] : sections.items()) dump[key] = value;
+    for (auto& [key, value] : sections.items())
+        dump[key] = value;
     return dump;
 }
 

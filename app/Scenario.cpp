@@ -21,68 +21,84 @@ struct Fault {
 };
 
 void runFrames(engine::Engine& engine, long count) {
-    for (long i = 0; i < count; ++i) engine.frame(scenarioFrame);
+    for (long i = 0; i < count; ++i)
+        engine.frame(scenarioFrame);
 }
 
 engine::Object& objectNamed(const std::string& name) {
     engine::Object* object = engine::findByName(name);
-    if (!object) throw Fault{"no active object named \"" + name + "\""};
+    if (!object)
+        throw Fault{"no active object named \"" + name + "\""};
     return *object;
 }
 
-engine::Vec2 pixelOf(const std::string& name) { return engine::worldToScreen(objectNamed(name).position()); }
+engine::Vec2 pixelOf(const std::string& name) {
+    return engine::worldToScreen(objectNamed(name).position());
+}
 
 long wholeNumber(std::istringstream& words, const std::string& step) {
     long value = 0;
-    if (!(words >> value) || value < 0) throw Fault{step + " needs a whole number"};
+    if (!(words >> value) || value < 0)
+        throw Fault{step + " needs a whole number"};
     return value;
 }
 
 void runStep(const std::string& step, std::istringstream& words, engine::Engine& engine, std::ostream& out) {
     if (step == "scene") {
         std::string name;
-        if (!(words >> name)) throw Fault{"scene needs a name"};
-        if (!engine::hasScene(name)) throw Fault{"unknown scene \"" + name + "\""};
+        if (!(words >> name))
+            throw Fault{"scene needs a name"};
+        if (!engine::hasScene(name))
+            throw Fault{"unknown scene \"" + name + "\""};
         engine::loadScene(name);
         runFrames(engine, 1);
     } else if (step == "frames") {
         runFrames(engine, wholeNumber(words, step));
     } else if (step == "wait") {
         double seconds = 0;
-        if (!(words >> seconds) || seconds < 0) throw Fault{"wait needs a number of seconds"};
+        if (!(words >> seconds) || seconds < 0)
+            throw Fault{"wait needs a number of seconds"};
         runFrames(engine, std::lround(seconds / scenarioFrame));
     } else if (step == "tap") {
         std::string name;
-        if (!(words >> name)) throw Fault{"tap needs an object name"};
+        if (!(words >> name))
+            throw Fault{"tap needs an object name"};
         engine::Vec2 pixel = pixelOf(name);
         engine::input::pointerDown(pixel);
         engine::input::pointerUp(pixel);
         runFrames(engine, 1);
     } else if (step == "tapat") {
         engine::Vec2 pixel;
-        if (!(words >> pixel.x >> pixel.y)) throw Fault{"tapat needs two pixel coordinates"};
+        if (!(words >> pixel.x >> pixel.y))
+            throw Fault{"tapat needs two pixel coordinates"};
         engine::input::pointerDown(pixel);
         engine::input::pointerUp(pixel);
         runFrames(engine, 1);
     } else if (step == "drag") {
         std::vector<engine::Vec2> pixels;
-        for (std::string name; words >> name;) pixels.push_back(pixelOf(name));
-        if (pixels.size() < 2) throw Fault{"drag needs at least two object names"};
+        for (std::string name; words >> name;)
+            pixels.push_back(pixelOf(name));
+        if (pixels.size() < 2)
+            throw Fault{"drag needs at least two object names"};
         engine::input::pointerDown(pixels.front());
-        for (std::size_t i = 1; i < pixels.size(); ++i) engine::input::pointerMove(pixels[i]);
+        for (std::size_t i = 1; i < pixels.size(); ++i)
+            engine::input::pointerMove(pixels[i]);
         engine::input::pointerUp(pixels.back());
         runFrames(engine, 1);
     } else if (step == "key") {
         std::string key;
-        if (!(words >> key) || key != "back") throw Fault{"key knows only: key back"};
+        if (!(words >> key) || key != "back")
+            throw Fault{"key knows only: key back"};
         engine::input::backKey();
         runFrames(engine, 1);
     } else if (step == "dump") {
         out << dumpState().dump() << '\n' << std::flush;
     } else if (step == "screenshot") {
         std::string file;
-        if (!(words >> file)) throw Fault{"screenshot needs a file name"};
-        if (!engine.backend() || !engine.backend()->saveScreenshot(file)) throw Fault{"could not write " + file};
+        if (!(words >> file))
+            throw Fault{"screenshot needs a file name"};
+        if (!engine.backend() || !engine.backend()->saveScreenshot(file))
+            throw Fault{"could not write " + file};
     } else {
         throw Fault{"unknown step \"" + step + "\""};
     }
@@ -99,7 +115,8 @@ int runScenario(const std::string& text, const std::string& name, engine::Engine
         line = line.substr(0, line.find('#'));
         std::istringstream words(line);
         std::string step;
-        if (!(words >> step)) continue;
+        if (!(words >> step))
+            continue;
         try {
             runStep(step, words, engine, out);
         } catch (const Fault& fault) {

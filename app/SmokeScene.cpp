@@ -48,7 +48,8 @@ private:
     }
 };
 
-Text& label(const std::string& name, const std::string& text, Vec3 position, const std::string& font, float size) {
+Text& label(const std::string& name, const std::string& text, Vec3 position, const std::string& font,
+            float size) {
     Object& object = createObject(name);
     object.local().position = position;
     Text& label = object.add<Text>();
@@ -104,6 +105,8 @@ void buildSmoke() {
 
 }  // namespace
 
-void registerSmokeScene() { registerScene("Smoke", buildSmoke); }
+void registerSmokeScene() {
+    registerScene("Smoke", buildSmoke);
+}
 
 }  // namespace app

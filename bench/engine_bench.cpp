@@ -33,11 +33,13 @@ void createAndDestroyBoard(benchmark::State& state) {
                 engine::Object& panel = engine::createObject("panelMatrix" + std::to_string(layer));
                 auto& grid = panel.add<engine::GridLayout>();
                 grid.columns = side;
-                for (int cell = 0; cell < side * side; ++cell) makeTile(panel);
+                for (int cell = 0; cell < side * side; ++cell)
+                    makeTile(panel);
                 panels.push_back(&panel);
             }
         });
-        for (engine::Object* panel : panels) engine::destroy(*panel);
+        for (engine::Object* panel : panels)
+            engine::destroy(*panel);
         engine.frame(frame);
     }
 }
@@ -61,13 +63,16 @@ void headlessFrame(benchmark::State& state) {
         tile.add<Mover>();
         // All rise at the same speed, as Endless lines do, for longer than any run of the benchmark.
         float rise = 1e5f;
-        engine::tween::moveY(tile, tile.local().position.y + rise / 3, rise).ease(engine::tween::Ease::Linear);
+        engine::tween::moveY(tile, tile.local().position.y + rise / 3, rise)
+                .ease(engine::tween::Ease::Linear);
     }
     engine::Object& panel = engine::createObject("panel");
     panel.add<engine::GridLayout>().columns = 10;
-    for (int i = 0; i < 250; ++i) makeTile(panel);
+    for (int i = 0; i < 250; ++i)
+        makeTile(panel);
     engine.frame(frame);
-    for (auto _ : state) engine.frame(frame);
+    for (auto _ : state)
+        engine.frame(frame);
 }
 BENCHMARK(headlessFrame)->Unit(benchmark::kMicrosecond);
 

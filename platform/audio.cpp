@@ -21,7 +21,9 @@ AudioState& audioState() {
 }
 }  // namespace
 
-AudioSource::AudioSource() : voice_(audioState().nextVoice++) { audioState().sources.push_back(this); }
+AudioSource::AudioSource() : voice_(audioState().nextVoice++) {
+    audioState().sources.push_back(this);
+}
 
 AudioSource::~AudioSource() {
     stop();
@@ -29,46 +31,59 @@ AudioSource::~AudioSource() {
 }
 
 void AudioSource::play() {
-    if (!clip) return;
+    if (!clip)
+        return;
     paused_ = false;
     playing_ = true;
-    if (!loop) audioState().startedEffects.push_back(clip->name);
-    if (auto* device = audioState().device) device->play(voice_, *clip, loop, volume);
+    if (!loop)
+        audioState().startedEffects.push_back(clip->name);
+    if (auto* device = audioState().device)
+        device->play(voice_, *clip, loop, volume);
 }
 
 void AudioSource::playOneShot(const AudioClip& oneShot) {
-    if (!oneShot) return;
+    if (!oneShot)
+        return;
     audioState().startedEffects.push_back(oneShot->name);
-    if (auto* device = audioState().device) device->playOneShot(*oneShot, volume);
+    if (auto* device = audioState().device)
+        device->playOneShot(*oneShot, volume);
 }
 
 void AudioSource::pause() {
-    if (!playing_) return;
+    if (!playing_)
+        return;
     paused_ = true;
-    if (auto* device = audioState().device) device->pause(voice_);
+    if (auto* device = audioState().device)
+        device->pause(voice_);
 }
 
 void AudioSource::unPause() {
-    if (!paused_) return;
+    if (!paused_)
+        return;
     paused_ = false;
-    if (auto* device = audioState().device) device->resume(voice_);
+    if (auto* device = audioState().device)
+        device->resume(voice_);
 }
 
 void AudioSource::stop() {
     paused_ = false;
     playing_ = false;
-    if (auto* device = audioState().device) device->stop(voice_);
+    if (auto* device = audioState().device)
+        device->stop(voice_);
 }
 
 bool AudioSource::isPlaying() const {
-    if (!playing_ || paused_) return false;
+    if (!playing_ || paused_)
+        return false;
     auto* device = audioState().device;
     return loop || !device || device->isPlaying(voice_);
 }
 
 namespace audio {
 
-void setDevice(AudioDevice* device) { audioState().device = device; }
+void setDevice(AudioDevice* device) {
+    audioState().device = device;
+}
 
 std::vector<std::string> takeStartedEffects() {
     std::vector<std::string> started;
@@ -79,7 +94,8 @@ std::vector<std::string> takeStartedEffects() {
 std::optional<MusicState> musicState() {
     auto& sources = audioState().sources;
     auto music = std::find_if(sources.begin(), sources.end(), [](AudioSource* s) { return s->loop; });
-    if (music == sources.end()) return std::nullopt;
+    if (music == sources.end())
+        return std::nullopt;
     AudioSource& source = **music;
     return MusicState{source.clip ? source.clip->name : std::string{}, source.isPlaying()};
 }
@@ -87,7 +103,9 @@ std::optional<MusicState> musicState() {
 }  // namespace audio
 
 namespace detail {
-void resetAudio() { audioState().startedEffects.clear(); }
+void resetAudio() {
+    audioState().startedEffects.clear();
+}
 }  // namespace detail
 
 }  // namespace engine

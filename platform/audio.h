@@ -22,7 +22,7 @@ public:
     bool loop = false;
     float volume = 1;
 
-    void play();                             // (re)starts `clip` from its beginning
+    void play();                              // (re)starts `clip` from its beginning
     void playOneShot(const AudioClip& clip);  // on top of whatever sounds
     void pause();
     void unPause();  // resumes a paused clip where it stopped

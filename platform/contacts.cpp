@@ -37,7 +37,8 @@ void collectBoxes() {
     boxes.clear();
     for (BoxCollider* box : colliders) {
         Object& object = box->object();
-        if (!box->enabled || !object.activeInHierarchy()) continue;
+        if (!box->enabled || !object.activeInHierarchy())
+            continue;
         Vec3 position = object.position();
         Vec3 scale = object.lossyScale();
         float cx = position.x + box->offset.x * scale.x;
@@ -55,10 +56,12 @@ void findOverlaps() {
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         // Boxes that only touch are not in contact.
         for (std::size_t j = i + 1; j < boxes.size() && boxes[j].left < boxes[i].right; ++j) {
-            if (boxes[j].bottom >= boxes[i].top || boxes[j].top <= boxes[i].bottom) continue;
+            if (boxes[j].bottom >= boxes[i].top || boxes[j].top <= boxes[i].bottom)
+                continue;
             Object* first = boxes[i].object;
             Object* second = boxes[j].object;
-            if (second->id().index < first->id().index) std::swap(first, second);
+            if (second->id().index < first->id().index)
+                std::swap(first, second);
             current.push_back({first->id(), second->id(), first, second});
         }
     }
@@ -68,7 +71,8 @@ void findOverlaps() {
 void tellContact(Object& self, Object& other) {
     ObjectId selfId = self.id();
     ObjectId otherId = other.id();
-    if (!self.activeInHierarchy()) return;
+    if (!self.activeInHierarchy())
+        return;
     const auto& components = self.components();
     for (std::size_t i = 0; i < components.size() && exists(selfId) && exists(otherId); ++i)
         if (auto* script = dynamic_cast<Script*>(components[i].get()); script && script->isActiveAndEnabled())
@@ -77,9 +81,13 @@ void tellContact(Object& self, Object& other) {
 
 }  // namespace
 
-BoxCollider::BoxCollider() { colliders.push_back(this); }
+BoxCollider::BoxCollider() {
+    colliders.push_back(this);
+}
 
-BoxCollider::~BoxCollider() { std::erase(colliders, this); }
+BoxCollider::~BoxCollider() {
+    std::erase(colliders, this);
+}
 
 namespace detail {
 
@@ -87,7 +95,8 @@ void reportContacts() {
     collectBoxes();
     findOverlaps();
     std::vector<Contact> fresh;
-    std::set_difference(current.begin(), current.end(), previous.begin(), previous.end(), std::back_inserter(fresh));
+    std::set_difference(current.begin(), current.end(), previous.begin(), previous.end(),
+                        std::back_inserter(fresh));
     previous.swap(current);
     for (const Contact& contact : fresh) {
         tellContact(*contact.objectA, *contact.objectB);

@@ -17,14 +17,17 @@ float Camera::aspect() const {
 Camera* Camera::main() {
     Camera* found = nullptr;
     Engine::current().walk([&](Object& object) {
-        if (found || !object.activeInHierarchy()) return false;
+        if (found || !object.activeInHierarchy())
+            return false;
         found = object.get<Camera>();
         return !found;
     });
     return found;
 }
 
-Vec2 screenSize() { return Engine::current().screenSize(); }
+Vec2 screenSize() {
+    return Engine::current().screenSize();
+}
 
 namespace {
 struct View {
@@ -59,12 +62,17 @@ namespace {
 std::vector<GridLayout*> dirtyGrids;
 }  // namespace
 
-GridLayout::GridLayout() { markDirty(); }
+GridLayout::GridLayout() {
+    markDirty();
+}
 
-GridLayout::~GridLayout() { std::erase(dirtyGrids, this); }
+GridLayout::~GridLayout() {
+    std::erase(dirtyGrids, this);
+}
 
 void GridLayout::markDirty() {
-    if (dirty_) return;
+    if (dirty_)
+        return;
     dirty_ = true;
     dirtyGrids.push_back(this);
 }
@@ -73,8 +81,10 @@ void GridLayout::apply() {
     dirty_ = false;
     std::vector<Object*> shown;
     for (Object* child : object().children())
-        if (child->activeSelf() && !child->isDestroying()) shown.push_back(child);
-    if (columns <= 0 || shown.empty()) return;
+        if (child->activeSelf() && !child->isDestroying())
+            shown.push_back(child);
+    if (columns <= 0 || shown.empty())
+        return;
     int count = static_cast<int>(shown.size());
     int rows = (count + columns - 1) / columns;
     float stepX = cellSize.x + spacing.x;
@@ -93,10 +103,13 @@ void collectDrawItems(std::vector<DrawItem>& items) {
     std::vector<DrawItem> ui;
     std::vector<float> alphaStack{1};
     std::function<void(Object&)> visit = [&](Object& object) {
-        if (!object.activeInHierarchy()) return;
+        if (!object.activeInHierarchy())
+            return;
         float alpha = alphaStack.back();
-        if (auto* group = object.get<CanvasGroup>()) alpha *= group->alpha;
-        if (alpha <= 0) return;
+        if (auto* group = object.get<CanvasGroup>())
+            alpha *= group->alpha;
+        if (alpha <= 0)
+            return;
         Vec3 position = object.position();
         Vec3 scale = object.lossyScale();
         float rotation = object.rotation();
@@ -106,7 +119,8 @@ void collectDrawItems(std::vector<DrawItem>& items) {
             item.rotation = rotation;
             item.object = &object;
             if (auto* sprite = dynamic_cast<SpriteRenderer*>(component.get())) {
-                if (!sprite->sprite) continue;
+                if (!sprite->sprite)
+                    continue;
                 item.kind = DrawItem::Kind::Sprite;
                 item.size = {sprite->size.x * scale.x, sprite->size.y * scale.y};
                 item.color = sprite->color;
@@ -114,7 +128,8 @@ void collectDrawItems(std::vector<DrawItem>& items) {
                 item.sprite = sprite->sprite;
                 items.push_back(std::move(item));
             } else if (auto* image = dynamic_cast<Image*>(component.get())) {
-                if (!image->sprite) continue;
+                if (!image->sprite)
+                    continue;
                 item.kind = DrawItem::Kind::Image;
                 item.size = {image->size.x * scale.x, image->size.y * scale.y};
                 item.color = image->color;
@@ -123,7 +138,8 @@ void collectDrawItems(std::vector<DrawItem>& items) {
                 item.fillAmount = image->fillAmount;
                 ui.push_back(std::move(item));
             } else if (auto* text = dynamic_cast<Text*>(component.get())) {
-                if (text->text.empty()) continue;
+                if (text->text.empty())
+                    continue;
                 item.kind = DrawItem::Kind::Text;
                 item.size = {text->box.x * scale.x, text->size * scale.y};
                 item.color = text->color;
@@ -133,10 +149,12 @@ void collectDrawItems(std::vector<DrawItem>& items) {
             }
         }
         alphaStack.push_back(alpha);
-        for (Object* child : object.children()) visit(*child);
+        for (Object* child : object.children())
+            visit(*child);
         alphaStack.pop_back();
     };
-    for (Object* root : Engine::current().roots()) visit(*root);
+    for (Object* root : Engine::current().roots())
+        visit(*root);
     // World sprites keep hierarchy order within one sorting order.
     std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
         auto order = [](const DrawItem& item) { return item.object->get<SpriteRenderer>()->sortingOrder; };
@@ -149,12 +167,14 @@ namespace detail {
 
 void applyAnchors(const std::vector<Object*>& newObjects) {
     Camera* camera = Camera::main();
-    if (!camera) return;
+    if (!camera)
+        return;
     Vec3 center = camera->object().position();
     Vec2 half = camera->halfExtents();
     for (Object* object : newObjects) {
         auto* anchor = object->get<Anchor>();
-        if (!anchor) continue;
+        if (!anchor)
+            continue;
         float z = object->position().z;
         object->setPosition({center.x + anchor->viewPoint.x * half.x + anchor->offset.x,
                              center.y + anchor->viewPoint.y * half.y + anchor->offset.y, z});
@@ -164,7 +184,8 @@ void applyAnchors(const std::vector<Object*>& newObjects) {
 void applyLayouts() {
     std::vector<GridLayout*> grids;
     grids.swap(dirtyGrids);
-    for (GridLayout* grid : grids) grid->apply();
+    for (GridLayout* grid : grids)
+        grid->apply();
 }
 
 }  // namespace detail

@@ -98,9 +98,9 @@ struct DrawItem {
     enum class Kind { Sprite, Image, Text };
     Kind kind = Kind::Sprite;
     Vec2 center;
-    Vec2 size;         // world units, scale applied
+    Vec2 size;           // world units, scale applied
     float rotation = 0;  // degrees about z, counter-clockwise
-    Color color;       // tint × faders
+    Color color;         // tint × faders
     Sprite sprite;
     float fillAmount = 1;
     const Text* text = nullptr;

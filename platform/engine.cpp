@@ -35,11 +35,14 @@ Engine::Engine(Backend* backend) : backend_(backend) {
 Engine::~Engine() {
     pendingScene_.clear();
     std::vector<ObjectId> everything;
-    for (Object* root : roots_) everything.push_back(root->id_);
+    for (Object* root : roots_)
+        everything.push_back(root->id_);
     for (ObjectId id : everything)
-        if (exists(id)) removeObject(*slots_[id.index].object);
+        if (exists(id))
+            removeObject(*slots_[id.index].object);
     for (auto& entry : routines_)
-        if (entry.handle) entry.handle.destroy();
+        if (entry.handle)
+            entry.handle.destroy();
     routines_.clear();
     tween::clear();
     audio::setDevice(nullptr);
@@ -51,9 +54,13 @@ Engine& Engine::current() {
     return *currentEngine;
 }
 
-bool Engine::hasCurrent() { return currentEngine != nullptr; }
+bool Engine::hasCurrent() {
+    return currentEngine != nullptr;
+}
 
-Vec2 Engine::screenSize() const { return backend_ ? backend_->screenSize() : referenceScreen; }
+Vec2 Engine::screenSize() const {
+    return backend_ ? backend_->screenSize() : referenceScreen;
+}
 
 void Engine::frame(float realSeconds) {
     ++frameCount_;
@@ -71,7 +78,8 @@ void Engine::frame(float realSeconds) {
     changeScene();
     detail::applyLayouts();
     toast::advance(realSeconds);
-    if (backend_) backend_->present();
+    if (backend_)
+        backend_->present();
 }
 
 // ---- objects ----
@@ -95,7 +103,8 @@ Object& Engine::create(std::string name, Object* parent) {
         object.parent_ = parent;
         object.activeInHierarchy_ = parent->activeInHierarchy_;
         parent->children_.push_back(&object);
-        if (auto* grid = parent->get<GridLayout>()) grid->markDirty();
+        if (auto* grid = parent->get<GridLayout>())
+            grid->markDirty();
     } else {
         roots_.push_back(&object);
     }
@@ -119,15 +128,19 @@ void Engine::build(const std::function<void()>& builder) {
 void Engine::finishBuild(const std::vector<Object*>& made) {
     std::vector<ObjectId> ids;
     ids.reserve(made.size());
-    for (Object* object : made) ids.push_back(object->id_);
+    for (Object* object : made)
+        ids.push_back(object->id_);
     for (std::size_t i = 0; i < made.size(); ++i) {
-        if (!exists(ids[i])) continue;
+        if (!exists(ids[i]))
+            continue;
         Object& object = *made[i];
-        if (object.activeInHierarchy_ && !object.awakened_) wake(object);
+        if (object.activeInHierarchy_ && !object.awakened_)
+            wake(object);
     }
     std::vector<Object*> alive;
     for (std::size_t i = 0; i < made.size(); ++i)
-        if (exists(ids[i])) alive.push_back(made[i]);
+        if (exists(ids[i]))
+            alive.push_back(made[i]);
     detail::applyAnchors(alive);
     detail::applyLayouts();
 }
@@ -137,27 +150,33 @@ void Engine::wake(Object& object) {
     ObjectId id = object.id_;
     for (std::size_t i = 0; i < object.components_.size() && exists(id); ++i) {
         auto* script = dynamic_cast<Script*>(object.components_[i].get());
-        if (!script || script->awakened_) continue;
+        if (!script || script->awakened_)
+            continue;
         script->awakened_ = true;
         script->awake();
-        if (exists(id) && script->enabled_ && object.activeInHierarchy_) script->onEnable();
+        if (exists(id) && script->enabled_ && object.activeInHierarchy_)
+            script->onEnable();
     }
 }
 
 void Engine::componentAdded(Object& object, Component& component) {
     auto* script = dynamic_cast<Script*>(&component);
-    if (!script) return;
+    if (!script)
+        return;
     script->registryIndex_ = scripts_.size();
     scripts_.push_back(script);
-    if (buildDepth_ > 0 || !object.activeInHierarchy_) return;
+    if (buildDepth_ > 0 || !object.activeInHierarchy_)
+        return;
     script->awakened_ = true;
     script->awake();
-    if (exists(object.id_) && script->enabled_ && object.activeInHierarchy_) script->onEnable();
+    if (exists(object.id_) && script->enabled_ && object.activeInHierarchy_)
+        script->onEnable();
 }
 
 void Engine::scriptEnabledChanged(Script& script) {
     Object& object = script.object();
-    if (!script.awakened_ || !object.activeInHierarchy_) return;
+    if (!script.awakened_ || !object.activeInHierarchy_)
+        return;
     if (script.enabled_)
         script.onEnable();
     else
@@ -165,20 +184,24 @@ void Engine::scriptEnabledChanged(Script& script) {
 }
 
 bool Engine::exists(ObjectId id) const {
-    return id.index < slots_.size() && slots_[id.index].object && slots_[id.index].generation == id.generation;
+    return id.index < slots_.size() && slots_[id.index].object &&
+           slots_[id.index].generation == id.generation;
 }
 
 void Engine::setActive(Object& object, bool active) {
-    if (object.activeSelf_ == active) return;
+    if (object.activeSelf_ == active)
+        return;
     object.activeSelf_ = active;
     if (object.parent_)
-        if (auto* grid = object.parent_->get<GridLayout>()) grid->markDirty();
+        if (auto* grid = object.parent_->get<GridLayout>())
+            grid->markDirty();
     propagateActive(object, object.parent_ ? object.parent_->activeInHierarchy_ : true);
 }
 
 void Engine::propagateActive(Object& object, bool parentActive) {
     bool nowActive = parentActive && object.activeSelf_;
-    if (nowActive == object.activeInHierarchy_) return;
+    if (nowActive == object.activeInHierarchy_)
+        return;
     object.activeInHierarchy_ = nowActive;
     ObjectId id = object.id_;
     if (nowActive) {
@@ -187,14 +210,16 @@ void Engine::propagateActive(Object& object, bool parentActive) {
         } else {
             for (std::size_t i = 0; i < object.components_.size() && exists(id); ++i) {
                 auto* script = dynamic_cast<Script*>(object.components_[i].get());
-                if (script && script->awakened_ && script->enabled_) script->onEnable();
+                if (script && script->awakened_ && script->enabled_)
+                    script->onEnable();
             }
         }
     } else {
         stopRoutinesOf(object);
         for (std::size_t i = 0; i < object.components_.size() && exists(id); ++i) {
             auto* script = dynamic_cast<Script*>(object.components_[i].get());
-            if (script && script->awakened_ && script->enabled_) script->onDisable();
+            if (script && script->awakened_ && script->enabled_)
+                script->onDisable();
         }
     }
     for (std::size_t i = 0; i < object.children_.size() && exists(id); ++i)
@@ -205,17 +230,20 @@ void Engine::detach(Object& object) {
     auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), &object));
     if (object.parent_)
-        if (auto* grid = object.parent_->get<GridLayout>()) grid->markDirty();
+        if (auto* grid = object.parent_->get<GridLayout>())
+            grid->markDirty();
     object.parent_ = nullptr;
 }
 
 void Engine::setParent(Object& object, Object* parent) {
-    if (object.parent_ == parent) return;
+    if (object.parent_ == parent)
+        return;
     detach(object);
     object.parent_ = parent;
     if (parent) {
         parent->children_.push_back(&object);
-        if (auto* grid = parent->get<GridLayout>()) grid->markDirty();
+        if (auto* grid = parent->get<GridLayout>())
+            grid->markDirty();
     } else {
         roots_.push_back(&object);
     }
@@ -224,7 +252,8 @@ void Engine::setParent(Object& object, Object* parent) {
 
 void Engine::keepAcrossLoads(Object& object) {
     Object* root = &object;
-    while (root->parent_) root = root->parent_;
+    while (root->parent_)
+        root = root->parent_;
     root->keptAcrossLoads_ = true;
 }
 
@@ -233,7 +262,8 @@ void Engine::destroy(Object& object, float delay) {
         delayedDestroys_.push_back({object.id_, gameTime_ + delay});
         return;
     }
-    if (object.destroying_) return;
+    if (object.destroying_)
+        return;
     object.destroying_ = true;
     pendingRemoval_.push_back(&object);
 }
@@ -243,17 +273,20 @@ void Engine::processDestroys() {
         if (delayedDestroys_[i].at <= gameTime_ + waitTolerance) {
             ObjectId id = delayedDestroys_[i].id;
             delayedDestroys_.erase(delayedDestroys_.begin() + static_cast<std::ptrdiff_t>(i));
-            if (exists(id)) destroy(*slots_[id.index].object, 0);
+            if (exists(id))
+                destroy(*slots_[id.index].object, 0);
         } else {
             ++i;
         }
     }
     while (!pendingRemoval_.empty()) {
         std::vector<ObjectId> batch;
-        for (Object* object : pendingRemoval_) batch.push_back(object->id_);
+        for (Object* object : pendingRemoval_)
+            batch.push_back(object->id_);
         pendingRemoval_.clear();
         for (ObjectId id : batch)
-            if (exists(id)) removeObject(*slots_[id.index].object);
+            if (exists(id))
+                removeObject(*slots_[id.index].object);
     }
     compactScripts();
 }
@@ -264,12 +297,16 @@ void Engine::removeObject(Object& object) {
         object.activeSelf_ = false;
         propagateActive(object, false);
     }
-    if (!exists(id)) return;
-    while (!object.children_.empty()) removeObject(*object.children_.back());
+    if (!exists(id))
+        return;
+    while (!object.children_.empty())
+        removeObject(*object.children_.back());
     for (auto& component : object.components_) {
         auto* script = dynamic_cast<Script*>(component.get());
-        if (!script) continue;
-        if (script->awakened_) script->onDestroy();
+        if (!script)
+            continue;
+        if (script->awakened_)
+            script->onDestroy();
         scripts_[script->registryIndex_] = nullptr;
     }
     stopRoutinesOf(object);
@@ -280,17 +317,22 @@ void Engine::removeObject(Object& object) {
 }
 
 void Engine::compactScripts() {
-    if (std::find(scripts_.begin(), scripts_.end(), nullptr) == scripts_.end()) return;
+    if (std::find(scripts_.begin(), scripts_.end(), nullptr) == scripts_.end())
+        return;
     std::erase(scripts_, nullptr);
-    for (std::size_t i = 0; i < scripts_.size(); ++i) scripts_[i]->registryIndex_ = i;
+    for (std::size_t i = 0; i < scripts_.size(); ++i)
+        scripts_[i]->registryIndex_ = i;
 }
 
 void Engine::walk(const std::function<bool(Object&)>& visit) const {
     std::function<void(Object&)> visitTree = [&](Object& object) {
-        if (!visit(object)) return;
-        for (Object* child : object.children_) visitTree(*child);
+        if (!visit(object))
+            return;
+        for (Object* child : object.children_)
+            visitTree(*child);
     };
-    for (Object* root : roots_) visitTree(*root);
+    for (Object* root : roots_)
+        visitTree(*root);
 }
 
 // ---- scripts ----
@@ -298,7 +340,8 @@ void Engine::walk(const std::function<bool(Object&)>& visit) const {
 void Engine::startNewScripts() {
     for (std::size_t i = 0, n = scripts_.size(); i < n; ++i) {
         Script* script = scripts_[i];
-        if (!script || script->started_ || !script->awakened_ || !script->isActiveAndEnabled()) continue;
+        if (!script || script->started_ || !script->awakened_ || !script->isActiveAndEnabled())
+            continue;
         script->started_ = true;
         script->start();
     }
@@ -307,7 +350,8 @@ void Engine::startNewScripts() {
 void Engine::updateScripts() {
     for (std::size_t i = 0, n = scripts_.size(); i < n; ++i) {
         Script* script = scripts_[i];
-        if (script && script->started_ && script->isActiveAndEnabled()) script->update();
+        if (script && script->started_ && script->isActiveAndEnabled())
+            script->update();
     }
 }
 
@@ -326,20 +370,24 @@ void Engine::requestScene(const std::string& name) {
 }
 
 bool Engine::startWith(const std::string& name) {
-    if (!hasScene(name)) return false;
+    if (!hasScene(name))
+        return false;
     pendingScene_ = name;
     changeScene();
     return true;
 }
 
 void Engine::changeScene() {
-    if (pendingScene_.empty()) return;
+    if (pendingScene_.empty())
+        return;
     std::string name = std::move(pendingScene_);
     pendingScene_.clear();
     std::vector<Object*> leaving;
     for (Object* root : roots_)
-        if (!root->keptAcrossLoads_) leaving.push_back(root);
-    for (Object* root : leaving) removeObject(*root);
+        if (!root->keptAcrossLoads_)
+            leaving.push_back(root);
+    for (Object* root : leaving)
+        removeObject(*root);
     compactScripts();
     activeScene_ = name;
     build(scenes_.at(name));
@@ -349,7 +397,8 @@ void Engine::changeScene() {
 
 void Engine::setScreenSleep(ScreenSleep mode) {
     screenSleep_ = mode;
-    if (backend_) backend_->applyScreenSleep(mode);
+    if (backend_)
+        backend_->applyScreenSleep(mode);
 }
 
 RoutineHandle Engine::startRoutine(Script& owner, std::coroutine_handle<Routine::promise_type> handle) {
@@ -370,10 +419,12 @@ void Engine::resume(RoutineEntry& entry) {
     runningRoutines_.push_back(id);
     handle.resume();
     runningRoutines_.pop_back();
-    auto it = std::find_if(routines_.begin(), routines_.end(), [id](const RoutineEntry& e) { return e.id == id; });
+    auto it = std::find_if(routines_.begin(), routines_.end(),
+                           [id](const RoutineEntry& e) { return e.id == id; });
     if (it != routines_.end() && (handle.done() || it->stopped)) {
         it->stopped = true;
-        if (it->handle) it->handle.destroy();
+        if (it->handle)
+            it->handle.destroy();
         it->handle = {};
     }
 }
@@ -381,8 +432,10 @@ void Engine::resume(RoutineEntry& entry) {
 void Engine::runRoutines() {
     for (std::size_t i = 0, n = routines_.size(); i < n; ++i) {
         RoutineEntry& entry = routines_[i];
-        if (entry.stopped || !entry.handle) continue;
-        if (gameTime_ + waitTolerance >= entry.handle.promise().wakeAt) resume(routines_[i]);
+        if (entry.stopped || !entry.handle)
+            continue;
+        if (gameTime_ + waitTolerance >= entry.handle.promise().wakeAt)
+            resume(routines_[i]);
     }
     compactRoutines();
 }
@@ -394,11 +447,14 @@ void Engine::compactRoutines() {
 void Engine::stopRoutine(RoutineHandle handle) {
     auto it = std::find_if(routines_.begin(), routines_.end(),
                            [&](const RoutineEntry& e) { return e.id == handle.id; });
-    if (it == routines_.end() || it->stopped) return;
+    if (it == routines_.end() || it->stopped)
+        return;
     it->stopped = true;
     // A routine that stops itself is destroyed once it has suspended (see resume).
-    if (std::find(runningRoutines_.begin(), runningRoutines_.end(), it->id) != runningRoutines_.end()) return;
-    if (it->handle) it->handle.destroy();
+    if (std::find(runningRoutines_.begin(), runningRoutines_.end(), it->id) != runningRoutines_.end())
+        return;
+    if (it->handle)
+        it->handle.destroy();
     it->handle = {};
 }
 
@@ -409,7 +465,8 @@ bool Engine::isRunning(RoutineHandle handle) const {
 
 void Engine::stopRoutinesOf(const Object& object) {
     for (auto& entry : routines_)
-        if (entry.ownerId == object.id() && !entry.stopped) stopRoutine(RoutineHandle{entry.id});
+        if (entry.ownerId == object.id() && !entry.stopped)
+            stopRoutine(RoutineHandle{entry.id});
 }
 
 }  // namespace engine

@@ -24,7 +24,8 @@ void addDumpSection(const std::string& key, Section section) {
 
 nlohmann::ordered_json sections() {
     nlohmann::ordered_json all = nlohmann::ordered_json::object();
-    for (const auto& [key, section] : registry()) all[key] = section();
+    for (const auto& [key, section] : registry())
+        all[key] = section();
     return all;
 }
 

@@ -17,13 +17,19 @@ Vec2 rotated(Vec2 v, float degrees) {
 }
 }  // namespace
 
-bool exists(ObjectId id) { return Engine::hasCurrent() && Engine::current().exists(id); }
+bool exists(ObjectId id) {
+    return Engine::hasCurrent() && Engine::current().exists(id);
+}
 
 Object::~Object() = default;
 
-void Object::setActive(bool active) { Engine::current().setActive(*this, active); }
+void Object::setActive(bool active) {
+    Engine::current().setActive(*this, active);
+}
 
-void Object::setParent(Object* parent) { Engine::current().setParent(*this, parent); }
+void Object::setParent(Object* parent) {
+    Engine::current().setParent(*this, parent);
+}
 
 void Object::attach(std::unique_ptr<Component> component) {
     component->object_ = this;
@@ -31,7 +37,8 @@ void Object::attach(std::unique_ptr<Component> component) {
 }
 
 Vec3 Object::position() const {
-    if (!parent_) return local_.position;
+    if (!parent_)
+        return local_.position;
     Vec3 origin = parent_->position();
     Vec3 scale = parent_->lossyScale();
     Vec2 offset = rotated({local_.position.x * scale.x, local_.position.y * scale.y}, parent_->rotation());
@@ -50,27 +57,37 @@ void Object::setPosition(Vec3 world) {
                        world.z - origin.z};
 }
 
-float Object::rotation() const { return local_.rotation + (parent_ ? parent_->rotation() : 0); }
+float Object::rotation() const {
+    return local_.rotation + (parent_ ? parent_->rotation() : 0);
+}
 
 Vec3 Object::lossyScale() const {
-    if (!parent_) return local_.scale;
+    if (!parent_)
+        return local_.scale;
     Vec3 outer = parent_->lossyScale();
     return {outer.x * local_.scale.x, outer.y * local_.scale.y, outer.z * local_.scale.z};
 }
 
 void Script::setEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
+    if (enabled_ == enabled)
+        return;
     enabled_ = enabled;
     Engine::current().scriptEnabledChanged(*this);
 }
 
-bool Script::isActiveAndEnabled() const { return enabled_ && object().activeInHierarchy(); }
+bool Script::isActiveAndEnabled() const {
+    return enabled_ && object().activeInHierarchy();
+}
 
 namespace detail {
-void componentAdded(Object& object, Component& component) { Engine::current().componentAdded(object, component); }
+void componentAdded(Object& object, Component& component) {
+    Engine::current().componentAdded(object, component);
+}
 }  // namespace detail
 
-Object& createObject(std::string name, Object* parent) { return Engine::current().create(std::move(name), parent); }
+Object& createObject(std::string name, Object* parent) {
+    return Engine::current().create(std::move(name), parent);
+}
 
 Object& instantiate(const Template& tpl, Object* parent) {
     Object* root = nullptr;
@@ -87,15 +104,21 @@ Object& instantiate(const Template& tpl, Vec3 position) {
     return *root;
 }
 
-void destroy(Object& object, float delay) { Engine::current().destroy(object, delay); }
+void destroy(Object& object, float delay) {
+    Engine::current().destroy(object, delay);
+}
 
-void keepAcrossLoads(Object& object) { Engine::current().keepAcrossLoads(object); }
+void keepAcrossLoads(Object& object) {
+    Engine::current().keepAcrossLoads(object);
+}
 
 std::vector<Object*> findAllWithTag(const std::string& tag) {
     std::vector<Object*> found;
     Engine::current().walk([&](Object& object) {
-        if (!object.activeInHierarchy()) return false;
-        if (object.tag() == tag) found.push_back(&object);
+        if (!object.activeInHierarchy())
+            return false;
+        if (object.tag() == tag)
+            found.push_back(&object);
         return true;
     });
     return found;
@@ -104,8 +127,10 @@ std::vector<Object*> findAllWithTag(const std::string& tag) {
 Object* findByName(const std::string& name) {
     Object* found = nullptr;
     Engine::current().walk([&](Object& object) {
-        if (found || !object.activeInHierarchy()) return false;
-        if (object.name() == name) found = &object;
+        if (found || !object.activeInHierarchy())
+            return false;
+        if (object.name() == name)
+            found = &object;
         return !found;
     });
     return found;

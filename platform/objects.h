@@ -203,9 +203,11 @@ Object* findByName(const std::string& name);
 // kept across loads; a later copy destroys its own object. Returns whether `self` is the instance.
 template <class T>
 bool claimSingleInstance(Ref<T>& instance, T& self) {
-    if (!instance) instance = Ref<T>(self);
+    if (!instance)
+        instance = Ref<T>(self);
     bool isInstance = instance.get() == &self;
-    if (!isInstance) destroy(self.object());
+    if (!isInstance)
+        destroy(self.object());
     keepAcrossLoads(self.object());
     return isInstance;
 }
@@ -237,15 +239,18 @@ T& Object::add(Args&&... args) {
 template <class T>
 T* Object::get() const {
     for (const auto& component : components_)
-        if (auto* found = dynamic_cast<T*>(component.get())) return found;
+        if (auto* found = dynamic_cast<T*>(component.get()))
+            return found;
     return nullptr;
 }
 
 template <class T>
 T* Object::getInChildren() const {
-    if (auto* found = get<T>()) return found;
+    if (auto* found = get<T>())
+        return found;
     for (const Object* child : children_)
-        if (auto* found = child->getInChildren<T>()) return found;
+        if (auto* found = child->getInChildren<T>())
+            return found;
     return nullptr;
 }
 

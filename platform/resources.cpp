@@ -36,21 +36,25 @@ std::string fileFor(const std::string& path, std::initializer_list<const char*> 
     for (const char* extension : extensions) {
         std::string file = resources().folder + "/" + path + extension;
         std::error_code error;
-        if (fs::is_regular_file(file, error)) return file;
+        if (fs::is_regular_file(file, error))
+            return file;
     }
     return {};
 }
 
 bool isNumber(const std::string& name) {
-    return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isdigit(c); });
+    return !name.empty() &&
+           std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
 // Numbers first, in numeric order, then the other names alphabetically.
 bool assetOrder(const std::string& a, const std::string& b) {
     bool numberA = isNumber(a);
     bool numberB = isNumber(b);
-    if (numberA != numberB) return numberA;
-    if (numberA && a.size() != b.size()) return a.size() < b.size();
+    if (numberA != numberB)
+        return numberA;
+    if (numberA && a.size() != b.size())
+        return a.size() < b.size();
     return a < b;
 }
 
@@ -59,21 +63,26 @@ std::vector<std::string> namesIn(const std::string& folder, std::initializer_lis
     std::vector<std::string> names;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(resources().folder + "/" + folder, error)) {
-        if (!entry.is_regular_file()) continue;
+        if (!entry.is_regular_file())
+            continue;
         std::string extension = entry.path().extension().string();
-        if (std::find(extensions.begin(), extensions.end(), extension) == extensions.end()) continue;
+        if (std::find(extensions.begin(), extensions.end(), extension) == extensions.end())
+            continue;
         std::string stem = entry.path().stem().string();
-        if (std::find(names.begin(), names.end(), stem) == names.end()) names.push_back(stem);
+        if (std::find(names.begin(), names.end(), stem) == names.end())
+            names.push_back(stem);
     }
     std::sort(names.begin(), names.end(), assetOrder);
     return names;
 }
 
 template <class Asset>
-std::shared_ptr<const Asset> cached(std::map<std::string, std::shared_ptr<const Asset>>& cache, const std::string& path,
-                                    const std::string& file, auto make) {
-    if (auto it = cache.find(path); it != cache.end()) return it->second;
-    if (file.empty()) return nullptr;
+std::shared_ptr<const Asset> cached(std::map<std::string, std::shared_ptr<const Asset>>& cache,
+                                    const std::string& path, const std::string& file, auto make) {
+    if (auto it = cache.find(path); it != cache.end())
+        return it->second;
+    if (file.empty())
+        return nullptr;
     auto asset = std::make_shared<const Asset>(make());
     cache[path] = asset;
     return asset;
@@ -86,7 +95,9 @@ void setResourcesFolder(std::string folder) {
     detail::resetResources();
 }
 
-const std::string& resourcesFolder() { return resources().folder; }
+const std::string& resourcesFolder() {
+    return resources().folder;
+}
 
 Sprite loadSprite(const std::string& path) {
     std::string file = fileFor(path, {".png"});
@@ -95,17 +106,20 @@ Sprite loadSprite(const std::string& path) {
 
 std::vector<Sprite> loadAllSprites(const std::string& folder) {
     std::vector<Sprite> sprites;
-    for (const std::string& name : namesIn(folder, {".png"})) sprites.push_back(loadSprite(folder + "/" + name));
+    for (const std::string& name : namesIn(folder, {".png"}))
+        sprites.push_back(loadSprite(folder + "/" + name));
     return sprites;
 }
 
 std::optional<std::string> loadText(const std::string& path) {
     std::string file = fileFor(path, {".json", ".txt"});
-    if (file.empty()) return std::nullopt;
+    if (file.empty())
+        return std::nullopt;
     std::ifstream stream(file, std::ios::binary);
     std::ostringstream text;
     text << stream.rdbuf();
-    if (!stream) return std::nullopt;
+    if (!stream)
+        return std::nullopt;
     return text.str();
 }
 
@@ -126,15 +140,19 @@ AudioClip loadClip(const std::string& path) {
 
 std::vector<AudioClip> loadAllClips(const std::string& folder) {
     std::vector<AudioClip> clips;
-    for (const std::string& name : namesIn(folder, {".ogg", ".wav"})) clips.push_back(loadClip(folder + "/" + name));
+    for (const std::string& name : namesIn(folder, {".ogg", ".wav"}))
+        clips.push_back(loadClip(folder + "/" + name));
     return clips;
 }
 
-void registerTemplate(const std::string& path, TemplateBuilder builder) { templates()[path] = std::move(builder); }
+void registerTemplate(const std::string& path, TemplateBuilder builder) {
+    templates()[path] = std::move(builder);
+}
 
 Template loadTemplate(const std::string& path) {
     auto it = templates().find(path);
-    if (it == templates().end()) return Template{path, nullptr};
+    if (it == templates().end())
+        return Template{path, nullptr};
     return Template{path, &it->second};
 }
 
@@ -146,7 +164,8 @@ std::vector<Template> loadAllTemplates(const std::string& folder) {
             names.push_back(path.substr(prefix.size()));
     std::sort(names.begin(), names.end(), assetOrder);
     std::vector<Template> found;
-    for (const std::string& name : names) found.push_back(loadTemplate(prefix + name));
+    for (const std::string& name : names)
+        found.push_back(loadTemplate(prefix + name));
     return found;
 }
 

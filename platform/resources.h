@@ -36,9 +36,9 @@ using AudioClip = std::shared_ptr<const ClipAsset>;
 void setResourcesFolder(std::string folder);
 const std::string& resourcesFolder();
 
-Sprite loadSprite(const std::string& path);                   // path + ".png"
+Sprite loadSprite(const std::string& path);                     // path + ".png"
 std::vector<Sprite> loadAllSprites(const std::string& folder);  // numeric names first, then by name
-std::optional<std::string> loadText(const std::string& path);  // path + ".json" or ".txt"
+std::optional<std::string> loadText(const std::string& path);   // path + ".json" or ".txt"
 int countTextFiles(const std::string& folder);
 Font loadFont(const std::string& path);       // path + ".ttf"
 AudioClip loadClip(const std::string& path);  // path + ".ogg" or ".wav"

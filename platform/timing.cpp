@@ -8,15 +8,33 @@
 
 namespace engine {
 
-double time() { return Engine::current().gameTime(); }
-float deltaTime() { return Engine::current().deltaTime(); }
-float unscaledDeltaTime() { return Engine::current().unscaledDeltaTime(); }
-float timeScale() { return Engine::current().timeScale(); }
-void setTimeScale(float scale) { Engine::current().setTimeScale(scale); }
-void setTargetFrameRate(int framesPerSecond) { Engine::current().setTargetFrameRate(framesPerSecond); }
-int targetFrameRate() { return Engine::current().targetFrameRate(); }
-void setScreenSleep(ScreenSleep mode) { Engine::current().setScreenSleep(mode); }
-ScreenSleep screenSleep() { return Engine::current().screenSleep(); }
+double time() {
+    return Engine::current().gameTime();
+}
+float deltaTime() {
+    return Engine::current().deltaTime();
+}
+float unscaledDeltaTime() {
+    return Engine::current().unscaledDeltaTime();
+}
+float timeScale() {
+    return Engine::current().timeScale();
+}
+void setTimeScale(float scale) {
+    Engine::current().setTimeScale(scale);
+}
+void setTargetFrameRate(int framesPerSecond) {
+    Engine::current().setTargetFrameRate(framesPerSecond);
+}
+int targetFrameRate() {
+    return Engine::current().targetFrameRate();
+}
+void setScreenSleep(ScreenSleep mode) {
+    Engine::current().setScreenSleep(mode);
+}
+ScreenSleep screenSleep() {
+    return Engine::current().screenSleep();
+}
 
 void Routine::promise_type::unhandled_exception() {
     std::fputs("a routine threw an exception\n", stderr);
@@ -24,7 +42,8 @@ void Routine::promise_type::unhandled_exception() {
 }
 
 Routine::~Routine() {
-    if (handle_) handle_.destroy();
+    if (handle_)
+        handle_.destroy();
 }
 
 void WaitAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> routine) const noexcept {
@@ -35,8 +54,12 @@ RoutineHandle startRoutine(Script& owner, Routine routine) {
     return Engine::current().startRoutine(owner, routine.release());
 }
 
-void stopRoutine(RoutineHandle handle) { Engine::current().stopRoutine(handle); }
+void stopRoutine(RoutineHandle handle) {
+    Engine::current().stopRoutine(handle);
+}
 
-bool isRunning(RoutineHandle handle) { return Engine::current().isRunning(handle); }
+bool isRunning(RoutineHandle handle) {
+    return Engine::current().isRunning(handle);
+}
 
 }  // namespace engine

@@ -34,7 +34,9 @@ ScreenSleep screenSleep();
 struct Wait {
     float seconds = 0;
 };
-inline Wait wait(float seconds) { return Wait{seconds}; }
+inline Wait wait(float seconds) {
+    return Wait{seconds};
+}
 
 // Handle of a running routine; a default handle names none.
 struct RoutineHandle {
@@ -46,7 +48,9 @@ class Routine {
 public:
     struct promise_type {
         double wakeAt = 0;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -76,7 +80,9 @@ struct WaitAwaiter {
     void await_suspend(std::coroutine_handle<Routine::promise_type> routine) const noexcept;
     void await_resume() const noexcept {}
 };
-inline WaitAwaiter operator co_await(Wait wait) { return WaitAwaiter{wait.seconds}; }
+inline WaitAwaiter operator co_await(Wait wait) {
+    return WaitAwaiter{wait.seconds};
+}
 
 RoutineHandle startRoutine(Script& owner, Routine routine);
 // Stops the routine if it still runs; a stale or empty handle is ignored.

@@ -60,7 +60,8 @@ inline ScenarioRun runScenario(const std::string& steps, const ScenarioSetup& se
     run.status = app::runScenario(steps, "test.scenario", engine, out, err);
     run.errors = err.str();
     std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) run.dumps.push_back(nlohmann::json::parse(line));
+    for (std::string line; std::getline(lines, line);)
+        run.dumps.push_back(nlohmann::json::parse(line));
     return run;
 }
 

@@ -13,13 +13,13 @@ test::ScenarioSetup smokeScene() {
 
 TEST(Scenario, TapsThroughRealHitTestingAndDumpsTheObservableState) {
     test::ScenarioRun run = test::runScenario(
-        "# the smoke scene counts taps on its button\n"
-        "frames 2\n"
-        "tap ButtonTap\n"
-        "tap ButtonTap\n"
-        "wait 1.5\n"
-        "dump\n",
-        smokeScene());
+            "# the smoke scene counts taps on its button\n"
+            "frames 2\n"
+            "tap ButtonTap\n"
+            "tap ButtonTap\n"
+            "wait 1.5\n"
+            "dump\n",
+            smokeScene());
     ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.dumps.size(), 1u);
     const nlohmann::json& dump = run.dumps[0];
@@ -48,11 +48,12 @@ TEST_P(ScenarioFaults, AFaultyStepNamesItsLineAndEndsWithStatusTwo) {
     EXPECT_EQ(run.errors, GetParam().message);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, ScenarioFaults,
-                         testing::Values(FaultCase{"frames 1\n\nfly away\n", "test.scenario:3: unknown step \"fly\"\n"},
-                                         FaultCase{"scene Nowhere\n", "test.scenario:1: unknown scene \"Nowhere\"\n"},
-                                         FaultCase{"# comment\ntap Ghost\n",
-                                                   "test.scenario:2: no active object named \"Ghost\"\n"},
-                                         FaultCase{"frames many\n", "test.scenario:1: frames needs a whole number\n"}));
+INSTANTIATE_TEST_SUITE_P(
+        Faults, ScenarioFaults,
+        testing::Values(FaultCase{"frames 1\n\nfly away\n", "test.scenario:3: unknown step \"fly\"\n"},
+                        FaultCase{"scene Nowhere\n", "test.scenario:1: unknown scene \"Nowhere\"\n"},
+                        FaultCase{"# comment\ntap Ghost\n",
+                                  "test.scenario:2: no active object named \"Ghost\"\n"},
+                        FaultCase{"frames many\n", "test.scenario:1: frames needs a whole number\n"}));
 
 }  // namespace

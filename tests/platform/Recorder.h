@@ -30,7 +30,8 @@ public:
 
 private:
     void note(const std::string& call) {
-        if (call == "update" && !recordUpdates) return;
+        if (call == "update" && !recordUpdates)
+            return;
         log_.push_back(label_ + "." + call);
     }
     Log& log_;

@@ -130,7 +130,8 @@ TEST(Contacts, ANewContactIsReportedOnceToBothSides) {
     scene.engine.frame(frame);
     EXPECT_TRUE(scene.log.empty());
     tile.local().position = {0, -0.5f, 0};
-    for (int i = 0; i < 3; ++i) scene.engine.frame(frame);
+    for (int i = 0; i < 3; ++i)
+        scene.engine.frame(frame);
     EXPECT_EQ(scene.log, (Log{"tile.onTriggerEnter Finish", "Finish.onTriggerEnter tile"}));
 }
 

@@ -31,10 +31,10 @@ TEST(Lifecycle, AwakeRunsAfterTheWholeSceneIsBuiltThenStartBeforeTheFirstUpdate)
     log.push_back("loaded");
     engine.frame(frame);
 
-    Log expected{"built a",  "built b",     "a.awake",     "a.onEnable", "b.awake",     "b.onEnable",
-                 "a.start",  "b.start",     "a.update",    "b.update",   "requested",   "a.update",
-                 "b.update", "a.onDisable", "a.onDestroy", "b.onDisable", "b.onDestroy", "c.awake",
-                 "c.onEnable", "loaded",    "c.start",     "c.update"};
+    Log expected{"built a",    "built b",     "a.awake",     "a.onEnable",  "b.awake",     "b.onEnable",
+                 "a.start",    "b.start",     "a.update",    "b.update",    "requested",   "a.update",
+                 "b.update",   "a.onDisable", "a.onDestroy", "b.onDisable", "b.onDestroy", "c.awake",
+                 "c.onEnable", "loaded",      "c.start",     "c.update"};
     EXPECT_EQ(log, expected);
 }
 
@@ -52,7 +52,8 @@ TEST(Lifecycle, AnObjectBuiltHiddenWakesWhenFirstShownAndHidingDisablesIt) {
     engine.frame(frame);
     panel.setActive(false);
     panel.setActive(true);
-    EXPECT_EQ(log, (Log{"child.awake", "child.onEnable", "child.start", "child.onDisable", "child.onEnable"}));
+    EXPECT_EQ(log,
+              (Log{"child.awake", "child.onEnable", "child.start", "child.onDisable", "child.onEnable"}));
 }
 
 TEST(Lifecycle, ADisabledScriptGetsNoUpdateButKeepsItsObject) {
@@ -88,7 +89,8 @@ TEST(SingleInstance, TheFirstPlayerSurvivesReloadsAndLaterCopiesDestroyThemselve
         engine.frame(frame);
         EXPECT_EQ(Player::instance.get(), first);
         int players = 0;
-        for (engine::Object* root : engine.roots()) players += root->get<Player>() ? 1 : 0;
+        for (engine::Object* root : engine.roots())
+            players += root->get<Player>() ? 1 : 0;
         EXPECT_EQ(players, 1);
     }
 }
@@ -111,7 +113,8 @@ TEST(Ref, ADelayedDestroyWaitsForGameTime) {
     engine::Engine engine;
     engine::Ref<engine::Object> ref(engine::createObject("tile"));
     engine::destroy(*ref, 0.5f);
-    for (int i = 0; i < 29; ++i) engine.frame(frame);
+    for (int i = 0; i < 29; ++i)
+        engine.frame(frame);
     EXPECT_TRUE(ref);
     engine.frame(frame);
     EXPECT_FALSE(ref);

@@ -24,7 +24,8 @@ public:
 };
 
 void runFrames(engine::Engine& engine, int count) {
-    for (int i = 0; i < count; ++i) engine.frame(frame);
+    for (int i = 0; i < count; ++i)
+        engine.frame(frame);
 }
 
 TEST(Routines, RunAtOnceToTheFirstWaitThenResumeWhenTheGameTimeIsUp) {
@@ -69,7 +70,8 @@ TEST_P(RoutineEnds, ARoutineStopsForGood) {
     engine::Ref<engine::Object> owner(stepper.object());
     GetParam().end(*owner, handle);
     runFrames(engine, 60);
-    if (owner) owner->setActive(true);
+    if (owner)
+        owner->setActive(true);
     runFrames(engine, 60);
     EXPECT_FALSE(engine::isRunning(handle));
     if (owner) {
@@ -78,11 +80,14 @@ TEST_P(RoutineEnds, ARoutineStopsForGood) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Endings, RoutineEnds,
-    testing::Values(EndCase{"StoppedByHandle", [](engine::Object&, engine::RoutineHandle h) { engine::stopRoutine(h); }},
-                    EndCase{"ObjectHidden", [](engine::Object& o, engine::RoutineHandle) { o.setActive(false); }},
-                    EndCase{"ObjectDestroyed", [](engine::Object& o, engine::RoutineHandle) { engine::destroy(o); }}),
-    [](const testing::TestParamInfo<EndCase>& info) { return info.param.name; });
+        Endings, RoutineEnds,
+        testing::Values(EndCase{"StoppedByHandle",
+                                [](engine::Object&, engine::RoutineHandle h) { engine::stopRoutine(h); }},
+                        EndCase{"ObjectHidden",
+                                [](engine::Object& o, engine::RoutineHandle) { o.setActive(false); }},
+                        EndCase{"ObjectDestroyed",
+                                [](engine::Object& o, engine::RoutineHandle) { engine::destroy(o); }}),
+        [](const testing::TestParamInfo<EndCase>& info) { return info.param.name; });
 
 class SelfStopper : public engine::Script {
 public:
@@ -90,7 +95,8 @@ public:
     int laps = 0;
     engine::Routine loop() {
         for (;;) {
-            if (++laps == 3) stopRoutine(handle);
+            if (++laps == 3)
+                stopRoutine(handle);
             co_await engine::wait(0);
         }
     }
