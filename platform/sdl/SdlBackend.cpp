@@ -1,0 +1,213 @@
+// Window, renderer and events of the SDL backend; coordinates go to the engine in drawable pixels.
+#include "platform/sdl/SdlBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/device.h"
+#include "platform/input.h"
+#include "platform/resources.h"
+#include "platform/sdl/Renderer.h"
+#include "platform/sdl/SdlAudioDevice.h"
+#include "platform/share.h"
+
+namespace engine {
+
+namespace sdl {
+std::string preferencePath() {
+    char* path = SDL_GetPrefPath("", "TileSafari");
+    if (!path) {
+        SDL_Log("no per-user data folder, saving beside the game: %s", SDL_GetError());
+        return ".";
+    }
+    std::string folder(path);
+    SDL_free(path);
+    if (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    return folder;
+}
+}  // namespace sdl
+
+namespace {
+constexpr float longestFrame = 0.1f;
+
+[[noreturn]] void fail(const char* what) {
+    throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
+}
+}  // namespace
+
+SdlBackend::SdlBackend(int width, int height) {
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        fail("cannot start the video system");
+    window_.reset(SDL_CreateWindow("Tile Safari", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                   height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window_)
+        fail("cannot open the window");
+    target_.reset(
+            SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!target_) {
+        SDL_Log("no accelerated renderer, drawing in software: %s", SDL_GetError());
+        target_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!target_)
+        fail("cannot draw into the window");
+    updateDrawableSize();
+    renderer_ = std::make_unique<sdl::Renderer>(target_.get(), resourcesFolder() + "/Fonts/NotoSans.ttf");
+    audio_ = std::make_unique<sdl::SdlAudioDevice>();
+    device::setUrlHandler([](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) != 0)
+            SDL_Log("cannot open %s: %s", url.c_str(), SDL_GetError());
+    });
+    share::setClipboardHandler([](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
+}
+
+SdlBackend::~SdlBackend() {
+    device::setUrlHandler(nullptr);
+    share::setClipboardHandler(nullptr);
+    audio_.reset();
+    renderer_.reset();
+    target_.reset();
+    window_.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool SdlBackend::pollEvents() {
+    bool open = true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        if (!handle(event))
+            open = false;
+    return open;
+}
+
+bool SdlBackend::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            return false;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                updateDrawableSize();
+            break;
+        case SDL_KEYDOWN:
+            if (!event.key.repeat &&
+                (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
+                input::backKey();
+            break;
+        // Touches arrive as touch events; SDL's mouse copies of them are left out.
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || pressed_)
+                break;
+            pressed_ = true;
+            pressingFinger_ = -1;
+            input::pointerDown(
+                    windowToDrawable(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID || !pressed_ || pressingFinger_ != -1)
+                break;
+            input::pointerMove(
+                    windowToDrawable(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
+                !pressed_ || pressingFinger_ != -1)
+                break;
+            pressed_ = false;
+            input::pointerUp(
+                    windowToDrawable(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            break;
+        // One finger at a time presses; the others are ignored until it lifts.
+        case SDL_FINGERDOWN:
+            if (pressed_)
+                break;
+            pressed_ = true;
+            pressingFinger_ = event.tfinger.fingerId;
+            input::pointerDown({event.tfinger.x * drawableSize_.x, event.tfinger.y * drawableSize_.y});
+            break;
+        case SDL_FINGERMOTION:
+            if (!pressed_ || event.tfinger.fingerId != pressingFinger_)
+                break;
+            input::pointerMove({event.tfinger.x * drawableSize_.x, event.tfinger.y * drawableSize_.y});
+            break;
+        case SDL_FINGERUP:
+            if (!pressed_ || event.tfinger.fingerId != pressingFinger_)
+                break;
+            pressed_ = false;
+            input::pointerUp({event.tfinger.x * drawableSize_.x, event.tfinger.y * drawableSize_.y});
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+void SdlBackend::updateDrawableSize() {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(target_.get(), &width, &height);
+    drawableSize_ = {static_cast<float>(width), static_cast<float>(height)};
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    windowSize_ = {static_cast<float>(width), static_cast<float>(height)};
+}
+
+Vec2 SdlBackend::windowToDrawable(float x, float y) const {
+    float scaleX = windowSize_.x > 0 ? drawableSize_.x / windowSize_.x : 1;
+    float scaleY = windowSize_.y > 0 ? drawableSize_.y / windowSize_.y : 1;
+    return {x * scaleX, y * scaleY};
+}
+
+void SdlBackend::present() {
+    renderer_->drawFrame(drawableSize_);
+    SDL_RenderPresent(target_.get());
+}
+
+bool SdlBackend::saveScreenshot(const std::string& pngFile) {
+    renderer_->drawFrame(drawableSize_);
+    auto width = static_cast<int>(drawableSize_.x);
+    auto height = static_cast<int>(drawableSize_.y);
+    sdl::SdlPtr<SDL_Surface> frame(
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    bool saved = frame &&
+                 SDL_RenderReadPixels(target_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, frame->pixels,
+                                      frame->pitch) == 0 &&
+                 IMG_SavePNG(frame.get(), pngFile.c_str()) == 0;
+    if (!saved)
+        SDL_Log("screenshot not written to %s: %s", pngFile.c_str(), SDL_GetError());
+    return saved;
+}
+
+AudioDevice* SdlBackend::audioDevice() {
+    return audio_.get();
+}
+
+void SdlBackend::applyScreenSleep(ScreenSleep mode) {
+    if (mode == ScreenSleep::Never)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
+int runWindowed(SdlBackend& backend, Engine& engine) {
+    const auto ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 previous = SDL_GetPerformanceCounter();
+    while (backend.pollEvents()) {
+        Uint64 began = SDL_GetPerformanceCounter();
+        engine.frame(std::min(static_cast<float>((began - previous) / ticksPerSecond), longestFrame));
+        previous = began;
+        if (engine.quitRequested())
+            break;
+        // Vsync usually paces the loop already; this holds it to the target on faster displays.
+        double budget = 1.0 / std::max(1, engine.targetFrameRate());
+        double spent = (SDL_GetPerformanceCounter() - began) / ticksPerSecond;
+        if (spent < budget)
+            SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
+    }
+    return 0;
+}
+
+}  // namespace engine
