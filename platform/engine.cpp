@@ -68,6 +68,7 @@ void Engine::frame(float realSeconds) {
     deltaTime_ = realSeconds * timeScale_;
     gameTime_ += deltaTime_;
 
+    detail::advanceAdverts(realSeconds);
     detail::handleInput();
     startNewScripts();
     updateScripts();

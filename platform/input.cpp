@@ -105,6 +105,8 @@ void tellScripts(Object* object, Call call) {
 }
 
 void press(Vec2 pixel) {
+    if (detail::advertTakesPress(pixel, screenSize()))
+        return;
     Vec2 world = screenToWorld(pixel);
     if (Object* element = uiElementAt(world)) {
         state.pressed = Ref<Object>(element);

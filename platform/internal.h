@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "platform/types.h"
+
 namespace engine {
 class Object;
 }
@@ -11,6 +13,10 @@ namespace engine::detail {
 
 // Step 1: queued pointer events and the back key, hit-tested and delivered.
 void handleInput();
+// Step 1, before input: the advert's real-time clock, then the events its SDK queued.
+void advanceAdverts(float realSeconds);
+// While an advert covers the screen it takes every press; true when it took this one.
+bool advertTakesPress(Vec2 pixel, Vec2 screen);
 // Step 6: new contacts between enabled box colliders, reported once each.
 void reportContacts();
 // After a build: anchors of the new objects, then every dirty grid layout.
