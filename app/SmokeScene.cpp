@@ -64,11 +64,12 @@ void buildSmoke() {
     Object& camera = createObject("MainCamera");
     camera.add<Camera>().orthographicSize = 8;
 
+    // World pictures are drawn below the UI, so the backdrop is one too.
     Object& background = createObject("Background");
-    Image& backdrop = background.add<Image>();
+    SpriteRenderer& backdrop = background.add<SpriteRenderer>();
     backdrop.sprite = loadSprite("Background/0");
     backdrop.size = {9, 16};
-    backdrop.raycastTarget = false;
+    backdrop.sortingOrder = -1;
 
     for (int i = 0; i < 5; ++i) {
         Object& animal = createObject("Animal" + std::to_string(i));
