@@ -31,6 +31,6 @@ def _render(index, job, scratch):
 def render_all(jobs):
     """jobs: (svg text, png path, width, height) tuples; raises on the first failure."""
     with tempfile.TemporaryDirectory(prefix="ts-assets-") as scratch:
-        with ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
+        with ThreadPoolExecutor(max_workers=len(os.sched_getaffinity(0))) as pool:
             for future in [pool.submit(_render, i, job, scratch) for i, job in enumerate(jobs)]:
                 future.result()
