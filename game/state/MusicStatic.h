@@ -1,0 +1,33 @@
+// The music player: one random track at a time from a list, one instance kept across scene loads.
+// Every call reads GameStatic::dataSpec->isMusicOn; only pauseMusic ignores it.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/objects.h"
+#include "platform/resources.h"
+
+namespace game {
+
+class MusicStatic : public engine::Script {
+public:
+    engine::Ref<engine::AudioSource> audioSource;  // loops its clip (a design-time setting)
+    std::vector<engine::AudioClip> audiosLoop;
+    std::int32_t lengthAudioLoop = 0;  // copied from audiosLoop when created
+    static inline engine::Ref<MusicStatic> musicStatic;
+
+    // The single-instance rule, then lengthAudioLoop.
+    void awake() override;
+
+    void playMusic();  // a new random track from its beginning
+    void playMusicAny(const engine::AudioClip& audioClip);
+    void pauseMusic();
+    void continueMusic();  // resumes the paused track, or starts a random one when there is none
+
+private:
+    void setRandomTrack();
+};
+
+}  // namespace game
