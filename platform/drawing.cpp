@@ -98,69 +98,89 @@ void GridLayout::apply() {
     }
 }
 
-void collectDrawItems(std::vector<DrawItem>& items) {
-    items.clear();
-    std::vector<DrawItem> ui;
-    std::vector<float> alphaStack{1};
-    std::function<void(Object&)> visit = [&](Object& object) {
+namespace {
+
+// Walks the tree once, appending world sprites to one list and UI to another; kept between frames
+// so that drawing does not allocate once the lists have grown.
+class DrawCollector {
+public:
+    void collect(std::vector<DrawItem>& items) {
+        world_ = &items;
+        world_->clear();
+        ui_.clear();
+        for (Object* root : Engine::current().roots())
+            visit(*root, 1);
+        std::stable_sort(world_->begin(), world_->end(), [](const DrawItem& a, const DrawItem& b) {
+            return a.sortingOrder < b.sortingOrder;
+        });
+        world_->insert(world_->end(), ui_.begin(), ui_.end());
+    }
+
+private:
+    void visit(Object& object, float parentAlpha) {
         if (!object.activeInHierarchy())
             return;
-        float alpha = alphaStack.back();
+        float alpha = parentAlpha;
         if (auto* group = object.get<CanvasGroup>())
             alpha *= group->alpha;
         if (alpha <= 0)
             return;
-        Vec3 position = object.position();
-        Vec3 scale = object.lossyScale();
-        float rotation = object.rotation();
-        for (const auto& component : object.components()) {
-            DrawItem item;
-            item.center = {position.x, position.y};
-            item.rotation = rotation;
-            item.object = &object;
-            if (auto* sprite = dynamic_cast<SpriteRenderer*>(component.get())) {
-                if (!sprite->sprite)
-                    continue;
-                item.kind = DrawItem::Kind::Sprite;
-                item.size = {sprite->size.x * scale.x, sprite->size.y * scale.y};
-                item.color = sprite->color;
-                item.color.a *= alpha;
-                item.sprite = sprite->sprite;
-                items.push_back(std::move(item));
-            } else if (auto* image = dynamic_cast<Image*>(component.get())) {
-                if (!image->sprite)
-                    continue;
-                item.kind = DrawItem::Kind::Image;
-                item.size = {image->size.x * scale.x, image->size.y * scale.y};
-                item.color = image->color;
-                item.color.a *= alpha;
-                item.sprite = image->sprite;
-                item.fillAmount = image->fillAmount;
-                ui.push_back(std::move(item));
-            } else if (auto* text = dynamic_cast<Text*>(component.get())) {
-                if (text->text.empty())
-                    continue;
-                item.kind = DrawItem::Kind::Text;
-                item.size = {text->box.x * scale.x, text->size * scale.y};
-                item.color = text->color;
-                item.color.a *= alpha;
-                item.text = text;
-                ui.push_back(std::move(item));
-            }
-        }
-        alphaStack.push_back(alpha);
+        for (const auto& component : object.components())
+            add(object, *component, alpha);
         for (Object* child : object.children())
-            visit(*child);
-        alphaStack.pop_back();
-    };
-    for (Object* root : Engine::current().roots())
-        visit(*root);
-    // World sprites keep hierarchy order within one sorting order.
-    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
-        auto order = [](const DrawItem& item) { return item.object->get<SpriteRenderer>()->sortingOrder; };
-        return order(a) < order(b);
-    });
-    items.insert(items.end(), std::make_move_iterator(ui.begin()), std::make_move_iterator(ui.end()));
+            visit(*child, alpha);
+    }
+
+    void add(Object& object, Component& component, float alpha) {
+        DrawItem item;
+        if (auto* sprite = dynamic_cast<SpriteRenderer*>(&component)) {
+            if (!sprite->sprite)
+                return;
+            item.kind = DrawItem::Kind::Sprite;
+            item.size = scaled(object, sprite->size);
+            item.color = sprite->color;
+            item.sprite = sprite->sprite;
+            item.sortingOrder = sprite->sortingOrder;
+        } else if (auto* image = dynamic_cast<Image*>(&component)) {
+            if (!image->sprite)
+                return;
+            item.kind = DrawItem::Kind::Image;
+            item.size = scaled(object, image->size);
+            item.color = image->color;
+            item.sprite = image->sprite;
+            item.fillAmount = image->fillAmount;
+        } else if (auto* text = dynamic_cast<Text*>(&component)) {
+            if (text->text.empty())
+                return;
+            item.kind = DrawItem::Kind::Text;
+            item.size = scaled(object, {text->box.x, text->size});
+            item.color = text->color;
+            item.text = text;
+        } else {
+            return;
+        }
+        Vec3 position = object.position();
+        item.center = {position.x, position.y};
+        item.rotation = object.rotation();
+        item.object = &object;
+        item.color.a *= alpha;
+        (item.kind == DrawItem::Kind::Sprite ? *world_ : ui_).push_back(std::move(item));
+    }
+
+    static Vec2 scaled(const Object& object, Vec2 size) {
+        Vec3 scale = object.lossyScale();
+        return {size.x * scale.x, size.y * scale.y};
+    }
+
+    std::vector<DrawItem>* world_ = nullptr;
+    std::vector<DrawItem> ui_;
+};
+
+}  // namespace
+
+void collectDrawItems(std::vector<DrawItem>& items) {
+    static DrawCollector collector;
+    collector.collect(items);
 }
 
 namespace detail {

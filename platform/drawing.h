@@ -105,9 +105,10 @@ struct DrawItem {
     float fillAmount = 1;
     const Text* text = nullptr;
     const Object* object = nullptr;
+    int sortingOrder = 0;  // world sprites only
 };
 
-// Everything visible this frame, back to front.
+// Everything visible this frame, back to front. Reuses the vector's storage.
 void collectDrawItems(std::vector<DrawItem>& items);
 
 }  // namespace engine
