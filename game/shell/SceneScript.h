@@ -1,0 +1,33 @@
+// Every change of scene goes through here: the mode buttons, home and replay, the store links, quitting.
+// No state; each operation is bound to a button's tap at design time, alone or after playAudioClick.
+#pragma once
+
+#include "platform/objects.h"
+
+namespace game {
+
+class SceneScript : public engine::Script {
+public:
+    void OpenHome();
+    // The three board modes set GameStatic::typeGame, then load "GameClassic".
+    void OpenGameClassic();
+    void OpenGameUnlimited();
+    void OpenGameTravel();
+    // "GameClassic" again in the mode last chosen.
+    void OpenGameWithMode();
+    // These two leave typeGame as it was.
+    void OpenEndless();
+    void OpenZumbla();
+    void pauseAll();
+    // Pauses the music source whether music is switched on or not.
+    void pauseMusic();
+    // Quits at once: no sound, no save.
+    void ExitGame();
+    void playAudioClick();
+    // "market://details?id=" + the application identifier.
+    void Rating();
+    // Shares only the store's web page of the game; the host is the "storeWebHost" setting.
+    void ShareGame();
+};
+
+}  // namespace game
