@@ -87,7 +87,7 @@ def leaf(face, vein):
 
 
 def logo():
-    peekers = "".join(emoji.nested(name, x, y, 150, f"l{i}_") for i, (name, x, y) in enumerate((("lion", 40, 10), ("giraffe", 860, -30), ("elephant", 690, 10))))
+    peekers = "".join(emoji.nested(name, x, y, 130, f"l{i}_") for i, (name, x, y) in enumerate((("lion", 60, 2), ("monkey-face", 435, -4), ("tiger-face", 800, 2))))
     text = 'font-family="{0}" font-weight="bold" font-size="150" text-anchor="middle"'.format(TITLE_FONT)
     return raster.svg_document(
         1000,
