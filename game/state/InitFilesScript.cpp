@@ -1,0 +1,62 @@
+// The start-up loader. A save that cannot be read, wholly or in part, leaves its record at the
+// defaults for what could not be read; the file itself is left alone until the next save rewrites it.
+#include "game/state/InitFilesScript.h"
+
+#include "game/state/GameStatic.h"
+#include "platform/json.h"
+#include "platform/resources.h"
+#include "platform/storage.h"
+#include "platform/timing.h"
+#include "platform/tween.h"
+
+namespace game {
+
+namespace {
+
+constexpr int tweenCapacity = 1250;
+constexpr int sequenceCapacity = 50;
+
+template <class Record>
+void createIfMissing(const std::string& path) {
+    if (!engine::storage::fileExists(path))
+        engine::storage::writeAllText(path, engine::json::write(Record{}));
+}
+
+// Always a record: the defaults, overwritten by whatever the file holds of the right types.
+template <class Record>
+Record readRecord(const std::string& path) {
+    Record record;
+    if (engine::storage::fileExists(path))
+        if (auto text = engine::storage::readAllText(path); text && !text->empty())
+            engine::json::read(*text, record);
+    return record;
+}
+
+}  // namespace
+
+void InitFilesScript::awake() {
+    GameStatic::initialise();
+    createIfMissing<DataSpec>(GameStatic::PATH_DATA);
+    createIfMissing<TutorialSpec>(GameStatic::PATH_Tutorial);
+    if (!hasLoadGame) {
+        hasLoadGame = true;
+        loadData();
+        engine::tween::setDefaultEase(engine::tween::Ease::OutQuad);
+        engine::tween::setCapacity(tweenCapacity, sequenceCapacity);
+    }
+    engine::setTimeScale(1);
+    GameStatic::isPause = false;
+}
+
+void InitFilesScript::start() {
+    GameStatic::typeGame = TypeGame::None;
+}
+
+void InitFilesScript::loadData() {
+    GameStatic::dataSpec = readRecord<DataSpec>(GameStatic::PATH_DATA);
+    GameStatic::tutorialSpec = readRecord<TutorialSpec>(GameStatic::PATH_Tutorial);
+    GameStatic::spriteBackgrounds = engine::loadAllSprites("Background");
+    GameStatic::lengthSpriteBackgounds = static_cast<std::int32_t>(GameStatic::spriteBackgrounds.size());
+}
+
+}  // namespace game

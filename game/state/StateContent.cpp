@@ -1,0 +1,57 @@
+// The dump sections of the shared state, so scenarios can see the flags, the records, the save files
+// as they lie on disk and the fitted camera.
+#include "game/state/StateContent.h"
+
+#include "game/state/GameStatic.h"
+#include "platform/drawing.h"
+#include "platform/inspect.h"
+#include "platform/json.h"
+#include "platform/storage.h"
+
+namespace game {
+
+namespace {
+
+using nlohmann::ordered_json;
+
+template <class Record>
+ordered_json recordOrNull(const std::optional<Record>& record) {
+    return record ? ordered_json::parse(engine::json::write(*record)) : ordered_json(nullptr);
+}
+
+ordered_json fileTextOrNull(const char* fileName) {
+    auto text = engine::storage::readAllText(engine::storage::dataFolder() + "/" + fileName);
+    return text ? ordered_json(*text) : ordered_json(nullptr);
+}
+
+ordered_json gameSection() {
+    return {
+            {"typeGame", typeGameName(GameStatic::typeGame)},
+            {"isPause", GameStatic::isPause},
+            {"isLose", GameStatic::isLose},
+            {"isWin", GameStatic::isWin},
+            {"isClickable", GameStatic::isClickable},
+            {"dataSpec", recordOrNull(GameStatic::dataSpec)},
+            {"tutorialSpec", recordOrNull(GameStatic::tutorialSpec)},
+    };
+}
+
+ordered_json filesSection() {
+    return {{"DataSpec.json", fileTextOrNull("DataSpec.json")},
+            {"Tutorial.json", fileTextOrNull("Tutorial.json")}};
+}
+
+ordered_json cameraSection() {
+    const engine::Camera* camera = engine::Camera::main();
+    return {{"orthographicSize", camera ? ordered_json(camera->orthographicSize) : ordered_json(nullptr)}};
+}
+
+}  // namespace
+
+void registerStateContent() {
+    engine::inspect::addDumpSection("game", gameSection);
+    engine::inspect::addDumpSection("files", filesSection);
+    engine::inspect::addDumpSection("camera", cameraSection);
+}
+
+}  // namespace game
