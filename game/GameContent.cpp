@@ -1,8 +1,14 @@
 // One call per subsystem, so the program and the tests set the game up the same way.
 #include "game/GameContent.h"
 
+#include "game/shell/HomeScene.h"
+#include "game/state/StateContent.h"
+
 namespace game {
 
-void registerGameContent() {}
+void registerGameContent() {
+    registerStateContent();
+    registerHomeScene();
+}
 
 }  // namespace game
