@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/assets/ResourceRoot.h"
+
 namespace assets {
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path kRoot = TS_RESOURCES_DIR;
 
 struct Coverage {
     std::string font;
@@ -24,7 +24,7 @@ TEST(Fonts, EachFontProvidesEveryCharacterOfItsTexts) {
           Coverage{"NotoSans.ttf", U"Press again to exit ĂÂĐÊÔƠƯăâđêôơư"},
           Coverage{"NotoSansJP.ttf", U"もう一回戻るボタンを押してください。0123456789 Level"}}) {
         SCOPED_TRACE(c.font);
-        const fs::path file = kRoot / "Fonts" / c.font;
+        const fs::path file = kResourceRoot / "Fonts" / c.font;
         TTF_Font* font = TTF_OpenFont(file.c_str(), 32);
         ASSERT_NE(font, nullptr) << file << ": " << TTF_GetError();
         for (char32_t ch : c.text) {

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/assets/ResourceRoot.h"
+
 namespace assets {
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path kRoot = TS_RESOURCES_DIR;
 
 struct NumberedSet {
     std::string folder;
@@ -106,7 +106,7 @@ void expectExactly(const std::set<std::string>& found, const std::set<std::strin
 // Checks a set's names, sizes and decoding, and returns its pictures' pixels in number order
 // (empty for a picture that is missing or broken).
 std::vector<std::vector<std::uint8_t>> checkNumberedSet(const NumberedSet& set, int width, int height) {
-    const fs::path folder = kRoot / set.folder;
+    const fs::path folder = kResourceRoot / set.folder;
     std::vector<std::vector<std::uint8_t>> pictures;
     if (!fs::is_directory(folder)) {
         ADD_FAILURE() << folder << " is missing; run tools/assets/build build/resources";
@@ -155,7 +155,7 @@ TEST(PictureSets, EveryCountrySetHoldsExactlyItsCountOfDifferentPictures) {
     std::set<std::string> expectedFolders;
     for (const auto& set : kCountrySets)
         expectedFolders.insert(fs::path(set.folder).filename().string());
-    expectExactly(pngStems(kRoot / "SpriteRoadMap"), expectedFolders, "SpriteRoadMap");
+    expectExactly(pngStems(kResourceRoot / "SpriteRoadMap"), expectedFolders, "SpriteRoadMap");
 }
 
 // The plates and scene backgrounds are drawn from at random, so any number from four up will do,
@@ -167,7 +167,7 @@ TEST(PictureSets, TilePlatesAndSceneBackgroundsComeInAtLeastFourNumberedFromZero
     };
     for (const Case& c : {Case{"BackgroundUnit", 176, 192}, Case{"Background", 1080, 1920}}) {
         SCOPED_TRACE(c.folder);
-        const int count = static_cast<int>(pngStems(kRoot / c.folder).size());
+        const int count = static_cast<int>(pngStems(kResourceRoot / c.folder).size());
         EXPECT_GE(count, 4);
         expectAllDifferent(checkNumberedSet({c.folder, count}, c.width, c.height), c.folder);
     }
@@ -241,7 +241,7 @@ TEST(PictureSets, EveryNamedPictureTheScenesUseIsPresentAndDecodes) {
             "Tutorial/highlight",
     };
     for (const auto& name : named) {
-        const fs::path file = kRoot / (name + ".png");
+        const fs::path file = kResourceRoot / (name + ".png");
         Surface picture(IMG_Load(file.c_str()));
         ASSERT_TRUE(picture) << file << " is missing or does not decode";
         EXPECT_TRUE(SDL_ISPIXELFORMAT_ALPHA(picture->format->format)) << file << " has no alpha";

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/assets/ResourceRoot.h"
+
 namespace assets {
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path kRoot = TS_RESOURCES_DIR;
 
 struct Clip {
     std::string name;
@@ -32,7 +32,7 @@ const std::vector<Clip> kClips = {
 TEST(Sounds, EveryClipLoadsAsShortQuietEdgedSixteenBitAudio) {
     for (const Clip& clip : kClips) {
         SCOPED_TRACE(clip.name);
-        const fs::path file = kRoot / "Audio" / (clip.name + ".wav");
+        const fs::path file = kResourceRoot / "Audio" / (clip.name + ".wav");
         SDL_AudioSpec spec{};
         Uint8* buffer = nullptr;
         Uint32 length = 0;
@@ -82,8 +82,8 @@ double oggVorbisSeconds(const std::vector<std::uint8_t>& bytes) {
 
 TEST(Sounds, AtLeastThreeMusicTracksAreOggVorbisOfThirtySecondsOrMore) {
     int tracks = 0;
-    for (int n = 0; fs::exists(kRoot / "Music" / (std::to_string(n) + ".ogg")); ++n) {
-        const fs::path file = kRoot / "Music" / (std::to_string(n) + ".ogg");
+    for (int n = 0; fs::exists(kResourceRoot / "Music" / (std::to_string(n) + ".ogg")); ++n) {
+        const fs::path file = kResourceRoot / "Music" / (std::to_string(n) + ".ogg");
         EXPECT_GE(oggVorbisSeconds(readBytes(file)), 30.0) << file;
         ++tracks;
     }
