@@ -40,7 +40,11 @@ Renderer::FontLibrary::~FontLibrary() {
 }
 
 Renderer::Renderer(SDL_Renderer* target, std::string defaultFontFile)
-    : target_(target), pictures_(target), texts_(target, std::move(defaultFontFile)), toast_(target) {}
+    : target_(target),
+      pictures_(target),
+      texts_(target, std::move(defaultFontFile)),
+      advert_(target, pictures_, texts_),
+      toast_(target) {}
 
 void Renderer::drawFrame(Vec2 screenPixels) {
     SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
@@ -54,6 +58,7 @@ void Renderer::drawFrame(Vec2 screenPixels) {
         else
             drawPicture(item, view);
     }
+    advert_.draw(screenPixels);
     toast_.draw(texts_, screenPixels);
     texts_.endFrame();
 }

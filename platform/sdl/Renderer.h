@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/drawing.h"
+#include "platform/sdl/AdvertOverlay.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextureCache.h"
@@ -46,6 +47,7 @@ private:
     FontLibrary fontLibrary_;
     TextureCache pictures_;
     TextCache texts_;
+    AdvertOverlay advert_;
     ToastOverlay toast_;
     std::vector<DrawItem> items_;
 };
