@@ -1,0 +1,53 @@
+// Opening the home screen, in a fixed order: decoration, labels, music, first-run tutorial.
+#include "game/shell/HomeManagerScript.h"
+
+#include <cstdint>
+#include <string>
+
+#include "game/state/GameStatic.h"
+#include "game/state/MusicStatic.h"
+#include "platform/random.h"
+
+namespace game {
+
+namespace {
+
+void showValue(engine::Text& label, const char* prefix, std::int32_t value) {
+    label.text = prefix + std::to_string(value);
+}
+
+}  // namespace
+
+void HomeManagerScript::start() {
+    addDecoration();
+    showProgress();
+    if (MusicStatic::musicStatic)
+        MusicStatic::musicStatic->playMusic();
+    openTutorialOnFirstVisit();
+}
+
+void HomeManagerScript::addDecoration() {
+    int r = engine::random::range(0, static_cast<int>(fxs.size()));
+    engine::instantiate(fxs[static_cast<std::size_t>(r)], nullptr);
+}
+
+void HomeManagerScript::showProgress() {
+    const DataSpec& data = *GameStatic::dataSpec;
+    showValue(*textLevelClassic, "Level ", data.levelClassic);
+    showValue(*textLevelUnlimited, "Level ", data.levelUnlimited);
+    showValue(*textLevelEndless, "Best score ", data.bestScoreEndless);
+    showValue(*textLevelZumbla, "Best score ", data.bestScoreZumbla);
+    showValue(*textLevelTravel, "Level ", data.levelTravel);
+}
+
+// The flag is saved before the tutorial plays, so closing the game mid-tutorial never shows it again.
+void HomeManagerScript::openTutorialOnFirstVisit() {
+    if (GameStatic::tutorialSpec->hasShowTutorial)
+        return;
+    GameStatic::tutorialSpec->hasShowTutorial = true;
+    GameStatic::saveTutorial();
+    panelTop->setActive(false);
+    panelTutorial->setActive(true);
+}
+
+}  // namespace game
