@@ -1,0 +1,152 @@
+// The start-up loader and the two saves: first run, later loads, deleted and broken files.
+#include "game/state/InitFilesScript.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "game/state/GameStatic.h"
+#include "platform/json.h"
+#include "platform/timing.h"
+#include "tests/game/state/StateTest.h"
+
+namespace {
+
+using game::GameStatic;
+
+constexpr const char* defaultData =
+        R"({"levelUnlimited":1,"levelClassic":1,"levelTravel":1,"bestScoreEndless":0,"bestScoreZumbla":0,"isSoundOn":true,"isMusicOn":true})";
+constexpr const char* defaultTutorial = R"({"hasShowTutorial":false})";
+
+class SavesTest : public test::StateTest {
+protected:
+    void write(const std::string& file, const std::string& text) {
+        ASSERT_TRUE(engine::storage::writeAllText(file, text));
+    }
+};
+
+TEST_F(SavesTest, TheFirstRunWritesBothFilesWithDefaultsAndReadsThemBack) {
+    openScene("Home");
+    EXPECT_EQ(readFile(dataFile()), defaultData);
+    EXPECT_EQ(readFile(tutorialFile()), defaultTutorial);
+    ASSERT_TRUE(GameStatic::dataSpec && GameStatic::tutorialSpec);
+    EXPECT_EQ(engine::json::write(*GameStatic::dataSpec), defaultData);
+    EXPECT_FALSE(GameStatic::tutorialSpec->hasShowTutorial);
+}
+
+TEST_F(SavesTest, LoadingTheHomeSceneAgainDoesNotReReadTheFiles) {
+    openScene("Home");
+    GameStatic::dataSpec->levelClassic = 12;
+    write(dataFile(), R"({"levelClassic":40})");
+    write(tutorialFile(), R"({"hasShowTutorial":true})");
+
+    openScene("Home");
+
+    EXPECT_EQ(GameStatic::dataSpec->levelClassic, 12);
+    EXPECT_FALSE(GameStatic::tutorialSpec->hasShowTutorial);
+}
+
+TEST_F(SavesTest, SavesNeverCreateAFileAndTheNextHomeLoadRecreatesItWithDefaults) {
+    openScene("Home");
+    GameStatic::dataSpec->levelUnlimited = 5;
+    GameStatic::tutorialSpec->hasShowTutorial = true;
+    std::filesystem::remove(dataFile());
+    std::filesystem::remove(tutorialFile());
+
+    GameStatic::saveData();
+    GameStatic::saveTutorial();
+    EXPECT_FALSE(std::filesystem::exists(dataFile()));
+    EXPECT_FALSE(std::filesystem::exists(tutorialFile()));
+
+    openScene("Home");
+    EXPECT_EQ(readFile(dataFile()), defaultData);
+    EXPECT_EQ(readFile(tutorialFile()), defaultTutorial);
+    EXPECT_EQ(GameStatic::dataSpec->levelUnlimited, 5);
+
+    GameStatic::saveData();
+    GameStatic::saveTutorial();
+    EXPECT_EQ(readFile(dataFile()), engine::json::write(*GameStatic::dataSpec));
+    EXPECT_EQ(readFile(tutorialFile()), R"({"hasShowTutorial":true})");
+}
+
+TEST_F(SavesTest, EveryLoadOfTheHomeSceneRestoresTimeScalePauseAndMode) {
+    for (int load = 0; load < 2; ++load) {
+        engine::setTimeScale(0);
+        GameStatic::isPause = true;
+        GameStatic::typeGame = game::TypeGame::Unlimited;
+
+        openScene("Home");
+
+        EXPECT_EQ(engine::timeScale(), 1) << "load " << load;
+        EXPECT_FALSE(GameStatic::isPause) << "load " << load;
+        EXPECT_EQ(GameStatic::typeGame, game::TypeGame::None) << "load " << load;
+    }
+}
+
+TEST_F(SavesTest, TheLoaderLoadsTheSceneBackgroundsAndSizesTheTweens) {
+    addPictures("Background", 4);
+    openScene("Home");
+    EXPECT_EQ(GameStatic::lengthSpriteBackgounds, 4);
+    ASSERT_EQ(GameStatic::spriteBackgrounds.size(), 4u);
+    EXPECT_EQ(GameStatic::spriteBackgrounds[3]->path, "Background/3");
+}
+
+struct BrokenFiles {
+    const char* what;
+    const char* dataText;
+    const char* tutorialText;
+    game::DataSpec expectedData;
+    bool expectedTutorial;
+};
+
+class BrokenSaves : public SavesTest, public testing::WithParamInterface<BrokenFiles> {};
+
+TEST_P(BrokenSaves, WhatCannotBeReadTakesItsDefaultTheGameGoesOnAndTheNextSaveWritesMemory) {
+    const BrokenFiles& files = GetParam();
+    std::filesystem::create_directories(data());
+    write(dataFile(), files.dataText);
+    write(tutorialFile(), files.tutorialText);
+
+    openScene("Home");
+
+    ASSERT_TRUE(GameStatic::dataSpec && GameStatic::tutorialSpec);
+    EXPECT_EQ(engine::json::write(*GameStatic::dataSpec), engine::json::write(files.expectedData));
+    EXPECT_EQ(GameStatic::tutorialSpec->hasShowTutorial, files.expectedTutorial);
+    EXPECT_EQ(readFile(dataFile()), files.dataText) << "the loader leaves an existing file alone";
+
+    GameStatic::dataSpec->bestScoreZumbla = 3;
+    GameStatic::saveData();
+    GameStatic::saveTutorial();
+    EXPECT_EQ(readFile(dataFile()), engine::json::write(*GameStatic::dataSpec));
+    EXPECT_EQ(readFile(tutorialFile()), engine::json::write(*GameStatic::tutorialSpec));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BrokenSaves,
+                         testing::Values(BrokenFiles{"empty", "", "", {}, false},
+                                         BrokenFiles{
+                                                 "not JSON", "{\"levelClassic\":4", "tutorial", {}, false},
+                                         BrokenFiles{"not an object", "[1,2,3]", "true", {}, false},
+                                         BrokenFiles{"mistyped keys",
+                                                     R"({"levelClassic":"7","levelTravel":3,"isSoundOn":1})",
+                                                     R"({"hasShowTutorial":"yes"})",
+                                                     {.levelTravel = 3},
+                                                     false},
+                                         BrokenFiles{"a number too big",
+                                                     R"({"levelClassic":4294967296,"bestScoreEndless":8})",
+                                                     R"({"hasShowTutorial":true})",
+                                                     {.bestScoreEndless = 8},
+                                                     true},
+                                         BrokenFiles{"keys missing, as from an older build",
+                                                     R"({"levelClassic":7,"isMusicOn":false})",
+                                                     "{}",
+                                                     {.levelClassic = 7, .isMusicOn = false},
+                                                     false}),
+                         [](const testing::TestParamInfo<BrokenFiles>& info) {
+                             std::string name = info.param.what;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
+
+}  // namespace

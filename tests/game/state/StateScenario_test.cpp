@@ -1,0 +1,70 @@
+// The state scenarios end to end: the first run's files, and the switches rewriting the data file.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "game/state/GameStatic.h"
+#include "tests/app/ScenarioHarness.h"
+
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* defaultData =
+        R"({"levelUnlimited":1,"levelClassic":1,"levelTravel":1,"bestScoreEndless":0,"bestScoreZumbla":0,"isSoundOn":true,"isMusicOn":true})";
+
+std::string scenarioFile(const std::string& name) {
+    std::ifstream stream(std::string(TS_TEST_DATA_DIR) + "/../scenarios/" + name);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+bool shows(const json& dump, const std::string& name) {
+    const auto& shown = dump["shown"];
+    return std::find(shown.begin(), shown.end(), name) != shown.end();
+}
+
+// Each run is a new process as far as the shared state goes.
+class StateScenario : public testing::Test {
+protected:
+    void SetUp() override { game::GameStatic::resetForTests(); }
+    void TearDown() override { game::GameStatic::resetForTests(); }
+};
+
+TEST_F(StateScenario, AFirstRunShowsBothSaveFilesWithTheirDefaults) {
+    test::ScenarioRun run = test::runScenario(scenarioFile("state_first_run.scenario"));
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 1u);
+    const json& dump = run.dumps[0];
+    EXPECT_EQ(dump["files"]["DataSpec.json"], defaultData);
+    EXPECT_EQ(dump["files"]["Tutorial.json"], R"({"hasShowTutorial":false})");
+    EXPECT_EQ(dump["game"]["typeGame"], "None");
+    EXPECT_EQ(dump["game"]["dataSpec"], json::parse(defaultData));
+    EXPECT_EQ(dump["game"]["tutorialSpec"]["hasShowTutorial"], false);
+    EXPECT_EQ(dump["camera"]["orthographicSize"], 8.5);
+    EXPECT_EQ(dump["timeScale"], 1.0);
+}
+
+TEST_F(StateScenario, TheSwitchesRewriteTheDataFileAndTheirIconsFollow) {
+    test::ScenarioRun run = test::runScenario(scenarioFile("state_switches.scenario"));
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 3u);
+
+    const std::string soundOff = run.dumps[0]["files"]["DataSpec.json"];
+    EXPECT_NE(soundOff.find(R"("isSoundOn":false,"isMusicOn":true)"), std::string::npos) << soundOff;
+    EXPECT_TRUE(shows(run.dumps[0], "soundOff"));
+    EXPECT_FALSE(shows(run.dumps[0], "soundOn"));
+
+    const std::string bothOff = run.dumps[1]["files"]["DataSpec.json"];
+    EXPECT_NE(bothOff.find(R"("isSoundOn":false,"isMusicOn":false)"), std::string::npos) << bothOff;
+    EXPECT_TRUE(shows(run.dumps[1], "musicOff"));
+
+    const json& again = run.dumps[2];
+    EXPECT_EQ(again["game"]["dataSpec"]["isSoundOn"], false);
+    EXPECT_TRUE(shows(again, "soundOff") && shows(again, "musicOff"));
+    EXPECT_FALSE(shows(again, "soundOn") || shows(again, "musicOn"));
+}
+
+}  // namespace
