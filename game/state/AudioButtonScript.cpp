@@ -2,13 +2,14 @@
 #include "game/state/AudioButtonScript.h"
 
 #include "game/state/GameStatic.h"
+#include "game/state/SwitchIcons.h"
 
 namespace game {
 
 // Both need the saves loaded (the home scene's loader); without them the switch stays as it is.
 void AudioButtonScript::start() {
     if (GameStatic::dataSpec)
-        showIcons(GameStatic::dataSpec->isSoundOn);
+        showSwitchIcons(GameStatic::dataSpec->isSoundOn, soundOn, soundOff);
 }
 
 void AudioButtonScript::SoundClick() {
@@ -16,15 +17,8 @@ void AudioButtonScript::SoundClick() {
         return;
     bool& isSoundOn = GameStatic::dataSpec->isSoundOn;
     isSoundOn = !isSoundOn;
-    showIcons(isSoundOn);
+    showSwitchIcons(isSoundOn, soundOn, soundOff);
     GameStatic::saveData();
-}
-
-void AudioButtonScript::showIcons(bool on) {
-    if (soundOn)
-        soundOn->setActive(on);
-    if (soundOff)
-        soundOff->setActive(!on);
 }
 
 }  // namespace game

@@ -13,9 +13,6 @@ public:
     void start() override;
     // Bound to the toggle's tap. Turning sound off lets an effect already sounding run to its end.
     void SoundClick();
-
-private:
-    void showIcons(bool on);
 };
 
 }  // namespace game

@@ -3,13 +3,14 @@
 
 #include "game/state/GameStatic.h"
 #include "game/state/MusicStatic.h"
+#include "game/state/SwitchIcons.h"
 
 namespace game {
 
 // Both need the saves loaded (the home scene's loader); without them the switch stays as it is.
 void MusicButtonScript::start() {
     if (GameStatic::dataSpec)
-        showIcons(GameStatic::dataSpec->isMusicOn);
+        showSwitchIcons(GameStatic::dataSpec->isMusicOn, musicOn, musicOff);
 }
 
 void MusicButtonScript::SoundClick() {
@@ -23,15 +24,8 @@ void MusicButtonScript::SoundClick() {
         else if (!GameStatic::isPause)
             music->continueMusic();
     }
-    showIcons(isMusicOn);
+    showSwitchIcons(isMusicOn, musicOn, musicOff);
     GameStatic::saveData();
-}
-
-void MusicButtonScript::showIcons(bool on) {
-    if (musicOn)
-        musicOn->setActive(on);
-    if (musicOff)
-        musicOff->setActive(!on);
 }
 
 }  // namespace game

@@ -14,9 +14,6 @@ public:
     void start() override;
     // Bound to the toggle's tap. Switched on while paused, the music waits for the continue button.
     void SoundClick();
-
-private:
-    void showIcons(bool on);
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // The random operations and picture sets, with every draw pinned by a scripted source.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <set>
 
 #include "game/state/GameStatic.h"
@@ -26,34 +27,41 @@ std::vector<std::string> pathsOf(const std::vector<engine::Sprite>& sprites) {
 
 class RandomChoices : public test::StateTest {};
 
-TEST_F(RandomChoices, SortRandomIntSwapsEachPositionWithOneDrawnOverTheWholeArray) {
-    auto draws = test::scriptDraws({2, 0, 1});
-    Ints arr{10, 20, 30};
-    GameStatic::sortRandomInt(arr);
-    EXPECT_EQ(arr, (Ints{20, 10, 30}));
-    EXPECT_EQ(draws->asked, repeated({0, 3}, 3));
+struct ShuffleCase {
+    const char* name;
+    void (*shuffle)(Ints&);
+    std::deque<int> planned;
+    Ints before;
+    Ints after;
+};
+
+class Shuffles : public testing::TestWithParam<ShuffleCase> {
+protected:
+    void TearDown() override { engine::random::setSource(nullptr); }
+};
+
+TEST_P(Shuffles, SwapEachPositionWithOneDrawnOverTheWholeArrayOneDrawAPosition) {
+    const ShuffleCase& c = GetParam();
+    auto draws = test::scriptDraws(c.planned);
+    Ints arr = c.before;
+    c.shuffle(arr);
+    EXPECT_EQ(arr, c.after);
+    EXPECT_EQ(draws->asked, repeated({0, static_cast<int>(arr.size())}, static_cast<int>(arr.size())));
 }
 
-TEST_F(RandomChoices, AShuffleOfOneEntryLeavesItAndStillDrawsOnce) {
-    auto draws = test::scriptDraws();
-    Ints one{7};
-    GameStatic::sortRandomInt(one);
-    EXPECT_EQ(one, Ints{7});
-    EXPECT_EQ(draws->asked, repeated({0, 1}, 1));
-
-    Ints none;
-    GameStatic::randomItemInArrInt(none);
-    EXPECT_TRUE(none.empty());
-    EXPECT_EQ(draws->asked.size(), 1u);
-}
-
-TEST_F(RandomChoices, RandomItemInArrIntIsTheSameShuffle) {
-    auto draws = test::scriptDraws({2, 0, 1});
-    Ints arr{10, 20, 30};
-    GameStatic::randomItemInArrInt(arr);
-    EXPECT_EQ(arr, (Ints{20, 10, 30}));
-    EXPECT_EQ(draws->asked, repeated({0, 3}, 3));
-}
+INSTANTIATE_TEST_SUITE_P(
+        BothShuffles, Shuffles,
+        testing::Values(
+                ShuffleCase{
+                        "sortRandomInt", GameStatic::sortRandomInt, {2, 0, 1}, {10, 20, 30}, {20, 10, 30}},
+                ShuffleCase{"randomItemInArrInt",
+                            GameStatic::randomItemInArrInt,
+                            {2, 0, 1},
+                            {10, 20, 30},
+                            {20, 10, 30}},
+                ShuffleCase{"oneEntryStaysAndStillDraws", GameStatic::sortRandomInt, {}, {7}, {7}},
+                ShuffleCase{"emptyDrawsNothing", GameStatic::randomItemInArrInt, {}, {}, {}}),
+        [](const testing::TestParamInfo<ShuffleCase>& info) { return std::string(info.param.name); });
 
 TEST_F(RandomChoices, RandomArrIndexSwapsOnlyTheFirstEntriesNeeded) {
     auto draws = test::scriptDraws({4, 3});
