@@ -1,6 +1,7 @@
 // The state scenarios end to end: the first run's files, and the switches rewriting the data file.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -14,8 +15,11 @@ using nlohmann::json;
 constexpr const char* defaultData =
         R"({"levelUnlimited":1,"levelClassic":1,"levelTravel":1,"bestScoreEndless":0,"bestScoreZumbla":0,"isSoundOn":true,"isMusicOn":true})";
 
+// tests/scenarios beside tests/data, worked out by name: tests/data need not exist.
 std::string scenarioFile(const std::string& name) {
-    std::ifstream stream(std::string(TS_TEST_DATA_DIR) + "/../scenarios/" + name);
+    const auto file = std::filesystem::path(TS_TEST_DATA_DIR).parent_path() / "scenarios" / name;
+    std::ifstream stream(file);
+    EXPECT_TRUE(stream) << "cannot read " << file;
     std::ostringstream text;
     text << stream.rdbuf();
     return text.str();
