@@ -13,6 +13,7 @@
 #include "app/Scenario.h"
 #include "app/SmokeScene.h"
 #include "game/GameContent.h"
+#include "game/state/GameStatic.h"
 #include "platform/engine.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/random.h"
@@ -41,7 +42,9 @@ inline std::string freshFolder() {
     return folder.string();
 }
 
+// Each run starts as a fresh process would: the shared state is reset before the folders are set.
 inline ScenarioRun runScenario(const std::string& steps, const ScenarioSetup& setup = {}) {
+    game::GameStatic::resetForTests();
     engine::setResourcesFolder(setup.resources.empty() ? TS_RESOURCES_DIR : setup.resources);
     engine::storage::setDataFolder(setup.dataDir.empty() ? freshFolder() : setup.dataDir);
     engine::random::seed(setup.seed);
