@@ -1,6 +1,7 @@
 // One call per subsystem, so the program and the tests set the game up the same way.
 #include "game/GameContent.h"
 
+#include "game/board/BoardContent.h"
 #include "game/shell/HomeScene.h"
 #include "game/state/StateContent.h"
 
@@ -8,6 +9,7 @@ namespace game {
 
 void registerGameContent() {
     registerStateContent();
+    registerBoardContent();
     registerHomeScene();
 }
 

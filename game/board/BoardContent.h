@@ -1,0 +1,8 @@
+// Registers what the layered board adds to the engine: the tile template and the "board" dump section.
+#pragma once
+
+namespace game {
+
+void registerBoardContent();
+
+}  // namespace game

@@ -1,0 +1,22 @@
+// The shuffle press: taps stop, one use spent, the first shuffle at once, the shuffle sound.
+#include "game/board/ButtonRefreshScript.h"
+
+#include "game/board/MatrixStatic.h"
+#include "game/state/AudioStatic.h"
+#include "game/state/GameStatic.h"
+
+namespace game {
+
+bool ButtonRefreshScript::clickButtonRefresh() {
+    if (!GameStatic::isClickable)
+        return false;
+    GameStatic::isClickable = false;
+    useOne();
+    MatrixStatic::supportRefresh();
+    if (AudioStatic::audioStatic)
+        AudioStatic::audioStatic->playAudioRefresh();
+    greyWhenUsedUp();
+    return true;
+}
+
+}  // namespace game

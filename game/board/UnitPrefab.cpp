@@ -1,0 +1,47 @@
+// The tile template. The tap goes through a button, which clicks only while every fader above it is
+// interactable: covered tiles and tiles in the queue ignore taps, while still shielding what is behind.
+#include "game/board/UnitPrefab.h"
+
+#include "game/board/UnitScript.h"
+#include "platform/drawing.h"
+#include "platform/input.h"
+#include "platform/resources.h"
+
+namespace game {
+
+namespace {
+
+using namespace engine;
+
+// The plate pictures are 176 × 192 with a darker lower edge; the animal sits on the face above it.
+constexpr Vec2 plateSize{0.9f, 0.98f};
+constexpr Vec2 animalSize{0.76f, 0.76f};
+constexpr float animalLift = 0.04f;
+
+Object& buildUnit(Object* parent) {
+    Object& tile = createObject("Unit", parent);
+    // The dump lists tiles in its "board" section instead.
+    tile.setListedInDump(false);
+    CanvasGroup& group = tile.add<CanvasGroup>();
+    Object& plate = createObject("background", &tile);
+    Image& background = plate.add<Image>();
+    background.size = plateSize;
+    Object& animal = createObject("spriteAnimal", &tile);
+    animal.local().position = {0, animalLift, 0};
+    Image& spriteAnimal = animal.add<Image>();
+    spriteAnimal.size = animalSize;
+    UnitScript& unit = tile.add<UnitScript>();
+    unit.spriteAnimal = spriteAnimal;
+    unit.background = background;
+    unit.canvasGroup = group;
+    tile.add<Button>().addBinding([&unit] { unit.clickUnit(); });
+    return tile;
+}
+
+}  // namespace
+
+void registerUnitPrefab() {
+    registerTemplate("UnitPrefab/Unit", buildUnit);
+}
+
+}  // namespace game
