@@ -1,4 +1,4 @@
-// The scene "Home", the one the game opens with.
+// The scene "Home", the one the game opens with, and the decoration templates it picks from.
 #pragma once
 
 namespace game {
