@@ -1,0 +1,247 @@
+// The home screen and the navigation: SceneScript's scene changes and store links on a bare engine,
+// and the real "Home" scene end to end through headless scenarios.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "game/shell/SceneScript.h"
+#include "game/state/GameStatic.h"
+#include "platform/device.h"
+#include "platform/engine.h"
+#include "platform/scenes.h"
+#include "platform/share.h"
+#include "tests/app/ScenarioHarness.h"
+
+namespace {
+
+using game::TypeGame;
+using nlohmann::json;
+
+constexpr float frame = 1.0f / 60;
+
+// ---- SceneScript on a bare engine whose scenes are stand-ins carrying a SceneScript each ----
+
+class SceneScriptTest : public testing::Test {
+protected:
+    void SetUp() override {
+        game::GameStatic::resetForTests();
+        for (const char* name : {"Home", "GameClassic", "Endless", "Zumbla"})
+            e.registerScene(name, [] { engine::createObject("SceneScript").add<game::SceneScript>(); });
+        ASSERT_TRUE(e.startWith("Home"));
+    }
+    void TearDown() override {
+        engine::device::loadSettings("{}");
+        game::GameStatic::resetForTests();
+    }
+
+    game::SceneScript& scene() { return *engine::findByName("SceneScript")->get<game::SceneScript>(); }
+    void run(void (game::SceneScript::*operation)()) {
+        (scene().*operation)();
+        e.frame(frame);
+    }
+
+    engine::Engine e;
+};
+
+struct Navigation {
+    const char* name;
+    void (game::SceneScript::*operation)();
+    TypeGame before;
+    const char* scene;
+    TypeGame after;
+};
+
+class SceneChanges : public SceneScriptTest, public testing::WithParamInterface<Navigation> {};
+
+TEST_P(SceneChanges, LoadTheirSceneAndOnlyTheBoardModesSetTheMode) {
+    game::GameStatic::typeGame = GetParam().before;
+    run(GetParam().operation);
+    EXPECT_EQ(engine::activeScene(), GetParam().scene);
+    EXPECT_EQ(game::GameStatic::typeGame, GetParam().after);
+}
+
+using game::SceneScript;
+INSTANTIATE_TEST_SUITE_P(Operations, SceneChanges,
+                         testing::Values(Navigation{"OpenHome", &SceneScript::OpenHome, TypeGame::Travel,
+                                                    "Home", TypeGame::Travel},
+                                         Navigation{"OpenGameClassic", &SceneScript::OpenGameClassic,
+                                                    TypeGame::None, "GameClassic", TypeGame::Classic},
+                                         Navigation{"OpenGameUnlimited", &SceneScript::OpenGameUnlimited,
+                                                    TypeGame::Travel, "GameClassic", TypeGame::Unlimited},
+                                         Navigation{"OpenGameTravel", &SceneScript::OpenGameTravel,
+                                                    TypeGame::Classic, "GameClassic", TypeGame::Travel},
+                                         Navigation{"OpenGameWithMode", &SceneScript::OpenGameWithMode,
+                                                    TypeGame::Unlimited, "GameClassic", TypeGame::Unlimited},
+                                         Navigation{"OpenEndless", &SceneScript::OpenEndless,
+                                                    TypeGame::Unlimited, "Endless", TypeGame::Unlimited},
+                                         Navigation{"OpenZumbla", &SceneScript::OpenZumbla, TypeGame::Classic,
+                                                    "Zumbla", TypeGame::Classic}),
+                         [](const testing::TestParamInfo<Navigation>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(SceneScriptTest, TravelThenReplayFromTheBoardSceneOpensTravelAgain) {
+    run(&SceneScript::OpenGameTravel);
+    run(&SceneScript::OpenGameWithMode);
+    EXPECT_EQ(engine::activeScene(), "GameClassic");
+    EXPECT_EQ(game::GameStatic::typeGame, TypeGame::Travel);
+}
+
+TEST_F(SceneScriptTest, EndlessAfterABoardGameKeepsTheModeForTheNextReplay) {
+    run(&SceneScript::OpenGameUnlimited);
+    run(&SceneScript::OpenEndless);
+    run(&SceneScript::OpenGameWithMode);
+    EXPECT_EQ(game::GameStatic::typeGame, TypeGame::Unlimited);
+}
+
+TEST_F(SceneScriptTest, RatingOpensTheStorePageWithTheIdentifierJoinedAsItIs) {
+    ASSERT_TRUE(engine::device::loadSettings(R"({"applicationId":"org.example.safari_2"})"));
+    scene().Rating();
+    ASSERT_FALSE(engine::device::openedUrls().empty());
+    EXPECT_EQ(engine::device::openedUrls().back(), "market://details?id=org.example.safari_2");
+}
+
+TEST_F(SceneScriptTest, ShareGameSharesOnlyTheStoreWebAddressOnTheConfiguredHost) {
+    ASSERT_TRUE(engine::device::loadSettings(
+            R"({"applicationId":"org.example.safari","storeWebHost":"shop.example.org"})"));
+    scene().ShareGame();
+    EXPECT_EQ(engine::share::lastShared(),
+              "https://shop.example.org/store/apps/details?id=org.example.safari");
+}
+
+TEST_F(SceneScriptTest, ExitGameAsksTheApplicationToClose) {
+    scene().ExitGame();
+    EXPECT_TRUE(engine::quitRequested());
+}
+
+// ---- the real home scene, headless ----
+
+std::string scenarioFile(const std::string& name) {
+    const auto file = std::filesystem::path(TS_TEST_DATA_DIR).parent_path() / "scenarios" / name;
+    std::ifstream stream(file);
+    EXPECT_TRUE(stream) << "cannot read " << file;
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+bool shows(const json& dump, const std::string& name) {
+    const auto& shown = dump["shown"];
+    return std::find(shown.begin(), shown.end(), name) != shown.end();
+}
+
+// A data folder as a player who has seen the tutorial leaves it.
+test::ScenarioSetup returningPlayer(const std::string& dataSpec) {
+    test::ScenarioSetup setup;
+    setup.dataDir = test::freshFolder();
+    std::ofstream(setup.dataDir + "/DataSpec.json") << dataSpec;
+    std::ofstream(setup.dataDir + "/Tutorial.json") << R"({"hasShowTutorial":true})";
+    return setup;
+}
+
+class HomeScene : public testing::Test {
+protected:
+    void SetUp() override { game::GameStatic::resetForTests(); }
+    void TearDown() override {
+        engine::device::loadSettings("{}");
+        game::GameStatic::resetForTests();
+    }
+};
+
+TEST_F(HomeScene, TheTutorialOpensOnTheFirstVisitOnlyWithItsFlagAlreadySaved) {
+    test::ScenarioRun run = test::runScenario(scenarioFile("home_first_visit.scenario"));
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 6u);
+
+    const json& opened = run.dumps[0];
+    EXPECT_TRUE(shows(opened, "panelTutorial"));
+    EXPECT_FALSE(shows(opened, "panelTop"));
+    EXPECT_FALSE(shows(opened, "buttonOk"));
+    EXPECT_EQ(opened["files"]["Tutorial.json"], R"({"hasShowTutorial":true})");
+    EXPECT_TRUE(opened["music"]["playing"]);
+
+    EXPECT_FALSE(shows(run.dumps[1], "buttonOk")) << "3.9 s after opening";
+    EXPECT_TRUE(shows(run.dumps[2], "buttonOk")) << "4.1 s after opening";
+    EXPECT_EQ(run.dumps[3]["sounds"], json::parse(R"(["tapUnit","tapUnit","tapUnit","match"])"))
+            << "three taps and a match by 7.4 s";
+
+    const json& closed = run.dumps[4];
+    EXPECT_TRUE(shows(closed, "panelTop"));
+    EXPECT_FALSE(shows(closed, "panelTutorial"));
+
+    const json& again = run.dumps[5];
+    EXPECT_TRUE(shows(again, "panelTop"));
+    EXPECT_FALSE(shows(again, "panelTutorial"));
+}
+
+TEST_F(HomeScene, TheLabelsShowTheSavedLevelsAndBestScores) {
+    test::ScenarioRun run = test::runScenario(
+            "frames 1\ndump\n",
+            returningPlayer(
+                    R"({"levelUnlimited":3,"levelClassic":1234,"levelTravel":27,)"
+                    R"("bestScoreEndless":45,"bestScoreZumbla":-2,"isSoundOn":true,"isMusicOn":true})"));
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const json& labels = run.dumps.at(0)["labels"];
+    EXPECT_EQ(labels["textLevelClassic"], "Level 1234");
+    EXPECT_EQ(labels["textLevelUnlimited"], "Level 3");
+    EXPECT_EQ(labels["textLevelTravel"], "Level 27");
+    EXPECT_EQ(labels["textLevelEndless"], "Best score 45");
+    EXPECT_EQ(labels["textLevelZumbla"], "Best score -2");
+    EXPECT_TRUE(shows(run.dumps[0], "panelTop"));
+    EXPECT_FALSE(shows(run.dumps[0], "panelTutorial"));
+}
+
+TEST_F(HomeScene, OpeningTheHomeScreenAddsOneDecorationAndStartsTheMusicUnlessItIsOff) {
+    test::ScenarioRun run =
+            test::runScenario("frames 1\ndump\n", returningPlayer(R"({"isSoundOn":true,"isMusicOn":false})"));
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const json& dump = run.dumps.at(0);
+    int decorations = 0;
+    for (const char* fx : {"FxClouds", "FxFlyers", "FxLeaves"})
+        decorations += shows(dump, fx) ? 1 : 0;
+    EXPECT_EQ(decorations, 1);
+    EXPECT_FALSE(dump["music"]["playing"]);
+}
+
+struct ModeButton {
+    const char* name;
+    const char* typeGame;
+};
+
+class HomeModeButtons : public HomeScene, public testing::WithParamInterface<ModeButton> {};
+
+TEST_P(HomeModeButtons, ChooseTheBoardModeOnlyForTheBoardScene) {
+    test::ScenarioRun run = test::runScenario(
+            "frames 1\ntap " + std::string(GetParam().name) + "\nframes 2\ndump\n", returningPlayer("{}"));
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.dumps.at(0)["game"]["typeGame"], GetParam().typeGame);
+    EXPECT_EQ(run.dumps[0]["sounds"].front(), "click");
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, HomeModeButtons,
+                         testing::Values(ModeButton{"OpenGameClassic", "Classic"},
+                                         ModeButton{"OpenGameTravel", "Travel"},
+                                         ModeButton{"OpenGameUnlimited", "Unlimited"},
+                                         ModeButton{"OpenEndless", "None"}, ModeButton{"OpenZumbla", "None"}),
+                         [](const testing::TestParamInfo<ModeButton>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(HomeScene, RateAndShareUseTheConfiguredIdentifierAndStoreHost) {
+    engine::setResourcesFolder(TS_RESOURCES_DIR);
+    ASSERT_TRUE(engine::device::loadSettings(engine::loadText("settings").value_or("")));
+    const std::string id = engine::device::applicationId();
+    ASSERT_FALSE(id.empty());
+    test::ScenarioRun run =
+            test::runScenario("frames 1\ntap Rating\ntap ShareGame\nframes 1\n", returningPlayer("{}"));
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_FALSE(engine::device::openedUrls().empty());
+    EXPECT_EQ(engine::device::openedUrls().back(), "market://details?id=" + id);
+    EXPECT_EQ(engine::share::lastShared(),
+              "https://" + engine::device::setting("storeWebHost") + "/store/apps/details?id=" + id);
+}
+
+}  // namespace
