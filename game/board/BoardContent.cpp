@@ -2,8 +2,7 @@
 // tile still on the board with its animal and whether it is free to tap.
 #include "game/board/BoardContent.h"
 
-#include <string>
-
+#include "game/board/BoardFill.h"
 #include "game/board/MatrixStatic.h"
 #include "game/board/UnitPrefab.h"
 #include "game/board/UnitScript.h"
@@ -30,8 +29,8 @@ ordered_json tilesOnBoard() {
         for (std::int32_t x = 0; x < values.side(); ++x)
             for (std::int32_t y = 0; y < values.side(); ++y)
                 if (values.at(x, y) > 0)
-                    tiles[std::to_string(k) + "_" + std::to_string(x) + "_" + std::to_string(y)] = {
-                            {"v", values.at(x, y)}, {"free", isFree(objects.at(x, y))}};
+                    tiles[BoardFill::tileName(k, x, y)] = {{"v", values.at(x, y)},
+                                                           {"free", isFree(objects.at(x, y))}};
     }
     return tiles;
 }

@@ -1,8 +1,6 @@
 // Dealing the animals and creating the tiles of a level.
 #include "game/board/BoardFill.h"
 
-#include <string>
-
 #include "game/board/LayerGrid.h"
 #include "game/board/MatrixStatic.h"
 #include "game/board/UnitScript.h"
@@ -17,6 +15,15 @@ std::vector<std::int32_t> BoardFill::dealValues(std::int32_t lengthUnit) {
         arrValue[i] = MatrixStatic::arrValueDefault[i % pool];
     GameStatic::sortRandomInt(arrValue);
     return arrValue;
+}
+
+std::string BoardFill::tileName(std::int32_t matrix, std::int32_t x, std::int32_t y) {
+    std::string name = std::to_string(matrix);
+    for (std::int32_t part : {x, y}) {
+        name += '_';
+        name += std::to_string(part);
+    }
+    return name;
 }
 
 void BoardFill::createTiles(const ClassicSpec& spec, const std::vector<std::int32_t>& arrValue,
@@ -39,7 +46,7 @@ void BoardFill::createTiles(const ClassicSpec& spec, const std::vector<std::int3
                     const std::int32_t value = arrValue[indexValue];
                     MatrixStatic::listObjectAllMatrix[layer]->at(x, y) = tile;
                     MatrixStatic::listValueAllMatrix[layer]->at(x, y) = value;
-                    tile.setName(std::to_string(k) + "_" + std::to_string(x) + "_" + std::to_string(y));
+                    tile.setName(tileName(k, x, y));
                     MatrixStatic::unitOf(tile).setData(k, x, y,
                                                        arrSriteNeed[static_cast<std::size_t>(value - 1)]);
                     ++indexValue;

@@ -18,19 +18,20 @@ constexpr Vec2 plateSize{0.9f, 0.98f};
 constexpr Vec2 animalSize{0.76f, 0.76f};
 constexpr float animalLift = 0.04f;
 
+// The plate is the tile object's own picture and the animal a child above it: two objects per tile,
+// and the script first among the components, where the board rules look it up.
 Object& buildUnit(Object* parent) {
     Object& tile = createObject("Unit", parent);
     // The dump lists tiles in its "board" section instead.
     tile.setListedInDump(false);
+    UnitScript& unit = tile.add<UnitScript>();
     CanvasGroup& group = tile.add<CanvasGroup>();
-    Object& plate = createObject("background", &tile);
-    Image& background = plate.add<Image>();
+    Image& background = tile.add<Image>();
     background.size = plateSize;
     Object& animal = createObject("spriteAnimal", &tile);
     animal.local().position = {0, animalLift, 0};
     Image& spriteAnimal = animal.add<Image>();
     spriteAnimal.size = animalSize;
-    UnitScript& unit = tile.add<UnitScript>();
     unit.spriteAnimal = spriteAnimal;
     unit.background = background;
     unit.canvasGroup = group;
