@@ -23,6 +23,8 @@
 namespace test {
 
 constexpr float frameSeconds = 1.0f / 60;
+// Test levels, tile plates and silent clips (see its README).
+inline const std::string resourcesFolder = TS_TEST_DATA_DIR "/levels";
 
 // A tile of a test board: layer, row, column and animal value.
 struct TileAt {
@@ -49,6 +51,7 @@ struct BoardKit {
 
     BoardKit() {
         game::GameStatic::resetForTests();
+        engine::setResourcesFolder(resourcesFolder);
         game::MatrixStatic::deleteAllMatrix();
         game::MatrixStatic::amountUnit = 0;
         game::registerBoardContent();
