@@ -2,6 +2,7 @@
 #include "game/GameContent.h"
 
 #include "game/board/BoardContent.h"
+#include "game/board/GameClassicScene.h"
 #include "game/shell/HomeScene.h"
 #include "game/state/StateContent.h"
 
@@ -10,6 +11,7 @@ namespace game {
 void registerGameContent() {
     registerStateContent();
     registerBoardContent();
+    registerGameClassicScene();
     registerHomeScene();
 }
 
