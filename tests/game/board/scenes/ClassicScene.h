@@ -1,0 +1,223 @@
+// Fixture for the board scene suites: a fresh game on the headless backend whose resources are the
+// packaged ones with level files of the test's own, the saves loaded by the home screen (tutorial
+// already seen), and helpers that enter a level, tap by name and look at the board.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Scenario.h"
+#include "game/GameContent.h"
+#include "game/board/ClassicManager.h"
+#include "game/board/ClassicSpec.h"
+#include "game/board/LayerGrid.h"
+#include "game/board/MatrixStatic.h"
+#include "game/board/UnitScript.h"
+#include "game/board/UnlimitedSpec.h"
+#include "game/state/GameStatic.h"
+#include "platform/audio.h"
+#include "platform/engine.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/json.h"
+#include "platform/random.h"
+#include "platform/resources.h"
+#include "platform/scenes.h"
+#include "platform/storage.h"
+#include "tests/platform/TempFolderTest.h"
+
+namespace test {
+
+// Occupied-cell lists of the six layers, bottom first; lengthUnit is their total.
+using Layers = std::vector<std::vector<std::int32_t>>;
+
+inline game::ClassicSpec levelOf(const Layers& layers) {
+    game::ClassicSpec spec;
+    spec.lengthUnit = 0;
+    for (std::int32_t k = 0; k < game::ClassicSpec::layerCount; ++k) {
+        const auto index = static_cast<std::size_t>(k);
+        spec.layer(k) = index < layers.size() ? layers[index] : std::vector<std::int32_t>{};
+        spec.lengthUnit += static_cast<std::int32_t>(spec.layer(k).size());
+    }
+    return spec;
+}
+
+// The cells 0 … count − 1 of a layer: whole rows from the top left.
+inline std::vector<std::int32_t> firstCells(std::int32_t count) {
+    std::vector<std::int32_t> cells;
+    for (std::int32_t i = 0; i < count; ++i)
+        cells.push_back(i);
+    return cells;
+}
+
+inline std::string tileName(std::int32_t k, std::int32_t x, std::int32_t y) {
+    return std::to_string(k) + "_" + std::to_string(x) + "_" + std::to_string(y);
+}
+
+// The names the board gives the tiles of a level, layer by layer.
+inline std::vector<std::string> tileNamesOf(const game::ClassicSpec& spec) {
+    std::vector<std::string> names;
+    for (std::int32_t k = game::ClassicSpec::layerCount - 1; k >= 0; --k)
+        for (std::int32_t index : spec.layer(k))
+            names.push_back(tileName(k, index / game::layerSide(k), index % game::layerSide(k)));
+    return names;
+}
+
+class ClassicScene : public engine::TempFolderTest {
+protected:
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        linkPackagedResources();
+        std::filesystem::create_directories(data());
+        writeText(data() + "/Tutorial.json", R"({"hasShowTutorial":true})");
+        game::GameStatic::resetForTests();
+        game::MatrixStatic::deleteAllMatrix();
+        engine::setResourcesFolder(resources());
+        engine::storage::setDataFolder(data());
+        engine::random::seed(11);
+        backend_ = std::make_unique<engine::HeadlessBackend>();
+        engine_ = std::make_unique<engine::Engine>(backend_.get());
+        game::registerGameContent();
+        ASSERT_TRUE(engine_->startWith("Home"));
+        runFrames(2);
+    }
+
+    void TearDown() override {
+        game::MatrixStatic::deleteAllMatrix();
+        engine_.reset();
+        backend_.reset();
+        game::GameStatic::resetForTests();
+        TempFolderTest::TearDown();
+    }
+
+    std::string data() const { return path("data"); }
+    std::string resources() const { return path("resources"); }
+    std::string savedData() const {
+        return engine::storage::readAllText(data() + "/DataSpec.json").value_or("");
+    }
+    engine::HeadlessBackend& backend() { return *backend_; }
+
+    void writeClassic(std::int32_t number, const game::ClassicSpec& spec) const {
+        writeText(resources() + "/LevelClassic/" + std::to_string(number) + ".json",
+                  engine::json::write(spec));
+    }
+    void writeClassic(std::int32_t number, const Layers& layers) const {
+        writeClassic(number, levelOf(layers));
+    }
+    void writeUnlimited(std::int32_t number, const game::UnlimitedSpec& piece) const {
+        writeText(resources() + "/LevelUnlimited/" + std::to_string(number) + ".json",
+                  engine::json::write(piece));
+    }
+    void writeResource(const std::string& file, const std::string& text) const {
+        writeText(resources() + "/" + file, text);
+    }
+
+    // The saved level of the mode is set in memory, then the board scene is loaded as SceneScript does.
+    void enter(game::TypeGame mode, std::int32_t level) {
+        game::DataSpec& saved = *game::GameStatic::dataSpec;
+        (mode == game::TypeGame::Classic  ? saved.levelClassic
+         : mode == game::TypeGame::Travel ? saved.levelTravel
+                                          : saved.levelUnlimited) = level;
+        game::GameStatic::typeGame = mode;
+        engine::loadScene("GameClassic");
+        runFrames(1);
+    }
+    // Enters and waits until the layers have slid in and taps count.
+    void play(game::TypeGame mode, std::int32_t level) {
+        enter(mode, level);
+        runFor(1);
+        ASSERT_TRUE(game::GameStatic::isClickable);
+    }
+
+    void runFrames(int count) {
+        for (int i = 0; i < count; ++i)
+            engine_->frame(app::scenarioFrame);
+    }
+    void runFor(float seconds) { runFrames(static_cast<int>(seconds / app::scenarioFrame + 0.5f)); }
+
+    // Scenario steps on this engine ("tap clickButtonPause", "wait 1.2"): taps go through hit-testing.
+    void steps(const std::string& text) {
+        std::ostringstream out;
+        std::ostringstream err;
+        ASSERT_EQ(app::runScenario(text, "steps", *engine_, out, err), 0) << err.str();
+    }
+    void tap(const std::string& name) { steps("tap " + name + "\n"); }
+
+    engine::Object* named(const std::string& name) const { return engine::findByName(name); }
+    bool shown(const std::string& name) const { return named(name) != nullptr; }
+    game::ClassicManager& manager() const { return *named("ClassicManager")->get<game::ClassicManager>(); }
+    std::string label(const std::string& name) const {
+        engine::Object* object = named(name);
+        return object && object->get<engine::Text>() ? object->get<engine::Text>()->text : "<none>";
+    }
+
+    // Tiles still on the board, by name, in the order the board created them.
+    struct BoardTile {
+        std::string name;
+        std::int32_t value;
+        bool free;
+        game::UnitScript* unit;
+    };
+    std::vector<BoardTile> boardTiles() const {
+        std::vector<BoardTile> tiles;
+        for (std::int32_t k = game::ClassicSpec::layerCount - 1; k >= 0; --k) {
+            const auto& values = *game::MatrixStatic::listValueAllMatrix[static_cast<std::size_t>(k)];
+            const auto& objects = *game::MatrixStatic::listObjectAllMatrix[static_cast<std::size_t>(k)];
+            for (std::int32_t x = 0; x < values.side(); ++x)
+                for (std::int32_t y = 0; y < values.side(); ++y)
+                    if (values.at(x, y) > 0) {
+                        auto& unit = game::MatrixStatic::unitOf(*objects.at(x, y));
+                        tiles.push_back(
+                                {tileName(k, x, y), values.at(x, y), unit.canvasGroup->interactable, &unit});
+                    }
+        }
+        return tiles;
+    }
+    std::vector<std::string> boardTileNames() const {
+        std::vector<std::string> names;
+        for (const BoardTile& tile : boardTiles())
+            names.push_back(tile.name);
+        return names;
+    }
+
+    // Taps free tiles, top layer first, until the level ends; for levels that cannot be lost.
+    void tapUntilWon() {
+        for (int taps = 0; taps < 500 && !boardTiles().empty(); ++taps) {
+            for (const BoardTile& tile : boardTiles())
+                if (tile.free) {
+                    tap(tile.name);
+                    break;
+                }
+        }
+    }
+
+    std::vector<std::string> sounds() { return engine::audio::takeStartedEffects(); }
+
+private:
+    // Every packaged folder but the level files, which each test writes for itself.
+    void linkPackagedResources() const {
+        std::filesystem::create_directories(resources() + "/LevelClassic");
+        std::filesystem::create_directories(resources() + "/LevelUnlimited");
+        for (const auto& entry : std::filesystem::directory_iterator(TS_RESOURCES_DIR)) {
+            const std::string name = entry.path().filename().string();
+            if (name == "LevelClassic" || name == "LevelUnlimited")
+                continue;
+            std::filesystem::create_symlink(entry.path(), resources() + "/" + name);
+        }
+    }
+
+    static void writeText(const std::string& file, const std::string& text) {
+        std::ofstream(file, std::ios::binary) << text;
+    }
+
+    std::unique_ptr<engine::HeadlessBackend> backend_;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+}  // namespace test

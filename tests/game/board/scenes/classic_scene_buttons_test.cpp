@@ -1,0 +1,222 @@
+// The board scene's buttons and ways in and out: pause and continue with the sleep countdown, the
+// shuffle's slide, every way out leaving an empty board model, and the two ways straight back home.
+#include <set>
+
+#include "game/board/ButtonRefreshScript.h"
+#include "platform/timing.h"
+#include "tests/game/board/scenes/ClassicScene.h"
+
+namespace {
+
+using engine::ScreenSleep;
+using game::TypeGame;
+using test::Layers;
+
+bool near(engine::Vec3 a, engine::Vec3 b) {
+    return std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f;
+}
+
+class ClassicButtons : public test::ClassicScene {
+protected:
+    std::vector<engine::ObjectId> tileIds() const {
+        std::vector<engine::ObjectId> ids;
+        for (const auto& tile : boardTiles())
+            ids.push_back(tile.unit->object().id());
+        return ids;
+    }
+    void tapSevenDifferentAnimals() {
+        std::set<std::int32_t> taken;
+        for (const auto& tile : boardTiles())
+            if (tile.free && taken.size() < 7 && taken.insert(tile.value).second)
+                tap(tile.name);
+    }
+};
+
+TEST_F(ClassicButtons, PauseThenContinueRestartsTheTwoMinuteSleepCountdown) {
+    writeClassic(1, Layers{test::firstCells(36)});
+    play(TypeGame::Classic, 1);
+    EXPECT_EQ(engine::screenSleep(), ScreenSleep::Never);
+    runFor(100);
+    tap("clickButtonPause");
+    EXPECT_EQ(engine::screenSleep(), ScreenSleep::SystemSetting) << "pause hands sleep back at once";
+    EXPECT_TRUE(game::GameStatic::isPause);
+    EXPECT_TRUE(shown("panelPause"));
+    EXPECT_FALSE(shown("panelParentMatrix")) << "the board is out of sight and reach while paused";
+    EXPECT_FALSE(shown("clickButtonPause"));
+    EXPECT_TRUE(game::GameStatic::isClickable) << "pause leaves the tap gate alone";
+
+    runFor(30);
+    tap("clickButtonContinue");
+    EXPECT_EQ(engine::screenSleep(), ScreenSleep::Never);
+    EXPECT_FALSE(game::GameStatic::isPause);
+    EXPECT_TRUE(shown("panelParentMatrix") && shown("clickButtonPause"));
+    EXPECT_FALSE(shown("panelPause"));
+    runFor(119);
+    EXPECT_EQ(engine::screenSleep(), ScreenSleep::Never) << "the countdown started again at continue";
+    runFor(1.5f);
+    EXPECT_EQ(engine::screenSleep(), ScreenSleep::SystemSetting);
+    EXPECT_EQ(backend().appliedScreenSleep(), ScreenSleep::SystemSetting);
+}
+
+TEST_F(ClassicButtons, ALevelLetsTheScreenSleepTwoMinutesAfterItStarts) {
+    writeClassic(1, Layers{test::firstCells(36)});
+    enter(TypeGame::Classic, 1);
+    runFor(119.9f);
+    EXPECT_EQ(engine::screenSleep(), ScreenSleep::Never);
+    runFor(0.2f);
+    EXPECT_EQ(engine::screenSleep(), ScreenSleep::SystemSetting);
+}
+
+// Three tiles on top, far from six on the bottom layer: taking the three empties layer 5.
+TEST_F(ClassicButtons, AShuffleSlidesOutOnlyTheLayersThatStillHoldTilesAndBringsThemBack) {
+    writeClassic(1, Layers{{72, 73, 74, 75, 76, 77}, {}, {}, {}, {}, {0, 1, 2}});
+    play(TypeGame::Classic, 1);
+    for (const char* name : {"5_0_0", "5_0_1", "5_0_2"})
+        tap(name);
+    ASSERT_EQ(game::MatrixStatic::lengthUnitsAllMatrix[5], 0);
+
+    tap("ButtonRefreshScript");
+    EXPECT_FALSE(game::GameStatic::isClickable);
+    EXPECT_EQ(named("ButtonRefreshScript")->get<game::ButtonRefreshScript>()->textNumber->text, "4");
+    runFor(0.3f);
+    EXPECT_TRUE(near(named("panelMatrix0")->position(), named("positionMatrixStart0")->position()));
+    EXPECT_TRUE(near(named("panelMatrix5")->position(), named("positionMatrixMoveTo5")->position()));
+    runFor(0.5f);
+    EXPECT_TRUE(game::GameStatic::isClickable);
+    EXPECT_TRUE(near(named("panelMatrix0")->position(), named("positionMatrixMoveTo0")->position()));
+}
+
+struct LeaveCase {
+    const char* name;
+    const char* ending;  // "pause", "win" or "lose"
+    const char* button;
+    const char* scene;
+};
+
+class ClassicLeaving : public ClassicButtons, public testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(ClassicLeaving, EveryWayOutEmptiesTheBoardModelBeforeTheNextLevel) {
+    const bool winning = std::string(GetParam().ending) == "win";
+    const Layers level = winning ? Layers{{39, 40, 41}} : Layers{test::firstCells(36)};
+    writeClassic(1, level);
+    writeClassic(2, level);
+    play(TypeGame::Classic, 1);
+    const std::vector<engine::ObjectId> oldTiles = tileIds();
+    if (winning) {
+        tapUntilWon();
+    } else {
+        tap(boardTiles()[0].name);
+        if (std::string(GetParam().ending) == "lose")
+            tapSevenDifferentAnimals();
+        else
+            tap("clickButtonPause");
+    }
+    runFor(1.3f);
+    tap(GetParam().button);
+    runFrames(1);
+
+    EXPECT_EQ(engine::activeScene(), GetParam().scene);
+    for (engine::ObjectId id : oldTiles)
+        EXPECT_FALSE(engine::exists(id));
+    EXPECT_EQ(game::MatrixStatic::queue7Value, (std::array<std::int32_t, 7>{}));
+    if (std::string(GetParam().scene) == "Home") {
+        EXPECT_EQ(game::MatrixStatic::lengthUnitsAllMatrix, (std::array<std::int32_t, 6>{}));
+        EXPECT_TRUE(boardTiles().empty());
+    } else {
+        EXPECT_EQ(boardTiles().size(), static_cast<std::size_t>(test::levelOf(level).lengthUnit));
+        EXPECT_EQ(game::MatrixStatic::amountUnit, test::levelOf(level).lengthUnit);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ClassicLeaving,
+                         testing::Values(LeaveCase{"PauseHome", "pause", "OpenHome", "Home"},
+                                         LeaveCase{"PauseRetry", "pause", "OpenGameWithMode", "GameClassic"},
+                                         LeaveCase{"WinHome", "win", "OpenHome", "Home"},
+                                         LeaveCase{"WinNext", "win", "OpenGameWithMode", "GameClassic"},
+                                         LeaveCase{"LoseHome", "lose", "OpenHome", "Home"},
+                                         LeaveCase{"LoseRetry", "lose", "OpenGameWithMode", "GameClassic"}),
+                         [](const testing::TestParamInfo<LeaveCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(ClassicButtons, NextLevelPlaysTheLevelJustSavedAndRetryTheSameOne) {
+    writeClassic(1, Layers{{39, 40, 41}});
+    writeClassic(2, Layers{test::firstCells(36)});
+    play(TypeGame::Classic, 1);
+    tapUntilWon();
+    runFor(1.3f);
+    tap("OpenGameWithMode");
+    runFor(1);
+    EXPECT_EQ(label("textCurrentlevel"), "Easy - Level 2");
+    tap("clickButtonPause");
+    tap("OpenGameWithMode");
+    runFor(1);
+    EXPECT_EQ(label("textCurrentlevel"), "Easy - Level 2");
+}
+
+TEST_F(ClassicButtons, TravelChosenOnTheHomeScreenIsPlayedAgainByOpenGameWithMode) {
+    writeClassic(1, Layers{test::firstCells(36)});
+    tap("OpenGameTravel");
+    runFor(1);
+    tap("clickButtonPause");
+    tap("OpenGameWithMode");
+    runFor(1);
+    EXPECT_EQ(engine::activeScene(), "GameClassic");
+    EXPECT_EQ(game::GameStatic::typeGame, TypeGame::Travel);
+    EXPECT_EQ(label("textCurrentlevel"), "Japan - Level 1");
+}
+
+TEST_F(ClassicButtons, WithNoBoardModeChosenTheSceneGoesBackHome) {
+    game::GameStatic::typeGame = TypeGame::None;
+    engine::loadScene("GameClassic");
+    runFrames(2);
+    EXPECT_EQ(engine::activeScene(), "Home");
+    EXPECT_TRUE(boardTiles().empty());
+}
+
+struct UnreadableCase {
+    const char* name;
+    TypeGame mode;
+    const char* file;  // written under the resources; empty: left missing
+    const char* text;
+    const char* log;
+};
+
+class ClassicUnreadable : public ClassicButtons, public testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(ClassicUnreadable, AnUnreadableLevelFileSendsThePlayerHomeWithOneLogLine) {
+    if (*GetParam().file)
+        writeResource(GetParam().file, GetParam().text);
+    testing::internal::CaptureStderr();
+    enter(GetParam().mode, 3);
+    runFrames(1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), GetParam().log);
+    EXPECT_EQ(engine::activeScene(), "Home");
+    EXPECT_TRUE(boardTiles().empty());
+    EXPECT_EQ(engine::screenSleep(), ScreenSleep::SystemSetting);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Files, ClassicUnreadable,
+        testing::Values(
+                UnreadableCase{"Missing", TypeGame::Classic, "", "",
+                               "LevelClassic/3: unreadable level file, back to the home screen\n"},
+                UnreadableCase{"NotJson", TypeGame::Travel, "LevelClassic/3.json", "{lengthUnit:",
+                               "LevelClassic/3: unreadable level file, back to the home screen\n"},
+                UnreadableCase{
+                        "NotInThrees", TypeGame::Classic, "LevelClassic/3.json",
+                        R"({"lengthUnit":2,"matrix0_99":[0,1],"matrix1_88":[],"matrix2_99":[],"matrix3_88":[],"matrix4_99":[],"matrix5_88":[]})",
+                        "LevelClassic/3: unreadable level file, back to the home screen\n"}),
+        [](const testing::TestParamInfo<UnreadableCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ClassicButtons, AnUnreadablePieceSendsThePlayerHomeWithOneLogLine) {
+    testing::internal::CaptureStderr();
+    enter(TypeGame::Unlimited, 1);
+    runFrames(1);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(log.rfind("LevelUnlimited/", 0), 0u) << log;
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_EQ(engine::activeScene(), "Home");
+}
+
+}  // namespace

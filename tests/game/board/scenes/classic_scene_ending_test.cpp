@@ -1,0 +1,132 @@
+// The end of a board level in the scene: the win saves the mode's next level at once and shows its
+// panel at once; the loss names the level, saves nothing and shows its panel 1.2 s later.
+#include <set>
+
+#include "game/board/Classic_PanelWinLose.h"
+#include "platform/tween.h"
+#include "tests/game/board/scenes/ClassicScene.h"
+
+namespace {
+
+using game::TypeGame;
+using test::Layers;
+
+constexpr const char* freshSave =
+        R"({"levelUnlimited":1,"levelClassic":1,"levelTravel":1,"bestScoreEndless":0,"bestScoreZumbla":0,"isSoundOn":true,"isMusicOn":true})";
+
+class ClassicEnding : public test::ClassicScene {
+protected:
+    // Levels that cannot be lost: three tiles of one animal, or three pieces of three stacked.
+    void writeLevelsThatCannotBeLost(std::int32_t file) {
+        writeClassic(file, Layers{{39, 40, 41}});
+        for (std::int32_t piece = 1; piece <= game::GameStatic::amountLevel_Unlimited_Designed; ++piece) {
+            game::UnlimitedSpec spec;
+            spec.lengthUnit = 3;
+            spec.matrix0_99 = {39, 40, 41};
+            spec.matrix1_88.clear();
+            writeUnlimited(piece, spec);
+        }
+    }
+
+    // Free tiles, top first, until one is left.
+    void tapAllButOne() {
+        while (boardTiles().size() > 1)
+            for (const auto& tile : boardTiles())
+                if (tile.free) {
+                    tap(tile.name);
+                    break;
+                }
+    }
+
+    // Seven free tiles of seven different animals: the queue fills without a match.
+    void tapSevenDifferentAnimals() {
+        std::set<std::int32_t> taken;
+        for (const auto& tile : boardTiles())
+            if (tile.free && taken.size() < 7 && taken.insert(tile.value).second)
+                tap(tile.name);
+        ASSERT_EQ(taken.size(), 7u);
+    }
+
+    game::Classic_PanelWinLose& presenter() {
+        return *named("Classic_PanelWinLose")->get<game::Classic_PanelWinLose>();
+    }
+};
+
+struct WinCase {
+    TypeGame mode;
+    std::int32_t level;
+    const char* saved;
+};
+
+class ClassicWin : public ClassicEnding, public testing::WithParamInterface<WinCase> {};
+
+TEST_P(ClassicWin, AWinSavesTheModesNextLevelAndNothingElseInTheFrameItIsSeen) {
+    writeLevelsThatCannotBeLost(GetParam().level);
+    play(GetParam().mode, GetParam().level);
+    ASSERT_EQ(savedData(), freshSave);
+    tapAllButOne();
+    sounds();
+    tap(boardTiles()[0].name);
+
+    EXPECT_EQ(savedData(), GetParam().saved);
+    EXPECT_TRUE(shown("panelWin")) << "the win panel shows at once";
+    EXPECT_FALSE(shown("panelTop") || shown("panelQueue") || shown("panelBottom"));
+    EXPECT_EQ(named("prefabWinPosition")->children().size(), 1u) << "one decoration per win";
+    const std::vector<std::string> played = sounds();
+    EXPECT_NE(std::find(played.begin(), played.end(), "win"), played.end());
+    EXPECT_FALSE(engine::audio::musicState()->playing);
+    EXPECT_EQ(engine::screenSleep(), engine::ScreenSleep::SystemSetting);
+
+    runFor(1.25f);
+    const engine::Vec3 card = named("panelWinMovement")->position();
+    const engine::Vec3 centre = named("panelPositionCenter")->position();
+    EXPECT_NEAR(card.x, centre.x, 1e-3);
+    EXPECT_NEAR(card.y, centre.y, 1e-3);
+    EXPECT_FALSE(presenter().enabled());
+    EXPECT_EQ(savedData(), GetParam().saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Modes, ClassicWin,
+        testing::Values(
+                WinCase{TypeGame::Classic, 7,
+                        R"({"levelUnlimited":1,"levelClassic":8,"levelTravel":1,"bestScoreEndless":0,"bestScoreZumbla":0,"isSoundOn":true,"isMusicOn":true})"},
+                WinCase{TypeGame::Travel, 12,
+                        R"({"levelUnlimited":1,"levelClassic":1,"levelTravel":13,"bestScoreEndless":0,"bestScoreZumbla":0,"isSoundOn":true,"isMusicOn":true})"},
+                WinCase{TypeGame::Unlimited, 5,
+                        R"({"levelUnlimited":6,"levelClassic":1,"levelTravel":1,"bestScoreEndless":0,"bestScoreZumbla":0,"isSoundOn":true,"isMusicOn":true})"}));
+
+TEST_F(ClassicEnding, ALossAtTravel12NamesTheLevelSavesNothingAndShowsItsPanelAfterOnePointTwoSeconds) {
+    writeClassic(12, Layers{test::firstCells(36)});
+    play(TypeGame::Travel, 12);
+    tapSevenDifferentAnimals();
+    EXPECT_EQ(presenter().textFailed->text, "Level 12 failed");
+    EXPECT_EQ(savedData(), freshSave);
+    EXPECT_TRUE(shown("panelQueue")) << "the full queue stays in view";
+    EXPECT_FALSE(shown("panelTop") || shown("panelBottom"));
+    EXPECT_FALSE(shown("panelLose"));
+    std::vector<std::string> played = sounds();
+    EXPECT_NE(std::find(played.begin(), played.end(), "drop"), played.end());
+
+    runFor(1.1f);
+    EXPECT_FALSE(shown("panelLose"));
+    EXPECT_TRUE(sounds().empty());
+    runFor(0.15f);
+    EXPECT_TRUE(shown("panelLose"));
+    EXPECT_EQ(sounds(), std::vector<std::string>{"gameOver"});
+    EXPECT_FALSE(presenter().enabled());
+    EXPECT_EQ(savedData(), freshSave);
+    EXPECT_EQ(game::GameStatic::dataSpec->levelTravel, 12);
+}
+
+TEST_F(ClassicEnding, AWinRaisedWhileThePausePanelIsUpStillPlaysTheWin) {
+    writeLevelsThatCannotBeLost(1);
+    play(TypeGame::Classic, 1);
+    tap("clickButtonPause");
+    game::GameStatic::isWin = true;
+    runFrames(1);
+    EXPECT_TRUE(shown("panelWin"));
+    EXPECT_EQ(game::GameStatic::dataSpec->levelClassic, 2);
+}
+
+}  // namespace
