@@ -214,8 +214,8 @@ struct ModeButton {
 class HomeModeButtons : public HomeScene, public testing::WithParamInterface<ModeButton> {};
 
 TEST_P(HomeModeButtons, ChooseTheBoardModeOnlyForTheBoardScene) {
-    test::ScenarioRun run = test::runScenario(
-            "frames 1\ntap " + std::string(GetParam().name) + "\nframes 2\ndump\n", returningPlayer("{}"));
+    test::ScenarioRun run = test::runScenario("frames 1\ntap " + std::string(GetParam().name) + "\ndump\n",
+                                              returningPlayer("{}"));
     ASSERT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(run.dumps.at(0)["game"]["typeGame"], GetParam().typeGame);
     EXPECT_EQ(run.dumps[0]["sounds"].front(), "click");
