@@ -140,45 +140,50 @@ struct Mode {
     const char* badge;  // the picture on the tile at the pill's left end
     Color shade;        // a dark tone of the button's colour, for the progress line and the shadow
     void (SceneScript::*open)();
+    Ref<Text> HomeManagerScript::*progress;  // the controller's field for the label
 };
 
-constexpr float shadeAlpha = 1;
 const std::array<Mode, 5> modes{{
         {"OpenGameClassic",
          "Classic",
          "textLevelClassic",
          "UI/buttonGreen",
          "Animal/69",
-         {0.1f, 0.38f, 0.16f, shadeAlpha},
-         &SceneScript::OpenGameClassic},
+         {0.1f, 0.38f, 0.16f, 1},
+         &SceneScript::OpenGameClassic,
+         &HomeManagerScript::textLevelClassic},
         {"OpenGameTravel",
          "Travel",
          "textLevelTravel",
          "UI/buttonBlue",
          "SpriteRoadMap/00_Japan/0",
-         {0.08f, 0.3f, 0.52f, shadeAlpha},
-         &SceneScript::OpenGameTravel},
+         {0.08f, 0.3f, 0.52f, 1},
+         &SceneScript::OpenGameTravel,
+         &HomeManagerScript::textLevelTravel},
         {"OpenGameUnlimited",
          "Hard",
          "textLevelUnlimited",
          "UI/buttonRed",
          "Animal/32",
-         {0.5f, 0.1f, 0.14f, shadeAlpha},
-         &SceneScript::OpenGameUnlimited},
+         {0.5f, 0.1f, 0.14f, 1},
+         &SceneScript::OpenGameUnlimited,
+         &HomeManagerScript::textLevelUnlimited},
         {"OpenEndless",
          "Endless",
          "textLevelEndless",
          "UI/buttonOrange",
          "Animal/64",
-         {0.5f, 0.24f, 0.02f, shadeAlpha},
-         &SceneScript::OpenEndless},
+         {0.5f, 0.24f, 0.02f, 1},
+         &SceneScript::OpenEndless,
+         &HomeManagerScript::textLevelEndless},
         {"OpenZumbla",
          "Zumbla",
          "textLevelZumbla",
          "UI/buttonPurple",
          "Animal/90",
-         {0.3f, 0.16f, 0.55f, shadeAlpha},
-         &SceneScript::OpenZumbla},
+         {0.3f, 0.16f, 0.55f, 1},
+         &SceneScript::OpenZumbla,
+         &HomeManagerScript::textLevelZumbla},
 }};
 
 // A pill with the mode's name and, under it, the label the controller fills with its progress.
@@ -252,16 +257,10 @@ void addSwitches(SceneScript& scene) {
 Object& buildPanelTop(HomeManagerScript& home, SceneScript& scene) {
     Object& panelTop = createObject("panelTop");
     Object& column = anchored("Modes", &panelTop, {0, 0}, {0.25f, -1.1f});
-    std::array<Text*, modes.size()> labels{};
     for (std::size_t i = 0; i < modes.size(); ++i) {
         float y = modeStep * (2 - static_cast<float>(i));
-        labels[i] = &addModeButton(column, modes[i], y, scene);
+        home.*modes[i].progress = addModeButton(column, modes[i], y, scene);
     }
-    home.textLevelClassic = labels[0];
-    home.textLevelTravel = labels[1];
-    home.textLevelUnlimited = labels[2];
-    home.textLevelEndless = labels[3];
-    home.textLevelZumbla = labels[4];
     addStoreButtons(panelTop, scene);
     return panelTop;
 }
