@@ -102,6 +102,7 @@ protected:
         return engine::storage::readAllText(data() + "/DataSpec.json").value_or("");
     }
     engine::HeadlessBackend& backend() { return *backend_; }
+    engine::Engine& engine() { return *engine_; }
 
     void writeClassic(std::int32_t number, const game::ClassicSpec& spec) const {
         writeText(resources() + "/LevelClassic/" + std::to_string(number) + ".json",
