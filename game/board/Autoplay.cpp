@@ -2,6 +2,7 @@
 #include "game/board/Autoplay.h"
 
 #include <algorithm>
+#include <cctype>
 #include <ostream>
 #include <string>
 
@@ -27,32 +28,16 @@ constexpr float endCardTime = 1.3f;   // the end cards slide in for 1.2 s
 constexpr std::int32_t tapLimit = 5000;
 constexpr int tapTries = 10;  // a tile in flight can shield the one behind it for a few frames
 
-const char* modeName(TypeGame mode) {
-    switch (mode) {
-        case TypeGame::Classic:
-            return "classic";
-        case TypeGame::Unlimited:
-            return "unlimited";
-        case TypeGame::Travel:
-            return "travel";
-        case TypeGame::None:
-            break;
-    }
-    return "none";
+// "classic", "travel", "unlimited": the mode's name in the lines autoplay writes.
+std::string modeName(TypeGame mode) {
+    std::string name(typeGameName(mode));
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name;
 }
 
-const char* modeButton(TypeGame mode) {
-    switch (mode) {
-        case TypeGame::Classic:
-            return "OpenGameClassic";
-        case TypeGame::Unlimited:
-            return "OpenGameUnlimited";
-        case TypeGame::Travel:
-            return "OpenGameTravel";
-        case TypeGame::None:
-            break;
-    }
-    return "";
+// The home screen's buttons are named after their operation: "OpenGameClassic", …
+std::string modeButton(TypeGame mode) {
+    return "OpenGame" + std::string(typeGameName(mode));
 }
 
 std::int32_t& savedLevel(TypeGame mode) {

@@ -176,6 +176,15 @@ void bindLeaving(Button& pressed, ClassicManager& manager, void (SceneScript::*c
     pressed.addBinding([&scenes, change] { (scenes.*change)(); });
 }
 
+// The end cards' row: home on the left, the board again (next level or retry) on the right.
+void homeAndPlayButtons(Object& card, const char* colour, const char* icon, const char* caption,
+                        ClassicManager& manager, SceneScript& scenes) {
+    bindLeaving(roundButton("OpenHome", card, "Blue", "UI/iconHome", {-2.3f, -1.7f, 0}), manager,
+                &SceneScript::OpenHome, scenes);
+    bindLeaving(pillButton("OpenGameWithMode", card, colour, icon, caption, {0.9f, -1.7f, 0}), manager,
+                &SceneScript::OpenGameWithMode, scenes);
+}
+
 void buildBoard(ClassicManager& manager) {
     Object& board = node("panelParentMatrix", nullptr, {0, boardY, 0});
     manager.panelParentMatrix = board;
@@ -260,10 +269,7 @@ void buildWinPanel(Classic_PanelWinLose& presenter, ClassicManager& manager, Sce
     decoration(won, "UI/iconStar", {1.3f, 1.3f}, {0, 1.95f, 0});
     decoration(won, "UI/iconStar", {0.95f, 0.95f}, {1.4f, 1.75f, 0});
     manager.textNextLevel = label("textNextLevel", won, "", {0, 0.35f, 0}, 0.62f, ink);
-    bindLeaving(roundButton("OpenHome", won, "Blue", "UI/iconHome", {-2.3f, -1.7f, 0}), manager,
-                &SceneScript::OpenHome, scenes);
-    bindLeaving(pillButton("OpenGameWithMode", won, "Green", "UI/iconNext", "Next", {0.9f, -1.7f, 0}),
-                manager, &SceneScript::OpenGameWithMode, scenes);
+    homeAndPlayButtons(won, "Green", "UI/iconNext", "Next", manager, scenes);
     presenter.panelWin = panel;
     presenter.panelWinMovement = won;
     panel.setActive(false);
@@ -275,10 +281,7 @@ void buildLosePanel(Classic_PanelWinLose& presenter, ClassicManager& manager, Sc
     Object& lost = card("panelLoseMovement", panel, "Oh no!", {0, cardWaitY, 0});
     presenter.textFailed = label("textFailed", lost, "Level failed", {0, 1.2f, 0}, 0.62f, ink);
     label({}, lost, "The tray is full", {0, 0.3f, 0}, 0.44f, softInk);
-    bindLeaving(roundButton("OpenHome", lost, "Blue", "UI/iconHome", {-2.3f, -1.7f, 0}), manager,
-                &SceneScript::OpenHome, scenes);
-    bindLeaving(pillButton("OpenGameWithMode", lost, "Orange", "UI/iconRetry", "Retry", {0.9f, -1.7f, 0}),
-                manager, &SceneScript::OpenGameWithMode, scenes);
+    homeAndPlayButtons(lost, "Orange", "UI/iconRetry", "Retry", manager, scenes);
     presenter.panelLose = panel;
     presenter.panelLoseMovement = lost;
     panel.setActive(false);

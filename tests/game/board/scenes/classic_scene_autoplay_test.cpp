@@ -50,6 +50,15 @@ protected:
         game::Autoplay runner(engine(), player, out, err);
         return runner.run(plan);
     }
+    // Plays the plan; then the lines it wrote, which must be as many as expected.
+    std::vector<nlohmann::json> played(game::AutoplayPlayer& player, const game::AutoplayPlan& plan,
+                                       std::size_t expectedLines) {
+        EXPECT_EQ(autoplay(player, plan), 0) << err.str();
+        std::vector<nlohmann::json> parsed = lines();
+        EXPECT_EQ(parsed.size(), expectedLines);
+        parsed.resize(expectedLines);
+        return parsed;
+    }
     std::vector<nlohmann::json> lines() const {
         std::vector<nlohmann::json> parsed;
         std::istringstream text(out.str());
@@ -66,9 +75,7 @@ TEST_F(ClassicAutoplay, WinsGoOnThroughTheNextLevelButtonAndEachPlayHasItsLine) 
     for (std::int32_t level = 1; level <= 3; ++level)
         writeClassic(level, Layers{{39, 40, 41}, {}, {27, 28, 29}});
     FirstFreeTile player(false);
-    ASSERT_EQ(autoplay(player, {TypeGame::Travel, 2, 3, 2}), 0) << err.str();
-    const auto parsed = lines();
-    ASSERT_EQ(parsed.size(), 5u);
+    const auto parsed = played(player, {TypeGame::Travel, 2, 3, 2}, 5);
     EXPECT_EQ(parsed[0], nlohmann::json::parse(R"({"mode":"travel","level":2,"won":true,"taps":6})"));
     EXPECT_EQ(parsed[3]["level"], 3);
     EXPECT_EQ(parsed[4],
@@ -84,9 +91,7 @@ TEST_F(ClassicAutoplay, LossesGoHomeAndBackInThroughTheModeButton) {
     writeClassic(1, Layers{test::firstCells(36)});
     writeClassic(2, Layers{test::firstCells(36)});
     FirstFreeTile player(true);
-    ASSERT_EQ(autoplay(player, {TypeGame::Classic, 1, 2, 1}), 0) << err.str();
-    const auto parsed = lines();
-    ASSERT_EQ(parsed.size(), 3u);
+    const auto parsed = played(player, {TypeGame::Classic, 1, 2, 1}, 3);
     EXPECT_EQ(parsed[0], nlohmann::json::parse(R"({"mode":"classic","level":1,"won":false,"taps":7})"));
     EXPECT_EQ(parsed[1]["level"], 2);
     EXPECT_EQ(parsed[2]["lost"], 2);
