@@ -75,7 +75,7 @@ void tellContact(Object& self, Object& other) {
         return;
     const auto& components = self.components();
     for (std::size_t i = 0; i < components.size() && exists(selfId) && exists(otherId); ++i)
-        if (auto* script = dynamic_cast<Script*>(components[i].get()); script && script->isActiveAndEnabled())
+        if (auto* script = components[i]->asScript(); script && script->isActiveAndEnabled())
             script->onTriggerEnter(other);
 }
 

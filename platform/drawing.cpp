@@ -60,7 +60,17 @@ Vec2 worldToScreen(Vec3 world) {
 namespace {
 // Grids waiting for the next layout pass, so that a frame without changes costs nothing.
 std::vector<GridLayout*> dirtyGrids;
+// Anchors not yet placed: each is placed once, when the build that made it ends.
+std::vector<Anchor*> pendingAnchors;
 }  // namespace
+
+Anchor::Anchor() {
+    pendingAnchors.push_back(this);
+}
+
+Anchor::~Anchor() {
+    std::erase(pendingAnchors, this);
+}
 
 GridLayout::GridLayout() {
     markDirty();
@@ -185,19 +195,21 @@ void collectDrawItems(std::vector<DrawItem>& items) {
 
 namespace detail {
 
-void applyAnchors(const std::vector<Object*>& newObjects) {
+void applyAnchors() {
+    if (pendingAnchors.empty())
+        return;
     Camera* camera = Camera::main();
     if (!camera)
         return;
     Vec3 center = camera->object().position();
     Vec2 half = camera->halfExtents();
-    for (Object* object : newObjects) {
-        auto* anchor = object->get<Anchor>();
-        if (!anchor)
-            continue;
-        float z = object->position().z;
-        object->setPosition({center.x + anchor->viewPoint.x * half.x + anchor->offset.x,
-                             center.y + anchor->viewPoint.y * half.y + anchor->offset.y, z});
+    std::vector<Anchor*> anchors;
+    anchors.swap(pendingAnchors);
+    for (Anchor* anchor : anchors) {
+        Object& object = anchor->object();
+        float z = object.position().z;
+        object.setPosition({center.x + anchor->viewPoint.x * half.x + anchor->offset.x,
+                            center.y + anchor->viewPoint.y * half.y + anchor->offset.y, z});
     }
 }
 

@@ -75,6 +75,8 @@ private:
 // viewPoint (-1,-1) is the bottom-left corner of the view, (1,1) the top-right, plus an offset.
 class Anchor : public Component {
 public:
+    Anchor();
+    ~Anchor() override;
     Vec2 viewPoint{0, 0};
     Vec2 offset{0, 0};
 };

@@ -126,23 +126,12 @@ void Engine::build(const std::function<void()>& builder) {
     }
 }
 
+// Objects are only ever freed in frame step 7, never during a build, so `made` stays valid here.
 void Engine::finishBuild(const std::vector<Object*>& made) {
-    std::vector<ObjectId> ids;
-    ids.reserve(made.size());
     for (Object* object : made)
-        ids.push_back(object->id_);
-    for (std::size_t i = 0; i < made.size(); ++i) {
-        if (!exists(ids[i]))
-            continue;
-        Object& object = *made[i];
-        if (object.activeInHierarchy_ && !object.awakened_)
-            wake(object);
-    }
-    std::vector<Object*> alive;
-    for (std::size_t i = 0; i < made.size(); ++i)
-        if (exists(ids[i]))
-            alive.push_back(made[i]);
-    detail::applyAnchors(alive);
+        if (object->activeInHierarchy_ && !object->awakened_)
+            wake(*object);
+    detail::applyAnchors();
     detail::applyLayouts();
 }
 
@@ -150,7 +139,7 @@ void Engine::wake(Object& object) {
     object.awakened_ = true;
     ObjectId id = object.id_;
     for (std::size_t i = 0; i < object.components_.size() && exists(id); ++i) {
-        auto* script = dynamic_cast<Script*>(object.components_[i].get());
+        auto* script = object.components_[i]->asScript();
         if (!script || script->awakened_)
             continue;
         script->awakened_ = true;
@@ -161,7 +150,7 @@ void Engine::wake(Object& object) {
 }
 
 void Engine::componentAdded(Object& object, Component& component) {
-    auto* script = dynamic_cast<Script*>(&component);
+    auto* script = component.asScript();
     if (!script)
         return;
     script->registryIndex_ = scripts_.size();
@@ -210,7 +199,7 @@ void Engine::propagateActive(Object& object, bool parentActive) {
             wake(object);
         } else {
             for (std::size_t i = 0; i < object.components_.size() && exists(id); ++i) {
-                auto* script = dynamic_cast<Script*>(object.components_[i].get());
+                auto* script = object.components_[i]->asScript();
                 if (script && script->awakened_ && script->enabled_)
                     script->onEnable();
             }
@@ -218,7 +207,7 @@ void Engine::propagateActive(Object& object, bool parentActive) {
     } else {
         stopRoutinesOf(object);
         for (std::size_t i = 0; i < object.components_.size() && exists(id); ++i) {
-            auto* script = dynamic_cast<Script*>(object.components_[i].get());
+            auto* script = object.components_[i]->asScript();
             if (script && script->awakened_ && script->enabled_)
                 script->onDisable();
         }
@@ -300,10 +289,21 @@ void Engine::removeObject(Object& object) {
     }
     if (!exists(id))
         return;
-    while (!object.children_.empty())
-        removeObject(*object.children_.back());
+    removeTree(object);
+    detach(object);
+    freeSlot(id.index);
+}
+
+// Children leave from the back of the list, so a large panel goes in one pass.
+void Engine::removeTree(Object& object) {
+    while (!object.children_.empty()) {
+        Object& child = *object.children_.back();
+        removeTree(child);
+        object.children_.pop_back();
+        freeSlot(child.id_.index);
+    }
     for (auto& component : object.components_) {
-        auto* script = dynamic_cast<Script*>(component.get());
+        auto* script = component->asScript();
         if (!script)
             continue;
         if (script->awakened_)
@@ -311,8 +311,9 @@ void Engine::removeObject(Object& object) {
         scripts_[script->registryIndex_] = nullptr;
     }
     stopRoutinesOf(object);
-    detach(object);
-    std::uint32_t index = id.index;
+}
+
+void Engine::freeSlot(std::uint32_t index) {
     slots_[index].object.reset();
     freeSlots_.push_back(index);
 }

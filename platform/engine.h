@@ -116,6 +116,8 @@ private:
     void resume(RoutineEntry& entry);
     void processDestroys();
     void removeObject(Object& object);
+    void removeTree(Object& object);
+    void freeSlot(std::uint32_t index);
     void changeScene();
     void finishBuild(const std::vector<Object*>& made);
     void wake(Object& object);

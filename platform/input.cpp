@@ -100,7 +100,7 @@ void tellScripts(Object* object, Call call) {
     ObjectId id = object->id();
     const auto& components = object->components();
     for (std::size_t i = 0; i < components.size() && exists(id); ++i)
-        if (auto* script = dynamic_cast<Script*>(components[i].get()); script && script->isActiveAndEnabled())
+        if (auto* script = components[i]->asScript(); script && script->isActiveAndEnabled())
             call(*script);
 }
 

@@ -19,8 +19,8 @@ void advanceAdverts(float realSeconds);
 bool advertTakesPress(Vec2 pixel, Vec2 screen);
 // Step 6: new contacts between enabled box colliders, reported once each.
 void reportContacts();
-// After a build: anchors of the new objects, then every dirty grid layout.
-void applyAnchors(const std::vector<Object*>& newObjects);
+// After a build: the anchors made since the last pass, then every dirty grid layout.
+void applyAnchors();
 void applyLayouts();
 
 // Fresh state for a new engine.

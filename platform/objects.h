@@ -47,6 +47,8 @@ class Component {
 public:
     virtual ~Component() = default;
     Object& object() const { return *object_; }
+    // The engine asks every component this many times a frame; cheaper than a dynamic_cast.
+    virtual Script* asScript() { return nullptr; }
 
 private:
     friend class Object;
@@ -146,6 +148,7 @@ private:
 // Game behaviour attached to an object; override only what is needed (see the contract above).
 class Script : public Component {
 public:
+    Script* asScript() final { return this; }
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
