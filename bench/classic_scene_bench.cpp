@@ -1,0 +1,177 @@
+// The board scene "GameClassic" on a full board (every cell of the six layers holds a tile, 435 in
+// all): building it, one frame of play without and with a tap, and one software-rendered frame.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "game/GameContent.h"
+#include "game/board/ClassicManager.h"
+#include "game/board/ClassicSpec.h"
+#include "game/board/MatrixStatic.h"
+#include "game/board/UnitScript.h"
+#include "game/state/GameStatic.h"
+#include "platform/drawing.h"
+#include "platform/engine.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/input.h"
+#include "platform/json.h"
+#include "platform/random.h"
+#include "platform/resources.h"
+#include "platform/scenes.h"
+#include "platform/storage.h"
+
+namespace {
+
+constexpr float frameSeconds = 1.0f / 60;
+
+// A folder of its own: the packaged resources linked in, a full board as Classic level 1, and saves
+// that have seen the tutorial.
+struct BenchFolders {
+    std::string root;
+
+    BenchFolders() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "classic-bench-XXXXXX").string();
+        root = ::mkdtemp(pattern.data());
+        std::filesystem::create_directories(root + "/resources/LevelClassic");
+        std::filesystem::create_directories(root + "/data");
+        for (const auto& entry : std::filesystem::directory_iterator(TS_RESOURCES_DIR))
+            if (entry.path().filename() != "LevelClassic")
+                std::filesystem::create_symlink(
+                        entry.path(), std::filesystem::path(root) / "resources" / entry.path().filename());
+        game::ClassicSpec full;
+        full.lengthUnit = 0;
+        for (std::int32_t k = 0; k < game::ClassicSpec::layerCount; ++k) {
+            const std::int32_t side = game::layerSide(k);
+            full.layer(k).clear();
+            for (std::int32_t cell = 0; cell < side * side; ++cell)
+                full.layer(k).push_back(cell);
+            full.lengthUnit += side * side;
+        }
+        std::ofstream(root + "/resources/LevelClassic/1.json") << engine::json::write(full);
+        std::ofstream(root + "/data/Tutorial.json") << R"({"hasShowTutorial":true})";
+        engine::setResourcesFolder(root + "/resources");
+        engine::storage::setDataFolder(root + "/data");
+        engine::random::seed(3);
+    }
+    ~BenchFolders() { std::filesystem::remove_all(root); }
+};
+
+// The game from its home screen, with Classic level 1 as the level to play.
+class BoardBench {
+public:
+    BoardBench() {
+        game::GameStatic::resetForTests();
+        game::registerGameContent();
+        engine::registerScene("BenchEmpty", [] {});
+        engine_.startWith("Home");
+        frames(2);
+        game::GameStatic::dataSpec->levelClassic = 1;
+        game::GameStatic::typeGame = game::TypeGame::Classic;
+    }
+    ~BoardBench() {
+        game::MatrixStatic::deleteAllMatrix();
+        game::GameStatic::resetForTests();
+    }
+
+    // From the request to the end of the scene's first frame: the build ends the requesting frame.
+    void enterBoard() {
+        engine::loadScene("GameClassic");
+        frames(2);
+    }
+    void leaveBoard() {
+        engine::findByName("ClassicManager")->get<game::ClassicManager>()->clickButtonQuit();
+        engine::loadScene("BenchEmpty");
+        frames(1);
+    }
+    void frames(int count) {
+        for (int i = 0; i < count; ++i)
+            engine_.frame(frameSeconds);
+    }
+    void settle() { frames(60); }
+    engine::HeadlessBackend& backend() { return backend_; }
+
+private:
+    BenchFolders folders_;
+    engine::HeadlessBackend backend_;
+    engine::Engine engine_{&backend_};
+};
+
+// The first free tile of the board, top layer first, or nullptr once the level is over.
+engine::Object* firstFreeTile() {
+    if (!game::GameStatic::isClickable)
+        return nullptr;
+    for (std::int32_t k = game::ClassicSpec::layerCount - 1; k >= 0; --k) {
+        const auto& values = *game::MatrixStatic::listValueAllMatrix[static_cast<std::size_t>(k)];
+        const auto& objects = *game::MatrixStatic::listObjectAllMatrix[static_cast<std::size_t>(k)];
+        for (std::int32_t x = 0; x < values.side(); ++x)
+            for (std::int32_t y = 0; y < values.side(); ++y)
+                if (values.at(x, y) > 0 &&
+                    game::MatrixStatic::unitOf(*objects.at(x, y)).canvasGroup->interactable)
+                    return objects.at(x, y).get();
+    }
+    return nullptr;
+}
+
+void buildGameClassicFullBoard(benchmark::State& state) {
+    BoardBench bench;
+    bench.enterBoard();
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.leaveBoard();
+        state.ResumeTiming();
+        bench.enterBoard();
+    }
+}
+BENCHMARK(buildGameClassicFullBoard)->Unit(benchmark::kMillisecond);
+
+void frameOfARunningBoard(benchmark::State& state) {
+    BoardBench bench;
+    bench.enterBoard();
+    bench.settle();
+    for (auto _ : state)
+        bench.frames(1);
+}
+BENCHMARK(frameOfARunningBoard)->Unit(benchmark::kMicrosecond);
+
+// Each frame takes one free tile by a real tap; a level that ends is played again, untimed.
+void frameOfARunningBoardWithATap(benchmark::State& state) {
+    BoardBench bench;
+    bench.enterBoard();
+    bench.settle();
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::Object* tile = firstFreeTile();
+        if (!tile) {
+            bench.leaveBoard();
+            bench.enterBoard();
+            bench.settle();
+            tile = firstFreeTile();
+        }
+        const engine::Vec2 pixel = engine::worldToScreen(tile->position());
+        state.ResumeTiming();
+        engine::input::pointerDown(pixel);
+        engine::input::pointerUp(pixel);
+        bench.frames(1);
+    }
+}
+BENCHMARK(frameOfARunningBoardWithATap)->Unit(benchmark::kMicrosecond);
+
+void softwareRenderFullBoard(benchmark::State& state) {
+    BoardBench bench;
+    bench.enterBoard();
+    bench.settle();
+    bench.backend().present();
+    bench.backend().setRenderEveryFrame(true);
+    bench.backend().present();  // decodes every picture once
+    for (auto _ : state)
+        bench.backend().present();
+}
+BENCHMARK(softwareRenderFullBoard)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
