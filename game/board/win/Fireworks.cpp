@@ -13,8 +13,8 @@ namespace game::win {
 
 namespace {
 
-constexpr int bursts = 12;
-constexpr float burstInterval = 0.45f;
+constexpr int bursts = 16;
+constexpr float burstInterval = 0.35f;
 constexpr int sparksPerBurst = 8;
 constexpr float burstSize = 2.8f;
 constexpr float openTime = 0.7f;
@@ -22,6 +22,8 @@ constexpr float fadeDelay = 0.45f;
 constexpr float fadeTime = 0.5f;
 const std::array<std::string, 3> colours{"fireworkYellow", "fireworkPink", "fireworkBlue"};
 constexpr engine::Color gone{1, 1, 1, 0};
+constexpr float cardTop = 4.3f;  // the win card with its ribbon spans these heights
+constexpr float cardBottom = -3.3f;
 
 }  // namespace
 

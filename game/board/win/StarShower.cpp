@@ -13,7 +13,8 @@ constexpr int throws = 8;
 constexpr int starsPerThrow = 7;
 constexpr int sparksPerThrow = 4;
 constexpr float throwInterval = 0.6f;
-constexpr engine::Vec3 launch{0, 2.8f, 0};  // just behind the top of the win card
+constexpr engine::Vec3 launch{0, 4.3f, 0};  // the ribbon on top of the win card
+constexpr float cardBottom = -3.3f;
 
 }  // namespace
 
@@ -38,7 +39,7 @@ void StarShower::throwStar(engine::Vec2 halfView) {
     engine::Object& flying = star.object();
     flying.local().scale = {0.3f, 0.3f, 1};
     const float side = uniform(-1, 1);
-    const engine::Vec3 apex{launch.x + side * halfView.x * 0.6f, launch.y + uniform(1.5f, 3.5f), 0};
+    const engine::Vec3 apex{launch.x + side * halfView.x * 0.7f, launch.y + uniform(1, 2.5f), 0};
     const engine::Vec3 landing{launch.x + side * halfView.x * 1.2f, -halfView.y - 1, 0};
     const float flight = uniform(2.2f, 3.2f);
     engine::tween::movePath(flying, {apex, landing}, flight).ease(engine::tween::Ease::Linear);
@@ -49,7 +50,10 @@ void StarShower::throwStar(engine::Vec2 halfView) {
 }
 
 void StarShower::twinkle(engine::Vec2 halfView) {
-    const engine::Vec3 at{uniform(-halfView.x + 0.5f, halfView.x - 0.5f), uniform(-3.5f, 5.5f), 0};
+    // Above or below the card, never hidden behind it.
+    const float y = engine::random::range(0, 2) == 0 ? uniform(launch.y + 0.6f, halfView.y - 0.5f)
+                                                     : uniform(-halfView.y + 0.5f, cardBottom - 0.4f);
+    const engine::Vec3 at{uniform(-halfView.x + 0.5f, halfView.x - 0.5f), y, 0};
     const float size = uniform(0.4f, 0.8f);
     engine::Image& spark = addPiece(object(), "spark", {size, size}, at);
     engine::Object& shining = spark.object();
