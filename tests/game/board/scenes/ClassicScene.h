@@ -143,10 +143,16 @@ protected:
     void runFor(float seconds) { runFrames(static_cast<int>(seconds / app::scenarioFrame + 0.5f)); }
 
     // Scenario steps on this engine ("tap clickButtonPause", "wait 1.2"): taps go through hit-testing.
-    void steps(const std::string& text) {
+    // Returns what the dump steps printed, one JSON object each.
+    std::vector<nlohmann::json> steps(const std::string& text) {
         std::ostringstream out;
         std::ostringstream err;
-        ASSERT_EQ(app::runScenario(text, "steps", *engine_, out, err), 0) << err.str();
+        EXPECT_EQ(app::runScenario(text, "steps", *engine_, out, err), 0) << err.str();
+        std::vector<nlohmann::json> dumps;
+        std::istringstream lines(out.str());
+        for (std::string line; std::getline(lines, line);)
+            dumps.push_back(nlohmann::json::parse(line));
+        return dumps;
     }
     void tap(const std::string& name) { steps("tap " + name + "\n"); }
 

@@ -166,6 +166,18 @@ TEST_F(ClassicButtons, TravelChosenOnTheHomeScreenIsPlayedAgainByOpenGameWithMod
     EXPECT_EQ(label("textCurrentlevel"), "Japan - Level 1");
 }
 
+TEST_F(ClassicButtons, AScenarioGoesFromHomeIntoALevelWinsItByNameAndComesBackToLevel2) {
+    writeClassic(1, Layers{{39, 40, 41}});
+    const std::string file = std::string(TS_TEST_DATA_DIR) + "/../scenarios/classic_home_win_home.scenario";
+    const std::vector<nlohmann::json> dumps = steps(engine::storage::readAllText(file).value_or("missing"));
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(dumps[0]["scene"], "GameClassic");
+    EXPECT_EQ(dumps[0]["board"]["amountUnit"], 0);
+    EXPECT_EQ(dumps[0]["game"]["dataSpec"]["levelClassic"], 2);
+    EXPECT_EQ(dumps[1]["scene"], "Home");
+    EXPECT_EQ(dumps[1]["labels"]["textLevelClassic"], "Level 2");
+}
+
 TEST_F(ClassicButtons, WithNoBoardModeChosenTheSceneGoesBackHome) {
     game::GameStatic::typeGame = TypeGame::None;
     engine::loadScene("GameClassic");
