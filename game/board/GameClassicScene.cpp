@@ -135,25 +135,20 @@ Object& card(const std::string& name, Object& parent, const std::string& title, 
     return object;
 }
 
-// The sound and music switches, as on the home screen: one round button showing one of two icons.
+// The sound and music switches: a round button showing the icon of the switch's state.
 template <class Switch>
-Switch& toggle(const std::string& name, Object& parent, Vec3 local, const char* onIcon, const char* offIcon,
-               const char* onName, const char* offName) {
+void toggle(const std::string& name, Object& parent, Vec3 local, const char* onName, const char* onSprite,
+            Ref<Object> Switch::*onField, const char* offName, const char* offSprite,
+            Ref<Object> Switch::*offField) {
     Button& pressed = button(name, parent, "UI/buttonRoundBlue", roundButtonSize, local);
     auto& script = pressed.object().add<Switch>();
     pressed.addBinding([&script] { script.SoundClick(); });
-    Object& on = decoration(pressed.object(), onIcon, {iconSize, iconSize}, {0, 0.05f, 0});
+    Object& on = decoration(pressed.object(), onSprite, {iconSize, iconSize}, {0, 0.05f, 0});
     on.setName(onName);
-    Object& off = decoration(pressed.object(), offIcon, {iconSize, iconSize}, {0, 0.05f, 0});
+    script.*onField = on;
+    Object& off = decoration(pressed.object(), offSprite, {iconSize, iconSize}, {0, 0.05f, 0});
     off.setName(offName);
-    if constexpr (std::is_same_v<Switch, AudioButtonScript>) {
-        script.soundOn = on;
-        script.soundOff = off;
-    } else {
-        script.musicOn = on;
-        script.musicOff = off;
-    }
-    return script;
+    script.*offField = off;
 }
 
 template <class Booster>
@@ -246,10 +241,10 @@ void buildPausePanel(ClassicManager& manager, SceneScript& scenes) {
     Object& panel = node("panelPause", nullptr);
     veil(panel);
     Object& paused = card({}, panel, "Paused", {0, cardY, 0});
-    toggle<AudioButtonScript>("AudioButtonScript", paused, {-1.2f, 1.55f, 0}, "UI/iconSoundOn",
-                              "UI/iconSoundOff", "soundOn", "soundOff");
-    toggle<MusicButtonScript>("MusicButtonScript", paused, {1.2f, 1.55f, 0}, "UI/iconMusicOn",
-                              "UI/iconMusicOff", "musicOn", "musicOff");
+    toggle("AudioButtonScript", paused, {-1.2f, 1.55f, 0}, "soundOn", "UI/iconSoundOn",
+           &AudioButtonScript::soundOn, "soundOff", "UI/iconSoundOff", &AudioButtonScript::soundOff);
+    toggle("MusicButtonScript", paused, {1.2f, 1.55f, 0}, "musicOn", "UI/iconMusicOn",
+           &MusicButtonScript::musicOn, "musicOff", "UI/iconMusicOff", &MusicButtonScript::musicOff);
     pillButton("clickButtonContinue", paused, "Green", "UI/iconPlay", "Continue", {0, -0.35f, 0})
             .addBinding([&manager] { manager.clickButtonContinue(); });
     bindLeaving(roundButton("OpenHome", paused, "Blue", "UI/iconHome", {-1.2f, -2.25f, 0}), manager,

@@ -58,6 +58,20 @@ TEST_F(ClassicButtons, PauseThenContinueRestartsTheTwoMinuteSleepCountdown) {
     EXPECT_EQ(backend().appliedScreenSleep(), ScreenSleep::SystemSetting);
 }
 
+TEST_F(ClassicButtons, ThePausePanelsSwitchesTurnSoundAndMusicOffAndSaveAtOnce) {
+    writeClassic(1, Layers{test::firstCells(36)});
+    play(TypeGame::Classic, 1);
+    tap("clickButtonPause");
+    EXPECT_TRUE(shown("soundOn") && shown("musicOn"));
+    tap("AudioButtonScript");
+    tap("MusicButtonScript");
+    EXPECT_TRUE(shown("soundOff") && shown("musicOff"));
+    EXPECT_FALSE(shown("soundOn") || shown("musicOn"));
+    EXPECT_NE(savedData().find(R"("isSoundOn":false,"isMusicOn":false)"), std::string::npos) << savedData();
+    tap("clickButtonContinue");
+    EXPECT_FALSE(engine::audio::musicState()->playing) << "music switched off stays off after continue";
+}
+
 TEST_F(ClassicButtons, ALevelLetsTheScreenSleepTwoMinutesAfterItStarts) {
     writeClassic(1, Layers{test::firstCells(36)});
     enter(TypeGame::Classic, 1);
