@@ -81,7 +81,9 @@ protected:
         engine::setResourcesFolder(resources());
         engine::storage::setDataFolder(data());
         engine::random::seed(11);
-        backend_ = std::make_unique<engine::HeadlessBackend>();
+        const engine::Vec2 screen = screenPixels();
+        backend_ = std::make_unique<engine::HeadlessBackend>(static_cast<int>(screen.x),
+                                                             static_cast<int>(screen.y));
         engine_ = std::make_unique<engine::Engine>(backend_.get());
         game::registerGameContent();
         ASSERT_TRUE(engine_->startWith("Home"));
@@ -95,6 +97,9 @@ protected:
         game::GameStatic::resetForTests();
         TempFolderTest::TearDown();
     }
+
+    // The screen the headless backend pretends to have; the reference portrait unless a suite says.
+    virtual engine::Vec2 screenPixels() const { return {1080, 1920}; }
 
     std::string data() const { return path("data"); }
     std::string resources() const { return path("resources"); }
