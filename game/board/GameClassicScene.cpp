@@ -56,6 +56,11 @@ constexpr Vec2 roundButtonSize{1.3f, 1.365f};
 constexpr Vec2 boosterSize{1.6f, 1.68f};
 constexpr Vec2 pillSize{4.2f, 1.75f};
 constexpr Vec2 ribbonSize{6.2f, 1.453f};
+// The level label's ribbon spans the bar beside the pause button; its face holds the longest label
+// ("The Netherlands - Level 1000", 28 letters) at this letter height.
+constexpr Vec2 levelRibbonSize{7.3f, 1.5f};
+constexpr float levelRibbonX = 0.75f;
+constexpr float levelLabelSize = 0.37f;
 constexpr float iconSize = 0.75f;
 constexpr float pillFaceLift = 0.15f;  // the lower 26 px of a pill are its edge
 constexpr float cardSize = 7.4f;
@@ -217,8 +222,9 @@ Object& buildTopBar(ClassicManager& manager) {
     // The pause panel covers the board; hiding the board too keeps it out of sight and out of reach.
     pause.addBinding([&manager] { manager.clickButtonPause(); });
     pause.addBinding([&manager] { manager.panelParentMatrix->setActive(false); });
-    decoration(bar, "UI/panelHeader", ribbonSize, {0.6f, 0, 0});
-    manager.textCurrentlevel = label("textCurrentlevel", bar, "", {0.6f, 0.08f, 0}, 0.46f, white);
+    decoration(bar, "UI/panelHeader", levelRibbonSize, {levelRibbonX, 0, 0});
+    manager.textCurrentlevel =
+            label("textCurrentlevel", bar, "", {levelRibbonX, 0.08f, 0}, levelLabelSize, white);
     return bar;
 }
 
