@@ -1,0 +1,249 @@
+// The bot's choice of move: plans that end in three alike, weighed by what they leave in the queue.
+#include "tools/levels/BoardBot.h"
+
+#include <algorithm>
+
+namespace game::levels {
+
+namespace {
+
+constexpr std::int32_t slots = 7;
+// Once a plan would leave this many tiles waiting, a booster (when allowed) is the safer move.
+constexpr std::int32_t crowdedQueue = 5;
+
+// Each tile left waiting weighs most; uncovering tiles and taking few tiles out of the way come next.
+std::int32_t planValue(std::int32_t queueAfter, std::int32_t freed, std::int32_t cost) {
+    return -10 * queueAfter + 2 * freed - 2 * cost;
+}
+
+}  // namespace
+
+void BoardBot::begin(const BoardSight& sight) {
+    cover_ = CoverMap(sight.tiles);
+    const std::size_t tiles = sight.tiles.size();
+    present_.assign(tiles, 1);
+    blockers_.assign(tiles, 0);
+    inReach_.clear();
+    uncovers_.assign(tiles, 0);
+    for (std::size_t t = 0; t < tiles; ++t) {
+        const auto above = cover_.above(static_cast<std::int32_t>(t));
+        blockers_[t] = static_cast<std::int32_t>(above.size());
+        if (blockers_[t] <= reach)
+            inReach_.push_back(static_cast<std::int32_t>(t));
+        if (blockers_[t] == 1)
+            ++uncovers_[static_cast<std::size_t>(above[0])];
+    }
+    lastMove_ = BotMove::Kind::Tap;
+}
+
+void BoardBot::depart(std::int32_t t) {
+    present_[static_cast<std::size_t>(t)] = 0;
+    const auto at = std::find(inReach_.begin(), inReach_.end(), t);
+    if (at != inReach_.end())
+        inReach_.erase(at);
+    if (blockers_[static_cast<std::size_t>(t)] == 1)
+        --uncovers_[static_cast<std::size_t>(soleCoverOf(t))];
+    for (std::int32_t lower : cover_.below(t)) {
+        const auto l = static_cast<std::size_t>(lower);
+        if (!present_[l])
+            continue;
+        const std::int32_t left = --blockers_[l];
+        if (left == reach)
+            inReach_.push_back(lower);
+        if (left == 1)
+            ++uncovers_[static_cast<std::size_t>(soleCoverOf(lower))];
+        else if (left == 0)
+            --uncovers_[static_cast<std::size_t>(t)];
+    }
+}
+
+void BoardBot::notice(const BoardSight& sight) {
+    // A tap takes a free tile, which is always in reach; only the auto-match booster takes covered ones.
+    if (lastMove_ == BotMove::Kind::Match3) {
+        for (std::size_t t = 0; t < sight.tiles.size(); ++t)
+            if (present_[t] && sight.tiles[t].animal == 0)
+                depart(static_cast<std::int32_t>(t));
+    } else {
+        for (std::size_t i = 0; i < inReach_.size();) {
+            const std::int32_t t = inReach_[i];
+            if (sight.tiles[static_cast<std::size_t>(t)].animal == 0)
+                depart(t);
+            else
+                ++i;
+        }
+    }
+    waiting_.fill(0);
+    queued_ = 0;
+    for (std::int32_t value : sight.queue)
+        if (value > 0) {
+            ++waiting_[static_cast<std::size_t>(value)];
+            ++queued_;
+        }
+    for (std::int32_t animal = 0; animal <= sight.animals; ++animal)
+        byAnimal_[static_cast<std::size_t>(animal)].clear();
+    for (std::int32_t t : inReach_)
+        byAnimal_[static_cast<std::size_t>(sight.tiles[static_cast<std::size_t>(t)].animal)].push_back(t);
+}
+
+bool BoardBot::clearingOf(std::int32_t t, Clearing& clearing) const {
+    clearing.count = 0;
+    auto addAbove = [&](std::int32_t tile) {
+        for (std::int32_t upper : cover_.above(tile)) {
+            if (!present_[static_cast<std::size_t>(upper)])
+                continue;
+            const auto end = clearing.tiles.begin() + clearing.count;
+            if (std::find(clearing.tiles.begin(), end, upper) != end)
+                continue;
+            if (clearing.count == reach)
+                return false;
+            clearing.tiles[static_cast<std::size_t>(clearing.count++)] = upper;
+        }
+        return true;
+    };
+    if (!addAbove(t))
+        return false;
+    for (std::int32_t i = 0; i < clearing.count; ++i)
+        if (!addAbove(clearing.tiles[static_cast<std::size_t>(i)]))
+            return false;
+    return true;
+}
+
+std::int32_t BoardBot::soleCoverOf(std::int32_t t) const {
+    for (std::int32_t upper : cover_.above(t))
+        if (present_[static_cast<std::size_t>(upper)])
+            return upper;
+    return -1;
+}
+
+BoardBot::Plan BoardBot::planFor(std::int32_t animal, const BoardSight& sight) {
+    const std::int32_t need = 3 - waiting_[static_cast<std::size_t>(animal)];
+    const std::vector<std::int32_t>& tiles = byAnimal_[static_cast<std::size_t>(animal)];
+    // The free tiles that uncover the most, best first.
+    ranked_.clear();
+    for (std::int32_t t : tiles)
+        if (sight.tiles[static_cast<std::size_t>(t)].free)
+            ranked_.emplace_back(-uncovers_[static_cast<std::size_t>(t)], t);
+    auto found = std::min(need, static_cast<std::int32_t>(ranked_.size()));
+    if (found < static_cast<std::int32_t>(ranked_.size()))
+        std::partial_sort(ranked_.begin(), ranked_.begin() + found, ranked_.end());
+    std::array<std::int32_t, 3> targets{};
+    for (std::int32_t i = 0; i < found; ++i)
+        targets[static_cast<std::size_t>(i)] = ranked_[static_cast<std::size_t>(i)].second;
+    Plan plan;
+    std::int32_t cost = 0;
+    // Covered tiles of the animal, the cheapest to uncover first, their covers taken top layer first.
+    for (std::int32_t depth = 1; depth <= reach && found < need; ++depth)
+        for (std::int32_t t : tiles) {
+            if (found == need)
+                break;
+            Clearing clearing;
+            if (sight.tiles[static_cast<std::size_t>(t)].free || !clearingOf(t, clearing) ||
+                clearing.count != depth)
+                continue;
+            std::sort(clearing.tiles.begin(), clearing.tiles.begin() + clearing.count,
+                      [&](std::int32_t a, std::int32_t b) {
+                          return sight.tiles[static_cast<std::size_t>(a)].matrix >
+                                 sight.tiles[static_cast<std::size_t>(b)].matrix;
+                      });
+            for (std::int32_t i = 0; i < clearing.count; ++i) {
+                const std::int32_t blocker = clearing.tiles[static_cast<std::size_t>(i)];
+                const auto end = plan.steps.begin() + plan.length;
+                const auto chosen = targets.begin() + found;
+                if (std::find(plan.steps.begin(), end, blocker) == end &&
+                    std::find(targets.begin(), chosen, blocker) == chosen) {
+                    plan.steps[static_cast<std::size_t>(plan.length++)] = blocker;
+                    ++cost;
+                }
+            }
+            targets[static_cast<std::size_t>(found++)] = t;
+        }
+    if (found < need)
+        return {};
+    for (std::int32_t i = 0; i < need; ++i)
+        plan.steps[static_cast<std::size_t>(plan.length++)] = targets[static_cast<std::size_t>(i)];
+    weigh(plan, cost, sight);
+    return plan;
+}
+
+void BoardBot::weigh(Plan& plan, std::int32_t cost, const BoardSight& sight) {
+    std::array<std::int32_t, maxSteps> animals{};
+    std::int32_t queued = queued_;
+    for (std::int32_t i = 0; i < plan.length; ++i) {
+        const std::int32_t animal =
+                sight.tiles[static_cast<std::size_t>(plan.steps[static_cast<std::size_t>(i)])].animal;
+        animals[static_cast<std::size_t>(i)] = animal;
+        // Tiles of this animal waiting now: those in the queue and those this plan has added since
+        // its last three vanished.
+        std::int32_t count = waiting_[static_cast<std::size_t>(animal)];
+        for (std::int32_t j = 0; j < i; ++j)
+            count += animals[static_cast<std::size_t>(j)] == animal;
+        ++queued;
+        if ((count + 1) % 3 == 0) {
+            queued -= 3;
+        } else if (queued >= slots) {
+            return;
+        }
+    }
+    // Tiles that lie under two tiles of the plan and nothing else are not counted: a fine point.
+    std::int32_t freed = 0;
+    for (std::int32_t i = 0; i < plan.length; ++i)
+        freed += uncovers_[static_cast<std::size_t>(plan.steps[static_cast<std::size_t>(i)])];
+    plan.queueAfter = queued;
+    plan.value = planValue(queued, freed, cost);
+    plan.found = true;
+}
+
+bool BoardBot::queueHasPair() const {
+    return std::any_of(waiting_.begin(), waiting_.end(), [](std::int32_t count) { return count >= 2; });
+}
+
+BotMove BoardBot::fallback(const BoardSight& sight) {
+    constexpr std::int32_t losing = -1000;
+    std::int32_t chosen = -1;
+    std::int32_t chosenValue = 0;
+    for (std::int32_t t : inReach_) {
+        const TileSight& tile = sight.tiles[static_cast<std::size_t>(t)];
+        if (!tile.free)
+            continue;
+        const std::int32_t waiting = waiting_[static_cast<std::size_t>(tile.animal)];
+        const bool loses = waiting < 2 && queued_ + 1 >= slots;
+        const std::int32_t value =
+                (loses ? losing : 0) + (waiting == 1 ? 10 : 0) + 2 * uncovers_[static_cast<std::size_t>(t)];
+        if (chosen < 0 || value > chosenValue) {
+            chosen = t;
+            chosenValue = value;
+        }
+    }
+    if (chosenValue <= losing && useBoosters_ && sight.match3Left > 0 && queueHasPair())
+        return {BotMove::Kind::Match3, -1};
+    return {BotMove::Kind::Tap, chosen};
+}
+
+BotMove BoardBot::choose(const BoardSight& sight) {
+    notice(sight);
+    const BotMove move = decide(sight);
+    lastMove_ = move.kind;
+    return move;
+}
+
+BotMove BoardBot::decide(const BoardSight& sight) {
+    Plan best;
+    for (std::int32_t animal = 1; animal <= sight.animals; ++animal) {
+        if (byAnimal_[static_cast<std::size_t>(animal)].empty())
+            continue;
+        Plan plan = planFor(animal, sight);
+        if (plan.found && (!best.found || plan.value > best.value))
+            best = plan;
+    }
+    if (useBoosters_ && (!best.found || best.queueAfter >= crowdedQueue)) {
+        if (sight.match3Left > 0 && queued_ > 0 && (queueHasPair() || queued_ < slots - 1))
+            return {BotMove::Kind::Match3, -1};
+        if (sight.refreshLeft > 0 && !best.found)
+            return {BotMove::Kind::Refresh, -1};
+    }
+    if (best.found && sight.tiles[static_cast<std::size_t>(best.steps[0])].free)
+        return {BotMove::Kind::Tap, best.steps[0]};
+    return fallback(sight);
+}
+
+}  // namespace game::levels

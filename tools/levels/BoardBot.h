@@ -1,0 +1,72 @@
+// The level bot's player: looks at the board as a player does and picks the next tap (or booster).
+//
+// It thinks in plans, each ending with three alike vanishing: for every animal, the fewest tiles it
+// must take to complete three (the animal's own tiles, and at most `reach` tiles lying on them), checked
+// against the seven slots. It plays the first step of the plan that leaves the queue emptiest and
+// uncovers the most; with no safe plan it presses a booster, when allowed, or takes the tile that hurts
+// least. It taps only tiles the board shows as free.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "tools/levels/BoardSight.h"
+#include "tools/levels/CoverMap.h"
+
+namespace game::levels {
+
+class BoardBot {
+public:
+    // How many tiles lying on an animal's tiles the bot looks through: as far as a careful player looks.
+    static constexpr std::int32_t reach = 2;
+
+    explicit BoardBot(bool useBoosters = false) : useBoosters_(useBoosters) {}
+
+    // A new play: the level's geometry, read once.
+    void begin(const BoardSight& sight);
+    BotMove choose(const BoardSight& sight);
+
+private:
+    static constexpr std::int32_t maxSteps = 3 * reach + 3;
+    static constexpr std::size_t animalRoom = 32;
+
+    struct Plan {
+        std::array<std::int32_t, maxSteps> steps{};
+        std::int32_t length = 0;
+        std::int32_t queueAfter = 0;  // tiles waiting once the plan is done
+        std::int32_t value = 0;
+        bool found = false;
+    };
+    // The tiles to take out of the way for one tile, top layer first.
+    struct Clearing {
+        std::array<std::int32_t, reach> tiles{};
+        std::int32_t count = 0;
+    };
+
+    void notice(const BoardSight& sight);
+    BotMove decide(const BoardSight& sight);
+    void depart(std::int32_t t);
+    bool clearingOf(std::int32_t t, Clearing& clearing) const;
+    Plan planFor(std::int32_t animal, const BoardSight& sight);
+    void weigh(Plan& plan, std::int32_t cost, const BoardSight& sight);
+    // The one tile still lying on tile t (which must have exactly one).
+    std::int32_t soleCoverOf(std::int32_t t) const;
+    BotMove fallback(const BoardSight& sight);
+    bool queueHasPair() const;
+
+    bool useBoosters_;
+    BotMove::Kind lastMove_ = BotMove::Kind::Tap;
+    CoverMap cover_;
+    std::vector<std::uint8_t> present_;
+    std::vector<std::int32_t> blockers_;              // tiles still on the board lying on each tile
+    std::vector<std::int32_t> inReach_;               // tiles on the board with at most `reach` tiles on them
+    std::array<std::int32_t, animalRoom> waiting_{};  // per animal, tiles in the queue
+    std::int32_t queued_ = 0;
+    std::array<std::vector<std::int32_t>, animalRoom> byAnimal_;  // tiles in reach, per animal
+    std::vector<std::int32_t> uncovers_;  // per tile, the tiles it alone still lies on
+    std::vector<std::pair<std::int32_t, std::int32_t>> ranked_;
+};
+
+}  // namespace game::levels

@@ -1,0 +1,32 @@
+// Measures a level: the bot plays it over many deals, each dealt afresh as the game deals it, and the
+// wins are counted. Deals follow from the seed, so a measurement can be repeated exactly.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "game/board/ClassicSpec.h"
+#include "game/board/UnlimitedSpec.h"
+#include "game/state/TypeGame.h"
+#include "tools/levels/BotTable.h"
+#include "tools/levels/WinRate.h"
+
+namespace game::levels {
+
+class LevelTrial {
+public:
+    explicit LevelTrial(BotTable& table) : table_(table) {}
+
+    // One deal played to its end; true when the bot cleared the board.
+    bool playOnce(const ClassicSpec& spec, TypeGame mode, bool boosters);
+    WinRate measure(const ClassicSpec& spec, TypeGame mode, std::int32_t deals, std::uint64_t seed,
+                    bool boosters);
+    // Every deal stacks three random pieces first, as an Unlimited level does.
+    WinRate measureUnlimited(const std::vector<UnlimitedSpec>& pieces, std::int32_t deals, std::uint64_t seed,
+                             bool boosters);
+
+private:
+    BotTable& table_;
+};
+
+}  // namespace game::levels
