@@ -243,17 +243,6 @@ void addStoreButtons(Object& panelTop, SceneScript& scene) {
                    &SceneScript::ShareGame);
 }
 
-// Bottom right: the sound and music switches, which stay at hand while the tutorial plays.
-void addSwitches(SceneScript& scene) {
-    Object& bar = anchored("Switches", nullptr, {1, -1}, {0, 0.95f});
-    auto& music = addToggle<MusicButtonScript>("MusicButtonScript", bar, -2.6f, scene);
-    music.musicOn = icon("musicOn", "UI/iconMusicOn", music.object());
-    music.musicOff = icon("musicOff", "UI/iconMusicOff", music.object());
-    auto& sound = addToggle<AudioButtonScript>("AudioButtonScript", bar, -1.2f, scene);
-    sound.soundOn = icon("soundOn", "UI/iconSoundOn", sound.object());
-    sound.soundOff = icon("soundOff", "UI/iconSoundOff", sound.object());
-}
-
 Object& buildPanelTop(HomeManagerScript& home, SceneScript& scene) {
     Object& panelTop = createObject("panelTop");
     Object& column = anchored("Modes", &panelTop, {0, 0}, {0.25f, -1.1f});
@@ -365,9 +354,7 @@ void buildHome() {
     backdrop.raycastTarget = false;
     background.add<RandomBackground>();
 
-    createObject("InitFilesScript").add<InitFilesScript>();
-    addAudioPlayer();
-    addMusicPlayer();
+    addLoaderAndPlayers();
 
     auto& scene = createObject("SceneScript").add<SceneScript>();
     auto& home = createObject("HomeManagerScript").add<HomeManagerScript>();
@@ -386,6 +373,23 @@ void buildHome() {
 }
 
 }  // namespace
+
+void addLoaderAndPlayers() {
+    createObject("InitFilesScript").add<InitFilesScript>();
+    addAudioPlayer();
+    addMusicPlayer();
+}
+
+// The switches stay at hand while the tutorial plays.
+void addSwitches(SceneScript& scene) {
+    Object& bar = anchored("Switches", nullptr, {1, -1}, {0, 0.95f});
+    auto& music = addToggle<MusicButtonScript>("MusicButtonScript", bar, -2.6f, scene);
+    music.musicOn = icon("musicOn", "UI/iconMusicOn", music.object());
+    music.musicOff = icon("musicOff", "UI/iconMusicOff", music.object());
+    auto& sound = addToggle<AudioButtonScript>("AudioButtonScript", bar, -1.2f, scene);
+    sound.soundOn = icon("soundOn", "UI/iconSoundOn", sound.object());
+    sound.soundOff = icon("soundOff", "UI/iconSoundOff", sound.object());
+}
 
 void registerHomeScene() {
     registerHomeFx();

@@ -5,6 +5,7 @@
 
 #include "game/state/AudioButtonScript.h"
 #include "game/state/GameStatic.h"
+#include "game/state/MusicStatic.h"
 #include "platform/audio.h"
 #include "tests/game/state/StateTest.h"
 
@@ -23,7 +24,7 @@ protected:
         StateTest::SetUp();
         for (const std::string& name : effectNames)
             addResource("Audio/" + name + ".wav");
-        openScene("Home");
+        openScene(test::probeScene);
         engine::audio::takeStartedEffects();
     }
     AudioStatic& player() { return *AudioStatic::audioStatic; }
@@ -115,14 +116,18 @@ TEST_F(SoundTest, TheSwitchShowsTheSavedSettingWhenTheSceneOpens) {
 
 TEST_F(SoundTest, LoadingTheHomeSceneAgainKeepsTheFirstPlayersAndDropsTheCopies) {
     const engine::ObjectId audio = AudioStatic::audioStatic->object().id();
-    openScene("Home");
-    EXPECT_EQ(AudioStatic::audioStatic->object().id(), audio);
-    int players = 0;
-    e.walk([&](engine::Object& object) {
-        players += object.name() == "AudioStatic" || object.name() == "MusicStatic";
-        return true;
-    });
-    EXPECT_EQ(players, 2);
+    const engine::ObjectId music = game::MusicStatic::musicStatic->object().id();
+    for (const char* scene : {test::probeScene, "Home", "Home"}) {
+        openScene(scene);
+        EXPECT_EQ(AudioStatic::audioStatic->object().id(), audio) << scene;
+        EXPECT_EQ(game::MusicStatic::musicStatic->object().id(), music) << scene;
+        int players = 0;
+        e.walk([&](engine::Object& object) {
+            players += object.name() == "AudioStatic" || object.name() == "MusicStatic";
+            return true;
+        });
+        EXPECT_EQ(players, 2) << scene;
+    }
 }
 
 }  // namespace

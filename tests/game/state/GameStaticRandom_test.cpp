@@ -171,7 +171,7 @@ TEST_F(RandomChoices, TheTileBackgroundIsDrawnOnceAndSharedUntilTheNextDraw) {
 
 TEST_F(RandomChoices, EachSceneBackgroundIsAFreshDraw) {
     addPictures("Background", 3);
-    openScene("Home");
+    openScene(test::probeScene);
     auto draws = test::scriptDraws({2, 0});
     EXPECT_EQ(GameStatic::getRandomBackground()->path, "Background/2");
     EXPECT_EQ(GameStatic::getRandomBackground()->path, "Background/0");

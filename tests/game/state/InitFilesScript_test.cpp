@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(SavesTest, TheFirstRunWritesBothFilesWithDefaultsAndReadsThemBack) {
-    openScene("Home");
+    openScene(test::probeScene);
     EXPECT_EQ(readFile(dataFile()), defaultData);
     EXPECT_EQ(readFile(tutorialFile()), defaultTutorial);
     ASSERT_TRUE(GameStatic::dataSpec && GameStatic::tutorialSpec);
@@ -34,17 +34,27 @@ TEST_F(SavesTest, TheFirstRunWritesBothFilesWithDefaultsAndReadsThemBack) {
     EXPECT_FALSE(GameStatic::tutorialSpec->hasShowTutorial);
 }
 
-TEST_F(SavesTest, LoadingTheHomeSceneAgainDoesNotReReadTheFiles) {
-    openScene("Home");
-    GameStatic::dataSpec->levelClassic = 12;
-    write(dataFile(), R"({"levelClassic":40})");
-    write(tutorialFile(), R"({"hasShowTutorial":true})");
+class ReloadedSaves : public SavesTest, public testing::WithParamInterface<const char*> {};
 
-    openScene("Home");
+// The files are rewritten to say the opposite of memory. Had "Home" read its tutorial file again, its
+// screen would find the flag clear, set it and save it over the file.
+TEST_P(ReloadedSaves, LoadingTheSceneAgainDoesNotReReadTheFiles) {
+    openScene(GetParam());
+    GameStatic::dataSpec->levelClassic = 12;
+    const bool shownBefore = GameStatic::tutorialSpec->hasShowTutorial;
+    const std::string tutorialText =
+            shownBefore ? R"({"hasShowTutorial":false})" : R"({"hasShowTutorial":true})";
+    write(dataFile(), R"({"levelClassic":40})");
+    write(tutorialFile(), tutorialText);
+
+    openScene(GetParam());
 
     EXPECT_EQ(GameStatic::dataSpec->levelClassic, 12);
-    EXPECT_FALSE(GameStatic::tutorialSpec->hasShowTutorial);
+    EXPECT_EQ(GameStatic::tutorialSpec->hasShowTutorial, shownBefore);
+    EXPECT_EQ(readFile(tutorialFile()), tutorialText);
 }
+
+INSTANTIATE_TEST_SUITE_P(Scenes, ReloadedSaves, test::probeAndHome(), test::sceneName);
 
 TEST_F(SavesTest, SavesNeverCreateAFileAndTheNextHomeLoadRecreatesItWithDefaults) {
     openScene("Home");
@@ -85,7 +95,7 @@ TEST_F(SavesTest, EveryLoadOfTheHomeSceneRestoresTimeScalePauseAndMode) {
 
 TEST_F(SavesTest, TheLoaderLoadsTheSceneBackgroundsAndSizesTheTweens) {
     addPictures("Background", 4);
-    openScene("Home");
+    openScene(test::probeScene);
     EXPECT_EQ(GameStatic::lengthSpriteBackgounds, 4);
     ASSERT_EQ(GameStatic::spriteBackgrounds.size(), 4u);
     EXPECT_EQ(GameStatic::spriteBackgrounds[3]->path, "Background/3");
@@ -107,7 +117,7 @@ TEST_P(BrokenSaves, WhatCannotBeReadTakesItsDefaultTheGameGoesOnAndTheNextSaveWr
     write(dataFile(), files.dataText);
     write(tutorialFile(), files.tutorialText);
 
-    openScene("Home");
+    openScene(test::probeScene);
 
     ASSERT_TRUE(GameStatic::dataSpec && GameStatic::tutorialSpec);
     EXPECT_EQ(engine::json::write(*GameStatic::dataSpec), engine::json::write(files.expectedData));

@@ -21,7 +21,7 @@ protected:
         StateTest::SetUp();
         addResource("Music/0.ogg");
         addResource("Music/1.ogg");
-        openScene("Home");
+        openScene(test::probeScene);
     }
     MusicStatic& player() { return *MusicStatic::musicStatic; }
     engine::AudioSource& source() { return *player().audioSource; }
@@ -114,9 +114,12 @@ TEST_F(MusicTest, MusicSwitchedOnWhilePausedStaysSilentUntilContinue) {
     EXPECT_TRUE(source().isPlaying());
 }
 
-TEST_F(MusicTest, MusicSwitchedOnWhenItWasOffSinceStartUpStartsARandomTrack) {
+class MusicOffSinceStartUp : public MusicTest, public testing::WithParamInterface<const char*> {};
+
+// Nothing has played yet; with the switch off, the home screen's opening does not play either.
+TEST_P(MusicOffSinceStartUp, MusicSwitchedOnWhenItWasOffSinceStartUpStartsARandomTrack) {
     musicSwitch().SoundClick();
-    openScene("Home");
+    openScene(GetParam());
     EXPECT_FALSE(isShown("musicOn"));
     EXPECT_TRUE(isShown("musicOff"));
     auto draws = test::scriptDraws({0});
@@ -128,13 +131,30 @@ TEST_F(MusicTest, MusicSwitchedOnWhenItWasOffSinceStartUpStartsARandomTrack) {
     EXPECT_EQ(draws->asked, (Draws{{0, 2}}));
 }
 
-TEST_F(MusicTest, LoadingTheHomeSceneAgainKeepsTheMusicPlaying) {
+INSTANTIATE_TEST_SUITE_P(Scenes, MusicOffSinceStartUp, test::probeAndHome(), test::sceneName);
+
+TEST_F(MusicTest, LoadingASceneWithThePlayersAgainKeepsTheMusicPlaying) {
     test::scriptDraws({1});
     player().playMusic();
-    openScene("Home");
+    openScene(test::probeScene);
     EXPECT_EQ(clip(), "1");
     EXPECT_TRUE(source().isPlaying());
     EXPECT_EQ(engine::audio::musicState()->clip, "1");
+}
+
+// Every draw gives its low bound, so whatever else the opening draws, its track is "0".
+TEST_F(MusicTest, OpeningTheHomeSceneKeepsThePlayerAndPlaysAFreshTrack) {
+    test::scriptDraws({1});
+    player().playMusic();
+    const engine::ObjectId music = player().object().id();
+    test::scriptDraws();
+
+    openScene("Home");
+
+    EXPECT_EQ(player().object().id(), music);
+    EXPECT_EQ(clip(), "0");
+    EXPECT_TRUE(source().isPlaying());
+    EXPECT_EQ(engine::audio::musicState()->clip, "0");
 }
 
 }  // namespace

@@ -37,18 +37,24 @@ protected:
     void TearDown() override { game::GameStatic::resetForTests(); }
 };
 
+// The first dump comes before any frame: "Home" is built, its loader has run, its home screen has not.
 TEST_F(StateScenario, AFirstRunShowsBothSaveFilesWithTheirDefaults) {
     test::ScenarioRun run = test::runScenario(scenarioFile("state_first_run.scenario"));
     ASSERT_EQ(run.status, 0) << run.errors;
-    ASSERT_EQ(run.dumps.size(), 1u);
-    const json& dump = run.dumps[0];
-    EXPECT_EQ(dump["files"]["DataSpec.json"], defaultData);
-    EXPECT_EQ(dump["files"]["Tutorial.json"], R"({"hasShowTutorial":false})");
-    EXPECT_EQ(dump["game"]["typeGame"], "None");
-    EXPECT_EQ(dump["game"]["dataSpec"], json::parse(defaultData));
-    EXPECT_EQ(dump["game"]["tutorialSpec"]["hasShowTutorial"], false);
-    EXPECT_EQ(dump["camera"]["orthographicSize"], 8.5);
-    EXPECT_EQ(dump["timeScale"], 1.0);
+    ASSERT_EQ(run.dumps.size(), 2u);
+    const json& built = run.dumps[0];
+    EXPECT_EQ(built["files"]["DataSpec.json"], defaultData);
+    EXPECT_EQ(built["files"]["Tutorial.json"], R"({"hasShowTutorial":false})");
+    EXPECT_EQ(built["game"]["typeGame"], "None");
+    EXPECT_EQ(built["game"]["dataSpec"], json::parse(defaultData));
+    EXPECT_EQ(built["game"]["tutorialSpec"]["hasShowTutorial"], false);
+    EXPECT_EQ(built["camera"]["orthographicSize"], 8.5);
+    EXPECT_EQ(built["timeScale"], 1.0);
+
+    const json& opened = run.dumps[1];
+    EXPECT_EQ(opened["files"]["DataSpec.json"], defaultData);
+    EXPECT_EQ(opened["files"]["Tutorial.json"], R"({"hasShowTutorial":true})");
+    EXPECT_EQ(opened["game"]["typeGame"], "None");
 }
 
 TEST_F(StateScenario, TheSwitchesRewriteTheDataFileAndTheirIconsFollow) {

@@ -1,5 +1,7 @@
 // Fixture for the shared-state suites: a fresh engine without a backend, empty data and resources
-// folders of its own, the whole game registered and the shared state as in a new process.
+// folders of its own, the whole game registered and the shared state as in a new process. Besides
+// "Home" it offers "StateProbe": the loader, the players and the switches as "Home" builds them,
+// without the home screen, whose opening saves the tutorial flag and starts a track.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,8 +11,11 @@
 #include <string>
 
 #include "game/GameContent.h"
+#include "game/shell/HomeScene.h"
+#include "game/shell/SceneScript.h"
 #include "game/state/GameStatic.h"
 #include "platform/engine.h"
+#include "platform/objects.h"
 #include "platform/random.h"
 #include "platform/resources.h"
 #include "platform/scenes.h"
@@ -19,6 +24,16 @@
 #include "tests/platform/TempFolderTest.h"
 
 namespace test {
+
+inline constexpr const char* probeScene = "StateProbe";
+
+// For suites that hold on both scenes carrying the loader and the players.
+inline auto probeAndHome() {
+    return testing::Values(probeScene, "Home");
+}
+inline std::string sceneName(const testing::TestParamInfo<const char*>& info) {
+    return info.param;
+}
 
 class StateTest : public engine::TempFolderTest {
 protected:
@@ -29,6 +44,10 @@ protected:
         engine::storage::setDataFolder(data());
         game::GameStatic::resetForTests();
         game::registerGameContent();
+        e.registerScene(probeScene, [] {
+            game::addLoaderAndPlayers();
+            game::addSwitches(engine::createObject("SceneScript").add<game::SceneScript>());
+        });
     }
     void TearDown() override {
         engine::random::setSource(nullptr);
