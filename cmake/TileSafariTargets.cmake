@@ -1,6 +1,12 @@
 # Helpers that turn source folders into targets, so adding a file never needs an edit here.
 
-set(TS_WARNINGS -Wall -Wextra -Wpedantic -Werror)
+# Warnings are errors where the tests run (the dev preset, and so CI). GCC 12's optimiser reports
+# false string overflows at -O3, which must not stop a player's release build.
+option(TS_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" OFF)
+set(TS_WARNINGS -Wall -Wextra -Wpedantic)
+if(TS_WARNINGS_AS_ERRORS)
+    list(APPEND TS_WARNINGS -Werror)
+endif()
 
 # ts_add_layer(NAME GLOBS ... [EXCLUDE FILES ...] [LINKS TARGETS ...] [DEFINITIONS ...])
 # A static library of every matching .cpp. While a layer has no sources yet it is an empty
