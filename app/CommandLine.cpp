@@ -5,13 +5,16 @@
 #include <ctime>
 #include <iomanip>
 #include <sstream>
+#include <tuple>
+#include <utility>
 
 namespace app {
 
 const char* const usage =
         "usage: tilesafari [--scene NAME] [--data-dir DIR] [--resources DIR] [--seed N] [--lang CODE]\n"
         "                  [--clock YYYY-MM-DDTHH:MM:SS] [--window WxH] [--headless] [--scenario FILE]\n"
-        "                  [--screenshot FILE.png]\n";
+        "                  [--screenshot FILE.png]\n"
+        "                  [--autoplay classic|travel|unlimited --levels A-B [--runs N]]\n";
 
 namespace {
 
@@ -22,6 +25,18 @@ std::optional<Number> number(const std::string& text) {
     if (error != std::errc{} || end != text.data() + text.size())
         return std::nullopt;
     return value;
+}
+
+// Two whole numbers around a separator: "540x960", "1-200".
+std::optional<std::pair<int, int>> numberPair(const std::string& text, char separator) {
+    auto at = text.find(separator);
+    if (at == std::string::npos)
+        return std::nullopt;
+    auto first = number<int>(text.substr(0, at));
+    auto second = number<int>(text.substr(at + 1));
+    if (!first || !second)
+        return std::nullopt;
+    return std::pair{*first, *second};
 }
 
 std::optional<std::int64_t> localMoment(const std::string& text) {
@@ -70,21 +85,34 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
             if (!options.clock)
                 return {std::nullopt, "--clock takes a local time like 2026-12-22T18:30:00"};
         } else if (option == "--window") {
-            auto x = text->find('x');
-            auto width = x == std::string::npos ? std::nullopt : number<int>(text->substr(0, x));
-            auto height = x == std::string::npos ? std::nullopt : number<int>(text->substr(x + 1));
-            if (!width || !height || *width <= 0 || *height <= 0)
+            auto size = numberPair(*text, 'x');
+            if (!size || size->first <= 0 || size->second <= 0)
                 return {std::nullopt, "--window takes WIDTHxHEIGHT, like 540x960"};
-            options.windowWidth = *width;
-            options.windowHeight = *height;
+            std::tie(options.windowWidth, options.windowHeight) = *size;
         } else if (option == "--scenario") {
             options.scenario = *text;
         } else if (option == "--screenshot") {
             options.screenshot = *text;
+        } else if (option == "--autoplay") {
+            if (*text != "classic" && *text != "travel" && *text != "unlimited")
+                return {std::nullopt, "--autoplay takes classic, travel or unlimited, not " + *text};
+            options.autoplay = *text;
+        } else if (option == "--levels") {
+            auto levels = numberPair(*text, '-');
+            if (!levels || levels->first < 1 || levels->second < levels->first)
+                return {std::nullopt, "--levels takes FIRST-LAST, like 1-200"};
+            std::tie(options.firstLevel, options.lastLevel) = *levels;
+        } else if (option == "--runs") {
+            auto runs = number<int>(*text);
+            if (!runs || *runs < 1)
+                return {std::nullopt, "--runs takes a whole number of plays per level, like 3"};
+            options.runs = *runs;
         } else {
             return {std::nullopt, "unknown option " + option};
         }
     }
+    if (!options.autoplay.empty() && options.firstLevel == 0)
+        return {std::nullopt, "--autoplay needs --levels FIRST-LAST"};
     return {options, {}};
 }
 

@@ -20,6 +20,11 @@ struct Options {
     bool headless = false;
     std::string scenario;
     std::string screenshot;
+    // --autoplay MODE --levels A-B [--runs N]: the board modes played headless by the level bot.
+    std::string autoplay;  // "classic", "travel" or "unlimited"; empty: no autoplay
+    int firstLevel = 0;
+    int lastLevel = 0;
+    int runs = 1;  // plays of each level
 };
 
 // The options, or an error message naming the fault.

@@ -2,6 +2,7 @@
 // button and losses through the way home, and a fault named with its level.
 #include <set>
 
+#include "app/CommandLine.h"
 #include "game/board/Autoplay.h"
 #include "tests/game/board/scenes/ClassicScene.h"
 
@@ -116,6 +117,41 @@ TEST_F(ClassicAutoplay, DebugBuildsCatchALayerCountThatNoLongerMatchesItsTiles) 
     FirstFreeTile player(false, [] { game::MatrixStatic::lengthUnitsAllMatrix[2] = 1; });
     EXPECT_EQ(autoplay(player, {TypeGame::Classic, 1, 1, 1}), 2);
     EXPECT_EQ(err.str(), "autoplay: classic level 1: layer 2 counts 1 tiles but holds 0\n");
+}
+
+struct OptionsCase {
+    std::vector<std::string> arguments;
+    const char* error;  // empty: accepted
+};
+
+class AutoplayOptions : public testing::TestWithParam<OptionsCase> {};
+
+TEST_P(AutoplayOptions, TheCommandLineTakesAModeALevelRangeAndPlaysPerLevel) {
+    const app::ParseResult parsed = app::parseCommandLine(GetParam().arguments);
+    EXPECT_EQ(parsed.error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Arguments, AutoplayOptions,
+        testing::Values(OptionsCase{{"--autoplay", "unlimited", "--levels", "1-200", "--runs", "3"}, ""},
+                        OptionsCase{{"--autoplay", "chess", "--levels", "1-2"},
+                                    "--autoplay takes classic, travel or unlimited, not chess"},
+                        OptionsCase{{"--autoplay", "classic"}, "--autoplay needs --levels FIRST-LAST"},
+                        OptionsCase{{"--autoplay", "classic", "--levels", "5-2"},
+                                    "--levels takes FIRST-LAST, like 1-200"},
+                        OptionsCase{{"--autoplay", "classic", "--levels", "0-2"},
+                                    "--levels takes FIRST-LAST, like 1-200"},
+                        OptionsCase{{"--autoplay", "travel", "--levels", "1-2", "--runs", "0"},
+                                    "--runs takes a whole number of plays per level, like 3"}));
+
+TEST(AutoplayOptionValues, AnAcceptedRangeAndRunCountReachTheOptions) {
+    const app::ParseResult parsed =
+            app::parseCommandLine({"--autoplay", "travel", "--levels", "7-12", "--runs", "2", "--headless"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->autoplay, "travel");
+    EXPECT_EQ(parsed.options->firstLevel, 7);
+    EXPECT_EQ(parsed.options->lastLevel, 12);
+    EXPECT_EQ(parsed.options->runs, 2);
 }
 
 }  // namespace
