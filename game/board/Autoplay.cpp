@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <numeric>
 #include <ostream>
 #include <string>
 
@@ -27,6 +28,9 @@ constexpr float tutorialTimeout = 6;  // the tutorial's OK button shows after 4 
 constexpr float endCardTime = 1.3f;   // the end cards slide in for 1.2 s
 constexpr std::int32_t tapLimit = 5000;
 constexpr int tapTries = 10;  // a tile in flight can shield the one behind it for a few frames
+// Taps count again while the last layer of a slide still moves for 0.2 s; a tap by position waits
+// until the board stands still, or it could take a tile passing by.
+constexpr float slideRest = 0.25f;
 
 // "classic", "travel", "unlimited": the mode's name in the lines autoplay writes.
 std::string modeName(TypeGame mode) {
@@ -54,6 +58,11 @@ bool queueFull() {
 
 bool levelEnded() {
     return MatrixStatic::amountUnit == 0 || queueFull();
+}
+
+std::int32_t tilesOnBoard() {
+    const auto& counts = MatrixStatic::lengthUnitsAllMatrix;
+    return std::accumulate(counts.begin(), counts.end(), 0);
 }
 
 // A tile's name is its cell: layer, row and column joined by "_".
@@ -128,13 +137,17 @@ void Autoplay::enterFromHome(TypeGame mode) {
 Autoplay::Play Autoplay::playLevel() {
     waitUntil([] { return engine::activeScene() == "GameClassic" && GameStatic::isClickable; }, sceneTimeout,
               "the level never accepted taps");
+    frames(static_cast<int>(slideRest / frameSeconds));
     tap("clickButtonPause");
     tap("clickButtonContinue");
     player_.beginLevel();
     Play play;
     while (!levelEnded()) {
-        waitUntil([] { return GameStatic::isClickable || levelEnded(); }, sceneTimeout,
-                  "the board stopped accepting taps");
+        if (!GameStatic::isClickable) {
+            waitUntil([] { return GameStatic::isClickable || levelEnded(); }, sceneTimeout,
+                      "the board stopped accepting taps");
+            frames(static_cast<int>(slideRest / frameSeconds));
+        }
         if (levelEnded())
             break;
         const std::string name = player_.chooseTap();
@@ -152,9 +165,12 @@ Autoplay::Play Autoplay::playLevel() {
 
 void Autoplay::tapTile(const std::string& name) {
     for (int attempt = 0; attempt < tapTries; ++attempt) {
+        const std::int32_t before = tilesOnBoard();
         tap(name);
         if (!stillOnBoard(name))
             return;
+        if (tilesOnBoard() != before)
+            throw Fault{"the tap on " + name + " took another tile"};
         frames(2);
     }
     throw Fault{"tile " + name + " stayed on the board when tapped"};
