@@ -53,28 +53,49 @@ std::vector<std::int32_t> LayerMask::cells() const {
     return list;
 }
 
-LayerMask LayerMask::mirroredLeftRight() const {
-    LayerMask mirrored(side_);
-    for (std::int32_t x = 0; x < side_; ++x)
-        for (std::int32_t y = 0; y < side_; ++y)
-            mirrored.set(x, side_ - 1 - y, at(x, y));
-    return mirrored;
+std::int32_t LayerMask::image(std::int32_t x, std::int32_t y, Symmetry symmetry) const {
+    const std::int32_t last = side_ - 1;
+    std::int32_t ix = x;
+    std::int32_t iy = y;
+    switch (symmetry) {
+        case Symmetry::Identity:
+            break;
+        case Symmetry::MirrorLeftRight:
+            iy = last - y;
+            break;
+        case Symmetry::MirrorTopBottom:
+            ix = last - x;
+            break;
+        case Symmetry::HalfTurn:
+            ix = last - x;
+            iy = last - y;
+            break;
+        case Symmetry::QuarterTurn:
+            ix = y;
+            iy = last - x;
+            break;
+        case Symmetry::ThreeQuarterTurn:
+            ix = last - y;
+            iy = x;
+            break;
+        case Symmetry::MirrorDiagonal:
+            ix = y;
+            iy = x;
+            break;
+        case Symmetry::MirrorAntiDiagonal:
+            ix = last - y;
+            iy = last - x;
+            break;
+    }
+    return ix * side_ + iy;
 }
 
-LayerMask LayerMask::mirroredTopBottom() const {
-    LayerMask mirrored(side_);
+LayerMask LayerMask::transformed(Symmetry symmetry) const {
+    LayerMask result(side_);
     for (std::int32_t x = 0; x < side_; ++x)
         for (std::int32_t y = 0; y < side_; ++y)
-            mirrored.set(side_ - 1 - x, y, at(x, y));
-    return mirrored;
-}
-
-LayerMask LayerMask::turnedClockwise() const {
-    LayerMask turned(side_);
-    for (std::int32_t x = 0; x < side_; ++x)
-        for (std::int32_t y = 0; y < side_; ++y)
-            turned.set(y, side_ - 1 - x, at(x, y));
-    return turned;
+            result.bits_[static_cast<std::size_t>(image(x, y, symmetry))] = at(x, y);
+    return result;
 }
 
 std::int32_t LayerMask::overlappingSet(std::int32_t x, std::int32_t y) const {

@@ -5,6 +5,7 @@
 // away in both directions. The generator uses this to grow or shrink a picture from layer to layer.
 #pragma once
 
+#include <array>
 #include <bitset>
 #include <cstdint>
 #include <initializer_list>
@@ -12,6 +13,18 @@
 #include <vector>
 
 namespace game::levels {
+
+// The mirrors and turns of a square layer about its centre, which 9 × 9 and 8 × 8 layers share.
+enum class Symmetry {
+    Identity,
+    MirrorLeftRight,
+    MirrorTopBottom,
+    HalfTurn,
+    QuarterTurn,       // clockwise
+    ThreeQuarterTurn,  // clockwise
+    MirrorDiagonal,    // row and column swapped
+    MirrorAntiDiagonal,
+};
 
 class LayerMask {
 public:
@@ -31,9 +44,13 @@ public:
     // The occupied-cell list of the level files: indices x · side + y, ascending.
     std::vector<std::int32_t> cells() const;
 
-    LayerMask mirroredLeftRight() const;
-    LayerMask mirroredTopBottom() const;
-    LayerMask turnedClockwise() const;
+    static constexpr std::array<Symmetry, 8> symmetries{
+            Symmetry::Identity,       Symmetry::MirrorLeftRight,   Symmetry::MirrorTopBottom,
+            Symmetry::HalfTurn,       Symmetry::QuarterTurn,       Symmetry::ThreeQuarterTurn,
+            Symmetry::MirrorDiagonal, Symmetry::MirrorAntiDiagonal};
+    // Where cell (x, y) goes under the symmetry, as a cell index.
+    std::int32_t image(std::int32_t x, std::int32_t y, Symmetry symmetry) const;
+    LayerMask transformed(Symmetry symmetry) const;
 
     // Cells of the other size that lie wholly on this mask (all four cells below them are set).
     LayerMask within() const;

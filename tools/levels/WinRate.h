@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace game::levels {
 
@@ -15,5 +16,8 @@ struct WinRate {
     double high() const;
     WinRate& operator+=(const WinRate& other);
 };
+
+// The median of the records' rates; 0 for none.
+double medianRate(const std::vector<WinRate>& records);
 
 }  // namespace game::levels

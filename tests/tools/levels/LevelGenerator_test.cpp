@@ -1,0 +1,60 @@
+// The generator: the same designs from the same seed, and every design it keeps a valid level.
+#include <gtest/gtest.h>
+
+#include "tools/levels/DesignChecks.h"
+#include "tools/levels/LevelCurve.h"
+#include "tools/levels/LevelGenerator.h"
+#include "tools/levels/PieceBook.h"
+
+namespace {
+
+using namespace game::levels;
+
+std::vector<std::vector<std::int32_t>> cellsOf(const std::vector<LevelDesign>& designs) {
+    std::vector<std::vector<std::int32_t>> cells;
+    for (const LevelDesign& design : designs)
+        for (std::int32_t k = 0; k < game::ClassicSpec::layerCount; ++k)
+            cells.push_back(design.spec.layer(k));
+    return cells;
+}
+
+TEST(LevelGenerator, DrawsTheSameDesignsFromTheSameSeed) {
+    const std::int32_t level = 120;
+    const LevelTarget target = LevelCurve::target(level);
+    const auto first = LevelGenerator(5).classicCandidates(level, target, 8);
+    const auto again = LevelGenerator(5).classicCandidates(level, target, 8);
+    const auto otherSeed = LevelGenerator(6).classicCandidates(level, target, 8);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(cellsOf(first), cellsOf(again));
+    EXPECT_NE(cellsOf(first), cellsOf(otherSeed));
+}
+
+class DesignsOfALevel : public testing::TestWithParam<std::int32_t> {};
+
+TEST_P(DesignsOfALevel, AreValidAndFitTheLevelsTilesAndLayers) {
+    const std::int32_t level = GetParam();
+    const LevelTarget target = LevelCurve::target(level);
+    for (const LevelDesign& design : LevelGenerator(2026).classicCandidates(level, target, 12)) {
+        EXPECT_TRUE(DesignChecks::isValidClassic(design.spec)) << design.shape << " " << design.recipe;
+        EXPECT_GE(design.spec.lengthUnit, target.minTiles);
+        EXPECT_LE(design.spec.lengthUnit, target.maxTiles);
+        std::int32_t layers = 0;
+        for (std::int32_t k = 0; k < game::ClassicSpec::layerCount; ++k)
+            layers += !design.spec.layer(k).empty();
+        EXPECT_GE(layers, target.minLayers);
+        EXPECT_LE(layers, target.maxLayers);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, DesignsOfALevel, testing::Values(1, 10, 11, 55, 100, 151, 200));
+
+TEST(PieceBook, DesignsOnlyValidPiecesWithNothingFreeBelow) {
+    for (const Shape& shape : ShapeBook::shapes())
+        for (const PieceDesign& design : PieceBook::designs(shape)) {
+            EXPECT_TRUE(DesignChecks::isValidPiece(design.piece())) << design.shape << " " << design.cover;
+            EXPECT_TRUE(design.lower.minus(design.upper.touching()).empty())
+                    << design.shape << " " << design.cover;
+        }
+}
+
+}  // namespace

@@ -1,0 +1,256 @@
+// Command line of the level tool: options, the generate and measure runs, their CSV tables.
+#include "tools/levels/LevelTool.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <ostream>
+
+#include "game/board/LayerGrid.h"
+#include "tools/levels/BotTable.h"
+#include "tools/levels/LevelFiles.h"
+#include "tools/levels/LevelTrial.h"
+#include "tools/levels/LevelTuner.h"
+
+namespace game::levels {
+
+namespace {
+
+constexpr std::uint64_t defaultSeed = 2026;
+
+struct Options {
+    std::uint64_t seed = defaultSeed;
+    std::string resources = "resources";
+    std::int32_t firstLevel = 1;
+    std::int32_t lastLevel = LevelCurve::levels;
+    std::string log = "build/levels/design.csv";
+    std::int32_t deals = 400;
+    std::int32_t stacks = 200;
+    std::int32_t stackDeals = 40;
+    std::string out = "build/levels";
+};
+
+std::optional<std::int64_t> number(const std::string& text) {
+    try {
+        std::size_t used = 0;
+        const std::int64_t value = std::stoll(text, &used);
+        return used == text.size() ? std::optional(value) : std::nullopt;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+bool parseRange(const std::string& text, Options& options) {
+    const std::size_t dash = text.find('-');
+    const auto first = number(text.substr(0, dash));
+    const auto last = dash == std::string::npos ? first : number(text.substr(dash + 1));
+    if (!first || !last || *first < 1 || *last < *first || *last > LevelCurve::levels)
+        return false;
+    options.firstLevel = static_cast<std::int32_t>(*first);
+    options.lastLevel = static_cast<std::int32_t>(*last);
+    return true;
+}
+
+std::optional<Options> parse(const std::vector<std::string>& args, std::ostream& err) {
+    Options options;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& option = args[i];
+        if (i + 1 >= args.size()) {
+            err << option << ": needs a value\n";
+            return std::nullopt;
+        }
+        const std::string& value = args[++i];
+        const auto count = number(value);
+        bool ok = true;
+        if (option == "--seed" && count && *count >= 0)
+            options.seed = static_cast<std::uint64_t>(*count);
+        else if (option == "--resources")
+            options.resources = value;
+        else if (option == "--levels")
+            ok = parseRange(value, options);
+        else if (option == "--log")
+            options.log = value;
+        else if (option == "--deals" && count && *count > 0)
+            options.deals = static_cast<std::int32_t>(*count);
+        else if (option == "--stacks" && count && *count > 0)
+            options.stacks = static_cast<std::int32_t>(*count);
+        else if (option == "--stack-deals" && count && *count > 0)
+            options.stackDeals = static_cast<std::int32_t>(*count);
+        else if (option == "--out")
+            options.out = value;
+        else
+            ok = false;
+        if (!ok) {
+            err << option << " " << value << ": not understood\n";
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+std::int32_t layersUsed(const ClassicSpec& spec) {
+    std::int32_t layers = 0;
+    for (std::int32_t k = 0; k < ClassicSpec::layerCount; ++k)
+        layers += !spec.layer(k).empty();
+    return layers;
+}
+
+std::ofstream openTable(const std::string& path, const char* header) {
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+    std::ofstream table(path);
+    table << header << "\n";
+    return table;
+}
+
+void writeRate(std::ostream& table, const WinRate& rate) {
+    table << "," << rate.wins << "," << rate.plays << "," << rate.rate() << "," << rate.low() << ","
+          << rate.high();
+}
+
+// Whether the measured levels keep the curve's promises, one line each.
+void report(std::int32_t firstLevel, const std::vector<WinRate>& classic, const std::vector<WinRate>& stacks,
+            std::ostream& out) {
+    auto answer = [](bool met) { return met ? "yes" : "NO"; };
+    double firstLowest = 1;
+    double lowest = 1;
+    std::int32_t lowestLevel = firstLevel;
+    for (std::size_t i = 0; i < classic.size(); ++i) {
+        const auto level = firstLevel + static_cast<std::int32_t>(i);
+        if (level <= LevelCurve::firstLevels)
+            firstLowest = std::min(firstLowest, classic[i].rate());
+        if (classic[i].rate() < lowest) {
+            lowest = classic[i].rate();
+            lowestLevel = level;
+        }
+    }
+    const double median = medianRate(stacks);
+    out << "levels 1-" << LevelCurve::firstLevels << " won at least " << LevelCurve::firstLevelsWinRate
+        << " of deals: " << answer(firstLowest >= LevelCurve::firstLevelsWinRate) << " (lowest "
+        << firstLowest << ")\n"
+        << "no Classic level below " << LevelCurve::lowestWinRate << ": "
+        << answer(lowest >= LevelCurve::lowestWinRate) << " (lowest " << lowest << ", level " << lowestLevel
+        << ")\n"
+        << "Unlimited median with boosters between " << LevelTuner::lowestMedian << " and "
+        << LevelTuner::highestMedian << ": "
+        << answer(median >= LevelTuner::lowestMedian && median <= LevelTuner::highestMedian) << " (" << median
+        << ")" << std::endl;
+}
+
+int generate(const Options& options, LevelTuner& tuner, std::ostream& out, std::ostream& err) {
+    std::ofstream log = openTable(options.log,
+                                  "level,shape,recipe,tiles,layers,likeness,target,wins,plays,rate,low,high");
+    for (std::int32_t level = options.firstLevel; level <= options.lastLevel; ++level) {
+        const TunedLevel tuned = tuner.tuneClassic(level);
+        if (!LevelFiles::writeClassic(options.resources, level, tuned.design.spec)) {
+            err << LevelFiles::classicPath(options.resources, level) << ": cannot write\n";
+            return 2;
+        }
+        log << level << "," << tuned.design.shape << "," << tuned.design.recipe << ","
+            << tuned.design.spec.lengthUnit << "," << layersUsed(tuned.design.spec) << ","
+            << tuned.design.likeness << "," << tuned.target;
+        writeRate(log, tuned.classic);
+        log << "\n";
+        out << "level " << level << ": " << tuned.design.shape << " " << tuned.design.recipe << ", "
+            << tuned.design.spec.lengthUnit << " tiles, bot wins " << tuned.classic.rate() << " (aim "
+            << tuned.target << ")" << std::endl;
+    }
+    if (options.firstLevel != 1 || options.lastLevel != LevelCurve::levels)
+        return 0;
+    const PieceSet set = tuner.tunePieces();
+    if (set.pieces.empty()) {
+        err << "pieces: too few emblems to choose from\n";
+        return 2;
+    }
+    for (std::size_t i = 0; i < set.pieces.size(); ++i) {
+        const auto number = static_cast<std::int32_t>(i + 1);
+        const TunedPiece& piece = set.pieces[i];
+        if (!LevelFiles::writePiece(options.resources, number, piece.spec)) {
+            err << LevelFiles::piecePath(options.resources, number) << ": cannot write\n";
+            return 2;
+        }
+        log << "piece " << number << "," << piece.shape << ",small+" << piece.cover << ","
+            << piece.spec.lengthUnit << ",2,";
+        writeRate(log, piece.alone);
+        log << "\n";
+    }
+    out << "pieces: median win rate of random stacks " << set.medianWinRate << std::endl;
+    return 0;
+}
+
+int measure(const Options& options, LevelTrial& trial, LevelTuner& tuner, std::ostream& out,
+            std::ostream& err) {
+    std::ofstream levels =
+            openTable(options.out + "/classic.csv",
+                      "level,tiles,layers,target,classic_wins,classic_plays,classic_rate,classic_low,"
+                      "classic_high,travel_wins,travel_plays,travel_rate,travel_low,travel_high");
+    std::vector<WinRate> classicRates;
+    for (std::int32_t level = options.firstLevel; level <= options.lastLevel; ++level) {
+        const std::optional<ClassicSpec> spec = LevelFiles::readClassic(options.resources, level);
+        if (!spec) {
+            err << LevelFiles::classicPath(options.resources, level) << ": unreadable\n";
+            return 2;
+        }
+        const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(level);
+        const WinRate classic = trial.measure(*spec, TypeGame::Classic, options.deals, seed, false);
+        classicRates.push_back(classic);
+        const WinRate travel = trial.measure(*spec, TypeGame::Travel, options.deals, seed, false);
+        levels << level << "," << spec->lengthUnit << "," << layersUsed(*spec) << ","
+               << LevelCurve::target(level).winRate;
+        writeRate(levels, classic);
+        writeRate(levels, travel);
+        levels << "\n";
+        out << "level " << level << ": Classic " << classic.rate() << " [" << classic.low() << ", "
+            << classic.high() << "], Travel " << travel.rate() << std::endl;
+    }
+    std::vector<UnlimitedSpec> pieces;
+    for (std::int32_t number = 1; number <= LevelTuner::pieceCount; ++number) {
+        std::optional<UnlimitedSpec> piece = LevelFiles::readPiece(options.resources, number);
+        if (!piece) {
+            err << LevelFiles::piecePath(options.resources, number) << ": unreadable\n";
+            return 2;
+        }
+        pieces.push_back(std::move(*piece));
+    }
+    std::ofstream stacks =
+            openTable(options.out + "/unlimited.csv",
+                      "stack,tiles,wins,plays,rate,low,high,unaided_wins,unaided_plays,unaided_rate,"
+                      "unaided_low,unaided_high");
+    const std::vector<WinRate> aided =
+            tuner.stackWinRates(pieces, options.stacks, options.stackDeals, options.seed, true);
+    const std::vector<WinRate> unaided =
+            tuner.stackWinRates(pieces, options.stacks, options.stackDeals, options.seed, false);
+    report(options.firstLevel, classicRates, aided, out);
+    for (std::size_t i = 0; i < aided.size(); ++i) {
+        stacks << i + 1 << "," << tuner.stackOf(pieces, options.seed, i).lengthUnit;
+        writeRate(stacks, aided[i]);
+        writeRate(stacks, unaided[i]);
+        stacks << "\n";
+    }
+    return 0;
+}
+
+}  // namespace
+
+int LevelTool::run(const std::vector<std::string>& args) {
+    const bool known = !args.empty() && (args[0] == "generate" || args[0] == "measure");
+    if (!known) {
+        err_ << "usage: tslevels generate [--seed N] [--resources DIR] [--levels A-B] [--log FILE.csv]\n"
+                "       tslevels measure [--seed N] [--resources DIR] [--levels A-B] [--deals N]\n"
+                "                        [--stacks N] [--stack-deals N] [--out DIR]\n";
+        return 2;
+    }
+    const std::optional<Options> options = parse(args, err_);
+    if (!options)
+        return 2;
+    BotTable table;
+    LevelTrial trial(table);
+    const LevelGenerator generator(options->seed);
+    LevelTuner tuner(trial, generator, options->seed);
+    return args[0] == "generate" ? generate(*options, tuner, out_, err_)
+                                 : measure(*options, trial, tuner, out_, err_);
+}
+
+}  // namespace game::levels

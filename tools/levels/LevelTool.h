@@ -1,0 +1,28 @@
+// The level tool's commands: "generate" designs and tunes the 200 Classic levels and the 50 Unlimited
+// pieces and writes their files; "measure" plays the files in a resources folder with the bot and
+// writes the win rates as CSV tables for the report and its plots.
+//
+//   tslevels generate [--seed N] [--resources DIR] [--levels A-B] [--log FILE.csv]
+//   tslevels measure [--seed N] [--resources DIR] [--levels A-B] [--deals N] [--stacks N]
+//                    [--stack-deals N] [--out DIR]
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace game::levels {
+
+class LevelTool {
+public:
+    LevelTool(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+
+    // 0 on success, 2 on a usage error or a file that cannot be read or written.
+    int run(const std::vector<std::string>& args);
+
+private:
+    std::ostream& out_;
+    std::ostream& err_;
+};
+
+}  // namespace game::levels
