@@ -42,10 +42,11 @@ TEST_P(BotChoice, IsWhatACarefulPlayerWouldDo) {
     bot.begin(sight);
     const BotMove move = bot.choose(sight);
     ASSERT_EQ(move.kind, choice.kind);
-    if (move.kind == BotMove::Kind::Tap)
+    if (move.kind == BotMove::Kind::Tap) {
         EXPECT_NE(std::find(choice.tapsOneOf.begin(), choice.tapsOneOf.end(), move.tile),
                   choice.tapsOneOf.end())
                 << "tapped tile " << move.tile;
+    }
 }
 
 // Layer 1 cell (3, 3) lies on layer 0 cells (3, 3), (3, 4), (4, 3) and (4, 4).
