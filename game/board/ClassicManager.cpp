@@ -9,6 +9,7 @@
 #include "game/board/BoardFill.h"
 #include "game/board/ButtonRefreshScript.h"
 #include "game/board/LevelFile.h"
+#include "game/board/PieceStack.h"
 #include "game/board/UnlimitedSpec.h"
 #include "game/shell/SceneScript.h"
 #include "game/state/AudioStatic.h"
@@ -150,16 +151,7 @@ bool ClassicManager::load_Data_Unlimited() {
         }
         pieces[i] = std::move(*read);
     }
-    for (UnlimitedSpec& piece : pieces)
-        if (GameStatic::randomTrueFalse())
-            piece.rotationMatrix();
-    classicSpec.lengthUnit = 0;
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const auto lower = static_cast<std::int32_t>(2 * i);
-        classicSpec.layer(lower) = pieces[i].matrix0_99;
-        classicSpec.layer(lower + 1) = pieces[i].matrix1_88;
-        classicSpec.lengthUnit += pieces[i].lengthUnit;
-    }
+    classicSpec = stackPieces(std::move(pieces));
     if (!LevelFile::isPlayable(classicSpec)) {
         std::fprintf(stderr, "LevelUnlimited/%d, %d, %d: no tile to play, back to the home screen\n",
                      numbers[0], numbers[1], numbers[2]);
