@@ -119,20 +119,6 @@ TEST_F(SceneScriptTest, ExitGameAsksTheApplicationToClose) {
 
 // ---- the real home scene, headless ----
 
-std::string scenarioFile(const std::string& name) {
-    const auto file = std::filesystem::path(TS_TEST_DATA_DIR).parent_path() / "scenarios" / name;
-    std::ifstream stream(file);
-    EXPECT_TRUE(stream) << "cannot read " << file;
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
-
-bool shows(const json& dump, const std::string& name) {
-    const auto& shown = dump["shown"];
-    return std::find(shown.begin(), shown.end(), name) != shown.end();
-}
-
 // A data folder as a player who has seen the tutorial leaves it.
 test::ScenarioSetup returningPlayer(const std::string& dataSpec) {
     test::ScenarioSetup setup;
@@ -152,29 +138,29 @@ protected:
 };
 
 TEST_F(HomeScene, TheTutorialOpensOnTheFirstVisitOnlyWithItsFlagAlreadySaved) {
-    test::ScenarioRun run = test::runScenario(scenarioFile("home_first_visit.scenario"));
+    test::ScenarioRun run = test::runScenario(test::scenarioFile("home_first_visit.scenario"));
     ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.dumps.size(), 6u);
 
     const json& opened = run.dumps[0];
-    EXPECT_TRUE(shows(opened, "panelTutorial"));
-    EXPECT_FALSE(shows(opened, "panelTop"));
-    EXPECT_FALSE(shows(opened, "buttonOk"));
+    EXPECT_TRUE(test::shows(opened, "panelTutorial"));
+    EXPECT_FALSE(test::shows(opened, "panelTop"));
+    EXPECT_FALSE(test::shows(opened, "buttonOk"));
     EXPECT_EQ(opened["files"]["Tutorial.json"], R"({"hasShowTutorial":true})");
     EXPECT_TRUE(opened["music"]["playing"]);
 
-    EXPECT_FALSE(shows(run.dumps[1], "buttonOk")) << "3.9 s after opening";
-    EXPECT_TRUE(shows(run.dumps[2], "buttonOk")) << "4.1 s after opening";
+    EXPECT_FALSE(test::shows(run.dumps[1], "buttonOk")) << "3.9 s after opening";
+    EXPECT_TRUE(test::shows(run.dumps[2], "buttonOk")) << "4.1 s after opening";
     EXPECT_EQ(run.dumps[3]["sounds"], json::parse(R"(["tapUnit","tapUnit","tapUnit","match"])"))
             << "three taps and a match by 7.4 s";
 
     const json& closed = run.dumps[4];
-    EXPECT_TRUE(shows(closed, "panelTop"));
-    EXPECT_FALSE(shows(closed, "panelTutorial"));
+    EXPECT_TRUE(test::shows(closed, "panelTop"));
+    EXPECT_FALSE(test::shows(closed, "panelTutorial"));
 
     const json& again = run.dumps[5];
-    EXPECT_TRUE(shows(again, "panelTop"));
-    EXPECT_FALSE(shows(again, "panelTutorial"));
+    EXPECT_TRUE(test::shows(again, "panelTop"));
+    EXPECT_FALSE(test::shows(again, "panelTutorial"));
 }
 
 TEST_F(HomeScene, TheLabelsShowTheSavedLevelsAndBestScores) {
@@ -190,8 +176,8 @@ TEST_F(HomeScene, TheLabelsShowTheSavedLevelsAndBestScores) {
     EXPECT_EQ(labels["textLevelTravel"], "Level 27");
     EXPECT_EQ(labels["textLevelEndless"], "Best score 45");
     EXPECT_EQ(labels["textLevelZumbla"], "Best score -2");
-    EXPECT_TRUE(shows(run.dumps[0], "panelTop"));
-    EXPECT_FALSE(shows(run.dumps[0], "panelTutorial"));
+    EXPECT_TRUE(test::shows(run.dumps[0], "panelTop"));
+    EXPECT_FALSE(test::shows(run.dumps[0], "panelTutorial"));
 }
 
 TEST_F(HomeScene, OpeningTheHomeScreenAddsOneDecorationAndStartsTheMusicUnlessItIsOff) {
@@ -201,7 +187,7 @@ TEST_F(HomeScene, OpeningTheHomeScreenAddsOneDecorationAndStartsTheMusicUnlessIt
     const json& dump = run.dumps.at(0);
     int decorations = 0;
     for (const char* fx : {"FxClouds", "FxFlyers", "FxLeaves"})
-        decorations += shows(dump, fx) ? 1 : 0;
+        decorations += test::shows(dump, fx) ? 1 : 0;
     EXPECT_EQ(decorations, 1);
     EXPECT_FALSE(dump["music"]["playing"]);
 }

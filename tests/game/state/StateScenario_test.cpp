@@ -15,21 +15,6 @@ using nlohmann::json;
 constexpr const char* defaultData =
         R"({"levelUnlimited":1,"levelClassic":1,"levelTravel":1,"bestScoreEndless":0,"bestScoreZumbla":0,"isSoundOn":true,"isMusicOn":true})";
 
-// tests/scenarios beside tests/data, worked out by name: tests/data need not exist.
-std::string scenarioFile(const std::string& name) {
-    const auto file = std::filesystem::path(TS_TEST_DATA_DIR).parent_path() / "scenarios" / name;
-    std::ifstream stream(file);
-    EXPECT_TRUE(stream) << "cannot read " << file;
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
-
-bool shows(const json& dump, const std::string& name) {
-    const auto& shown = dump["shown"];
-    return std::find(shown.begin(), shown.end(), name) != shown.end();
-}
-
 // Each run is a new process as far as the shared state goes.
 class StateScenario : public testing::Test {
 protected:
@@ -39,7 +24,7 @@ protected:
 
 // The first dump comes before any frame: "Home" is built, its loader has run, its home screen has not.
 TEST_F(StateScenario, AFirstRunShowsBothSaveFilesWithTheirDefaults) {
-    test::ScenarioRun run = test::runScenario(scenarioFile("state_first_run.scenario"));
+    test::ScenarioRun run = test::runScenario(test::scenarioFile("state_first_run.scenario"));
     ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.dumps.size(), 2u);
     const json& built = run.dumps[0];
@@ -58,23 +43,23 @@ TEST_F(StateScenario, AFirstRunShowsBothSaveFilesWithTheirDefaults) {
 }
 
 TEST_F(StateScenario, TheSwitchesRewriteTheDataFileAndTheirIconsFollow) {
-    test::ScenarioRun run = test::runScenario(scenarioFile("state_switches.scenario"));
+    test::ScenarioRun run = test::runScenario(test::scenarioFile("state_switches.scenario"));
     ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.dumps.size(), 3u);
 
     const std::string soundOff = run.dumps[0]["files"]["DataSpec.json"];
     EXPECT_NE(soundOff.find(R"("isSoundOn":false,"isMusicOn":true)"), std::string::npos) << soundOff;
-    EXPECT_TRUE(shows(run.dumps[0], "soundOff"));
-    EXPECT_FALSE(shows(run.dumps[0], "soundOn"));
+    EXPECT_TRUE(test::shows(run.dumps[0], "soundOff"));
+    EXPECT_FALSE(test::shows(run.dumps[0], "soundOn"));
 
     const std::string bothOff = run.dumps[1]["files"]["DataSpec.json"];
     EXPECT_NE(bothOff.find(R"("isSoundOn":false,"isMusicOn":false)"), std::string::npos) << bothOff;
-    EXPECT_TRUE(shows(run.dumps[1], "musicOff"));
+    EXPECT_TRUE(test::shows(run.dumps[1], "musicOff"));
 
     const json& again = run.dumps[2];
     EXPECT_EQ(again["game"]["dataSpec"]["isSoundOn"], false);
-    EXPECT_TRUE(shows(again, "soundOff") && shows(again, "musicOff"));
-    EXPECT_FALSE(shows(again, "soundOn") || shows(again, "musicOn"));
+    EXPECT_TRUE(test::shows(again, "soundOff") && test::shows(again, "musicOff"));
+    EXPECT_FALSE(test::shows(again, "soundOn") || test::shows(again, "musicOn"));
 }
 
 }  // namespace
