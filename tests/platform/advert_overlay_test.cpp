@@ -12,18 +12,14 @@
 #include "platform/engine.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/resources.h"
-#include "tests/platform/TempFolderTest.h"
+#include "tests/platform/HeadlessShotTest.h"
 
 namespace {
 
+using engine::Surface;
+
 constexpr int screenWidth = 270;
 constexpr int screenHeight = 480;
-constexpr float frame = 1.0f / 60;
-
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 struct Pixel {
     int r, g, b;
@@ -40,52 +36,23 @@ int brightness(Pixel pixel) {
 }
 
 // The packaged resources, over a scene that is one white picture filling the screen.
-class AdvertOverlayTest : public engine::TempFolderTest {
+class AdvertOverlayTest : public engine::HeadlessShotTest {
 protected:
     void SetUp() override {
         engine::TempFolderTest::SetUp();
         engine::setResourcesFolder(TS_RESOURCES_DIR);
-        backend_ = std::make_unique<engine::HeadlessBackend>(screenWidth, screenHeight);
-        engine_ = std::make_unique<engine::Engine>(backend_.get());
+        startEngine(screenWidth, screenHeight);
         // 480 pixels show 19.2 units: 25 pixels to the unit.
         engine::createObject("camera").add<engine::Camera>().orthographicSize = 9.6f;
         engine::Image& backdrop = engine::createObject("white").add<engine::Image>();
         backdrop.sprite = whiteSprite();
         backdrop.size = {screenWidth / 25.0f, screenHeight / 25.0f};
     }
-    void TearDown() override {
-        engine_.reset();
-        backend_.reset();
-        engine::setResourcesFolder(previousResources);
-        engine::TempFolderTest::TearDown();
-    }
-
-    engine::Sprite whiteSprite() {
-        std::string file = path("white.png");
-        Surface white(SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32));
-        SDL_FillRect(white.get(), nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
-        EXPECT_EQ(IMG_SavePNG(white.get(), file.c_str()), 0) << IMG_GetError();
-        return std::make_shared<engine::SpriteAsset>(engine::SpriteAsset{"white", file});
-    }
 
     void run(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds / frame + 0.5f); ++i)
             engine_->frame(frame);
     }
-
-    // Runs a frame, saves the screenshot and reads it back as RGBA bytes.
-    Surface shoot() {
-        engine_->frame(frame);
-        std::string file = path("shot.png");
-        EXPECT_TRUE(backend_->saveScreenshot(file));
-        Surface saved(IMG_Load(file.c_str()));
-        EXPECT_NE(saved, nullptr) << IMG_GetError();
-        return Surface(SDL_ConvertSurfaceFormat(saved.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-
-    std::string previousResources = engine::resourcesFolder();
-    std::unique_ptr<engine::HeadlessBackend> backend_;
-    std::unique_ptr<engine::Engine> engine_;
 };
 
 TEST_F(AdvertOverlayTest, AShownAdvertDarkensTheWholeSceneAndShowsAGreenPlayButton) {

@@ -13,23 +13,19 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/resources.h"
 #include "platform/toast.h"
-#include "tests/platform/TempFolderTest.h"
+#include "tests/platform/HeadlessShotTest.h"
 
 namespace {
 
+using engine::Surface;
+
 constexpr int screenWidth = 216;
 constexpr int screenHeight = 384;
-constexpr float frame = 1.0f / 60;
 const char* const systemFont = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf";
 
 struct Pixel {
     int r, g, b;
 };
-
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 Pixel pixelAt(const Surface& picture, int x, int y) {
     const auto* row = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch;
@@ -44,7 +40,7 @@ bool isBlack(Pixel p) {
     return p.r == 0 && p.g == 0 && p.b == 0;
 }
 
-class HeadlessFrameTest : public engine::TempFolderTest {
+class HeadlessFrameTest : public engine::HeadlessShotTest {
 protected:
     // A resources folder whose default font is the system's, for the toast and for labels without a font.
     void SetUp() override {
@@ -52,16 +48,9 @@ protected:
         std::filesystem::create_directories(path("resources/Fonts"));
         std::filesystem::create_symlink(systemFont, path("resources/Fonts/NotoSans.ttf"));
         engine::setResourcesFolder(path("resources"));
-        backend_ = std::make_unique<engine::HeadlessBackend>(screenWidth, screenHeight);
-        engine_ = std::make_unique<engine::Engine>(backend_.get());
+        startEngine(screenWidth, screenHeight);
         // 384 pixels show 19.2 units: 20 pixels to the unit.
         engine::createObject("camera").add<engine::Camera>().orthographicSize = 9.6f;
-    }
-    void TearDown() override {
-        engine_.reset();
-        backend_.reset();
-        engine::setResourcesFolder(previousResources);
-        engine::TempFolderTest::TearDown();
     }
 
     // A 2 × 2 unit image in the middle of the screen, white tinted red.
@@ -72,28 +61,6 @@ protected:
         image.color = {1, 0, 0, 1};
         return image;
     }
-
-    engine::Sprite whiteSprite() {
-        std::string file = path("white.png");
-        Surface white(SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32));
-        SDL_FillRect(white.get(), nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
-        EXPECT_EQ(IMG_SavePNG(white.get(), file.c_str()), 0) << IMG_GetError();
-        return std::make_shared<engine::SpriteAsset>(engine::SpriteAsset{"white", file});
-    }
-
-    // Runs a frame, saves the screenshot and reads it back as RGBA bytes.
-    Surface shoot() {
-        engine_->frame(frame);
-        std::string file = path("shot.png");
-        EXPECT_TRUE(backend_->saveScreenshot(file));
-        Surface saved(IMG_Load(file.c_str()));
-        EXPECT_NE(saved, nullptr) << IMG_GetError();
-        return Surface(SDL_ConvertSurfaceFormat(saved.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-
-    std::string previousResources = engine::resourcesFolder();
-    std::unique_ptr<engine::HeadlessBackend> backend_;
-    std::unique_ptr<engine::Engine> engine_;
 };
 
 TEST_F(HeadlessFrameTest, AScreenshotHasTheScreenSizeAndShowsTheImageInTheMiddleAndTheLabelAboveIt) {
