@@ -81,10 +81,16 @@ GridLayout::~GridLayout() {
 }
 
 void GridLayout::markDirty() {
-    if (dirty_)
+    if (dirty_ || frozen_)
         return;
     dirty_ = true;
     dirtyGrids.push_back(this);
+}
+
+void GridLayout::freeze() {
+    apply();
+    frozen_ = true;
+    std::erase(dirtyGrids, this);
 }
 
 void GridLayout::apply() {

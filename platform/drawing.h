@@ -66,9 +66,13 @@ public:
     Vec2 spacing{0, 0};
     void markDirty();
     void apply();
+    // Lays the children out now and never again: a child that leaves later leaves a hole instead
+    // of the others closing up (a board layer whose tiles fly off to the tray).
+    void freeze();
 
 private:
     bool dirty_ = false;
+    bool frozen_ = false;
 };
 
 // Places the object relative to the fitted view once, when the build that made it ends:

@@ -31,6 +31,12 @@ void Object::setParent(Object* parent) {
     Engine::current().setParent(*this, parent);
 }
 
+void Object::setParentKeepingPosition(Object* parent) {
+    const Vec3 world = position();
+    setParent(parent);
+    setPosition(world);
+}
+
 void Object::attach(std::unique_ptr<Component> component) {
     component->object_ = this;
     components_.push_back(std::move(component));

@@ -106,6 +106,8 @@ public:
     const std::vector<Object*>& children() const { return children_; }
     // Moves the object under another parent (nullptr: a root), keeping its local transform.
     void setParent(Object* parent);
+    // The same, keeping its world position instead: it stays where it is on screen.
+    void setParentKeepingPosition(Object* parent);
     // Leaves the object out of the "shown" list of the scenario dump (board tiles, for example).
     void setListedInDump(bool listed) { listedInDump_ = listed; }
     bool listedInDump() const { return listedInDump_; }

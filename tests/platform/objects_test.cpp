@@ -159,4 +159,25 @@ TEST(Transform, WorldPositionFollowsParentsScaleAndRotation) {
     EXPECT_NEAR(child.local().position.y, -2, 1e-5);
 }
 
+TEST(Transform, ReparentingKeepsEitherTheLocalOrTheWorldPosition) {
+    engine::Engine engine;
+    engine::Object& from = engine::createObject("from");
+    from.local().position = {3, 1, 0};
+    engine::Object& to = engine::createObject("to");
+    to.local().position = {-2, 5, 0};
+    to.local().scale = {2, 2, 1};
+    engine::Object& kept = engine::createObject("kept", &from);
+    engine::Object& moved = engine::createObject("moved", &from);
+    kept.local().position = moved.local().position = {1, 1, 0};
+
+    kept.setParent(&to);
+    moved.setParentKeepingPosition(&to);
+
+    EXPECT_NEAR(kept.position().x, 0, 1e-5);
+    EXPECT_NEAR(kept.position().y, 7, 1e-5);
+    EXPECT_NEAR(moved.position().x, 4, 1e-5);
+    EXPECT_NEAR(moved.position().y, 2, 1e-5);
+    EXPECT_EQ(moved.parent(), &to);
+}
+
 }  // namespace
