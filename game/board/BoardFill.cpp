@@ -5,6 +5,7 @@
 #include "game/board/MatrixStatic.h"
 #include "game/board/UnitScript.h"
 #include "game/state/GameStatic.h"
+#include "platform/drawing.h"
 
 namespace game {
 
@@ -25,6 +26,18 @@ std::string BoardFill::tileName(std::int32_t matrix, std::int32_t x, std::int32_
     }
     return name;
 }
+
+namespace {
+
+// Tiles leave their layer for the tray one by one; the rest of the layer must stay in its cells.
+void freezeLayout(engine::Object* panel) {
+    if (!panel)
+        return;
+    if (auto* grid = panel->get<engine::GridLayout>())
+        grid->freeze();
+}
+
+}  // namespace
 
 void BoardFill::createTiles(const ClassicSpec& spec, const std::vector<std::int32_t>& arrValue,
                             const std::vector<engine::Sprite>& arrSriteNeed,
@@ -55,6 +68,7 @@ void BoardFill::createTiles(const ClassicSpec& spec, const std::vector<std::int3
                     engine::instantiate(prefabEmpty, panelMatrix[layer]);
                 }
             }
+        freezeLayout(panelMatrix[layer]);
     }
 }
 

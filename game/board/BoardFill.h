@@ -29,6 +29,7 @@ public:
     // the next value of `arrValue`, named "layer_row_column" and set up with the picture of its
     // animal (arrSriteNeed[value − 1]); any other cell gets a placeholder from `prefabEmpty`, which
     // may be an empty template when there is no layout to keep. A null panel makes root objects.
+    // Each filled panel's grid is laid out at once and then frozen.
     // "3_4_5" for the tile of layer 3, row 4, column 5.
     static std::string tileName(std::int32_t matrix, std::int32_t x, std::int32_t y);
 

@@ -201,15 +201,20 @@ void buildBoard(ClassicManager& manager) {
     }
 }
 
-Object& buildTray(ClassicManager& manager) {
+Object& buildTray() {
     Object& tray = node("panelQueue", nullptr, {0, trayY, 0});
     picture(tray, "UI/tray", traySize);
+    return tray;
+}
+
+// The slot markers sit over the tray but are drawn above the board: tiles join them in the queue.
+void buildQueueSlots(ClassicManager& manager) {
+    Object& slots = node("queueSlots", nullptr, {0, trayY, 0});
     for (std::size_t slot = 0; slot < manager.arrQueuePosition.size(); ++slot) {
         const float x = (84 + 136 * static_cast<float>(slot) - 500) * trayUnitsPerPixel;
-        manager.arrQueuePosition[slot] = node("arrQueuePosition" + std::to_string(slot), &tray, {x, 0, 0});
+        manager.arrQueuePosition[slot] = node("arrQueuePosition" + std::to_string(slot), &slots, {x, 0, 0});
     }
-    manager.positionQueueMoveTo = node("positionQueueMoveTo", &tray, {0, queueMoveToLift, 0});
-    return tray;
+    manager.positionQueueMoveTo = node("positionQueueMoveTo", &slots, {0, queueMoveToLift, 0});
 }
 
 Object& buildTopBar(ClassicManager& manager) {
@@ -219,7 +224,8 @@ Object& buildTopBar(ClassicManager& manager) {
     anchor.offset = {0, -topBarDrop};
     Button& pause = roundButton("clickButtonPause", bar, "Blue", "UI/iconPause", {-3.7f, 0, 0});
     manager.buttonPause = pause.object();
-    // The pause panel covers the board; hiding the board too keeps it out of sight and out of reach.
+    // The pause panel covers the board; hiding the board too keeps it out of sight and out of reach
+    // (the tiles waiting in the tray stay, under the veil).
     pause.addBinding([&manager] { manager.clickButtonPause(); });
     pause.addBinding([&manager] { manager.panelParentMatrix->setActive(false); });
     decoration(bar, "UI/panelHeader", levelRibbonSize, {levelRibbonX, 0, 0});
@@ -306,9 +312,10 @@ void buildGameClassic() {
     manager.prefabEmpty = loadTemplate(emptyCellTemplate);
     auto& presenter = node("Classic_PanelWinLose", nullptr).add<Classic_PanelWinLose>();
 
-    // Drawn in this order: the tray under the tiles that fly into it, the bars and panels on top.
-    presenter.panelQueue = buildTray(manager);
+    // Drawn in this order: the tray, the board, the tiles in the queue, the bars and panels on top.
+    presenter.panelQueue = buildTray();
     buildBoard(manager);
+    buildQueueSlots(manager);
     presenter.panelTop = buildTopBar(manager);
     presenter.panelBottom = buildBottomBar(manager);
     buildPausePanel(manager, scenes);

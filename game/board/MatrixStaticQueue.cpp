@@ -71,6 +71,9 @@ void MatrixStatic::moveToQueue(std::int32_t matrix, std::int32_t x, std::int32_t
     queue7Value[slot] = value;
     cells.at(x, y) = 0;
     lengthUnitsAllMatrix[static_cast<std::size_t>(matrix)] -= 1;
+    // From now on the tile belongs to the tray, beside the slot markers: it no longer slides with
+    // its layer in a shuffle, stays in sight when the board is hidden, and flies above the board.
+    tile.setParentKeepingPosition(QueueObjectPosition[slot]->parent());
     engine::tween::move(tile, QueueObjectPosition[slot]->position(), GameStatic::timeMoveFast);
     unitOf(tile).canNotClick();
     queue7Object[slot] = tile;

@@ -1,8 +1,8 @@
 // The board scene's buttons and ways in and out: pause and continue with the sleep countdown, the
 // shuffle's slide, every way out leaving an empty board model, and the two ways straight back home.
+#include <algorithm>
 #include <set>
 
-#include "game/board/ButtonRefreshScript.h"
 #include "platform/timing.h"
 #include "tests/game/board/scenes/ClassicScene.h"
 
@@ -36,12 +36,15 @@ TEST_F(ClassicButtons, PauseThenContinueRestartsTheTwoMinuteSleepCountdown) {
     writeClassic(1, Layers{test::firstCells(36)});
     play(TypeGame::Classic, 1);
     EXPECT_EQ(engine::screenSleep(), ScreenSleep::Never);
+    const std::string waiting = boardTiles().front().name;
+    tap(waiting);
     runFor(100);
     tap("clickButtonPause");
     EXPECT_EQ(engine::screenSleep(), ScreenSleep::SystemSetting) << "pause hands sleep back at once";
     EXPECT_TRUE(game::GameStatic::isPause);
     EXPECT_TRUE(shown("panelPause"));
     EXPECT_FALSE(shown("panelParentMatrix")) << "the board is out of sight and reach while paused";
+    EXPECT_TRUE(shown(waiting)) << "the tray keeps its tiles under the veil";
     EXPECT_FALSE(shown("clickButtonPause"));
     EXPECT_TRUE(game::GameStatic::isClickable) << "pause leaves the tap gate alone";
 
@@ -81,23 +84,36 @@ TEST_F(ClassicButtons, ALevelLetsTheScreenSleepTwoMinutesAfterItStarts) {
     EXPECT_EQ(engine::screenSleep(), ScreenSleep::SystemSetting);
 }
 
-// Three tiles on top, far from six on the bottom layer: taking the three empties layer 5.
-TEST_F(ClassicButtons, AShuffleSlidesOutOnlyTheLayersThatStillHoldTilesAndBringsThemBack) {
+// Three tiles on top, far from six on the bottom layer: taking the three empties layer 5; a bottom
+// tile then waits in the tray.
+TEST_F(ClassicButtons, AShuffleSlidesOutOnlyTheLayersThatStillHoldTilesAndLeavesTheTrayAlone) {
     writeClassic(1, Layers{{72, 73, 74, 75, 76, 77}, {}, {}, {}, {}, {0, 1, 2}});
     play(TypeGame::Classic, 1);
-    for (const char* name : {"5_0_0", "5_0_1", "5_0_2"})
+    for (const char* name : {"5_0_0", "5_0_1", "5_0_2", "0_8_0"})
         tap(name);
+    runFor(0.3f);
     ASSERT_EQ(game::MatrixStatic::lengthUnitsAllMatrix[5], 0);
+    const engine::Object& waiting = *named("0_8_0");
+    const auto& queue = game::MatrixStatic::queue7Object;
+    const auto inSlot =
+            std::find_if(queue.begin(), queue.end(), [&](const auto& t) { return t.get() == &waiting; });
+    ASSERT_NE(inSlot, queue.end());
+    const engine::Vec3 slot = game::MatrixStatic::QueueObjectPosition[inSlot - queue.begin()]->position();
+    const engine::Vec3 neighbour = named("0_8_1")->position();
+    ASSERT_TRUE(near(waiting.position(), slot));
 
     tap("ButtonRefreshScript");
     EXPECT_FALSE(game::GameStatic::isClickable);
-    EXPECT_EQ(named("ButtonRefreshScript")->get<game::ButtonRefreshScript>()->textNumber->text, "4");
+    EXPECT_EQ(steps("dump\n").at(0)["labels"]["textNumber"], nlohmann::json::array({"5", "4"}))
+            << "both booster counters, auto-match first";
     runFor(0.3f);
     EXPECT_TRUE(near(named("panelMatrix0")->position(), named("positionMatrixStart0")->position()));
     EXPECT_TRUE(near(named("panelMatrix5")->position(), named("positionMatrixMoveTo5")->position()));
+    EXPECT_TRUE(near(waiting.position(), slot)) << "the tray's tiles do not slide with their layer";
     runFor(0.5f);
     EXPECT_TRUE(game::GameStatic::isClickable);
     EXPECT_TRUE(near(named("panelMatrix0")->position(), named("positionMatrixMoveTo0")->position()));
+    EXPECT_TRUE(near(named("0_8_1")->position(), neighbour)) << "the layer keeps the cell that was left";
 }
 
 struct LeaveCase {
