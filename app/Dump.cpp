@@ -32,13 +32,25 @@ ordered_json shownObjects() {
     return names;
 }
 
+// Labels that share a name (one counter on each booster) are listed together, in hierarchy order.
+void addLabel(ordered_json& texts, const std::string& name, const std::string& text) {
+    if (!texts.contains(name)) {
+        texts[name] = text;
+        return;
+    }
+    ordered_json& entry = texts[name];
+    if (!entry.is_array())
+        entry = ordered_json::array({entry});
+    entry.push_back(text);
+}
+
 ordered_json labels() {
     ordered_json texts = ordered_json::object();
     engine::Engine::current().walk([&](engine::Object& object) {
         if (!object.activeInHierarchy())
             return false;
         if (auto* label = object.get<engine::Text>(); label && !object.name().empty())
-            texts[object.name()] = label->text;
+            addLabel(texts, object.name(), label->text);
         return true;
     });
     return texts;
