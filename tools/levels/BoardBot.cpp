@@ -8,8 +8,9 @@ namespace game::levels {
 namespace {
 
 constexpr std::int32_t slots = 7;
-// Once a plan would leave this many tiles waiting, a booster (when allowed) is the safer move.
-constexpr std::int32_t crowdedQueue = 5;
+// A tap that leaves this many tiles waiting leaves one slot free: the tap after it loses unless it
+// completes a three. That is trouble, and what boosters are kept for.
+constexpr std::int32_t dangerousQueue = slots - 1;
 
 // Each tile left waiting weighs most; uncovering tiles and taking few tiles out of the way come next.
 std::int32_t planValue(std::int32_t queueAfter, std::int32_t freed, std::int32_t cost) {
@@ -188,7 +189,6 @@ void BoardBot::weigh(Plan& plan, std::int32_t cost, const BoardSight& sight) {
     std::int32_t freed = 0;
     for (std::int32_t i = 0; i < plan.length; ++i)
         freed += uncovers_[static_cast<std::size_t>(plan.steps[static_cast<std::size_t>(i)])];
-    plan.queueAfter = queued;
     plan.value = planValue(queued, freed, cost);
     plan.found = true;
 }
@@ -197,26 +197,24 @@ bool BoardBot::queueHasPair() const {
     return std::any_of(waiting_.begin(), waiting_.end(), [](std::int32_t count) { return count >= 2; });
 }
 
-BotMove BoardBot::fallback(const BoardSight& sight) {
+BoardBot::Guess BoardBot::leastHarmful(const BoardSight& sight) const {
     constexpr std::int32_t losing = -1000;
-    std::int32_t chosen = -1;
+    Guess guess;
     std::int32_t chosenValue = 0;
     for (std::int32_t t : inReach_) {
         const TileSight& tile = sight.tiles[static_cast<std::size_t>(t)];
         if (!tile.free)
             continue;
         const std::int32_t waiting = waiting_[static_cast<std::size_t>(tile.animal)];
-        const bool loses = waiting < 2 && queued_ + 1 >= slots;
-        const std::int32_t value =
-                (loses ? losing : 0) + (waiting == 1 ? 10 : 0) + 2 * uncovers_[static_cast<std::size_t>(t)];
-        if (chosen < 0 || value > chosenValue) {
-            chosen = t;
+        const std::int32_t queueAfter = waiting == 2 ? queued_ - 2 : queued_ + 1;
+        const std::int32_t value = (queueAfter >= slots ? losing : 0) + (waiting == 1 ? 10 : 0) +
+                                   2 * uncovers_[static_cast<std::size_t>(t)];
+        if (guess.tile < 0 || value > chosenValue) {
+            guess = {t, queueAfter};
             chosenValue = value;
         }
     }
-    if (chosenValue <= losing && useBoosters_ && sight.match3Left > 0 && queueHasPair())
-        return {BotMove::Kind::Match3, -1};
-    return {BotMove::Kind::Tap, chosen};
+    return guess;
 }
 
 BotMove BoardBot::choose(const BoardSight& sight) {
@@ -226,6 +224,9 @@ BotMove BoardBot::choose(const BoardSight& sight) {
     return move;
 }
 
+// Boosters are for trouble, as a player keeps them: only when no plan completes a three safely and
+// the best guess would leave the queue one tile from full (or fill it) does the bot press one:
+// auto-match while it can complete a three, else a shuffle for a board that may hold a plan again.
 BotMove BoardBot::decide(const BoardSight& sight) {
     Plan best;
     for (std::int32_t animal = 1; animal <= sight.animals; ++animal) {
@@ -235,15 +236,16 @@ BotMove BoardBot::decide(const BoardSight& sight) {
         if (plan.found && (!best.found || plan.value > best.value))
             best = plan;
     }
-    if (useBoosters_ && (!best.found || best.queueAfter >= crowdedQueue)) {
-        if (sight.match3Left > 0 && queued_ > 0 && (queueHasPair() || queued_ < slots - 1))
-            return {BotMove::Kind::Match3, -1};
-        if (sight.refreshLeft > 0 && !best.found)
-            return {BotMove::Kind::Refresh, -1};
-    }
     if (best.found && sight.tiles[static_cast<std::size_t>(best.steps[0])].free)
         return {BotMove::Kind::Tap, best.steps[0]};
-    return fallback(sight);
+    const Guess guess = leastHarmful(sight);
+    if (useBoosters_ && guess.queueAfter >= dangerousQueue) {
+        if (sight.match3Left > 0 && queued_ > 0 && (queueHasPair() || queued_ < slots - 1))
+            return {BotMove::Kind::Match3, -1};
+        if (sight.refreshLeft > 0)
+            return {BotMove::Kind::Refresh, -1};
+    }
+    return {BotMove::Kind::Tap, guess.tile};
 }
 
 }  // namespace game::levels

@@ -3,8 +3,9 @@
 // It thinks in plans, each ending with three alike vanishing: for every animal, the fewest tiles it
 // must take to complete three (the animal's own tiles, and at most `reach` tiles lying on them), checked
 // against the seven slots. It plays the first step of the plan that leaves the queue emptiest and
-// uncovers the most; with no safe plan it presses a booster, when allowed, or takes the tile that hurts
-// least. It taps only tiles the board shows as free.
+// uncovers the most; with no safe plan it takes the tile that hurts least. Boosters, when allowed, it
+// keeps for trouble, as a player does: only when that tile would leave the queue one slot from full
+// does it press one. It taps only tiles the board shows as free.
 #pragma once
 
 #include <array>
@@ -35,7 +36,6 @@ private:
     struct Plan {
         std::array<std::int32_t, maxSteps> steps{};
         std::int32_t length = 0;
-        std::int32_t queueAfter = 0;  // tiles waiting once the plan is done
         std::int32_t value = 0;
         bool found = false;
     };
@@ -53,7 +53,12 @@ private:
     void weigh(Plan& plan, std::int32_t cost, const BoardSight& sight);
     // The one tile still lying on tile t (which must have exactly one).
     std::int32_t soleCoverOf(std::int32_t t) const;
-    BotMove fallback(const BoardSight& sight);
+    // The free tile that hurts least when no plan is safe, and the tiles it would leave waiting.
+    struct Guess {
+        std::int32_t tile = -1;
+        std::int32_t queueAfter = 0;
+    };
+    Guess leastHarmful(const BoardSight& sight) const;
     bool queueHasPair() const;
 
     bool useBoosters_;
