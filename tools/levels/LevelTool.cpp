@@ -55,6 +55,9 @@ bool parseRange(const std::string& text, Options& options) {
 
 std::optional<Options> parse(const std::vector<std::string>& args, std::ostream& err) {
     Options options;
+    // The pieces alone get a log of their own, so the one of a whole generation is kept.
+    if (args[0] == "pieces")
+        options.log = "build/levels/pieces.csv";
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& option = args[i];
         if (i + 1 >= args.size()) {
@@ -139,26 +142,12 @@ void report(std::int32_t firstLevel, const std::vector<WinRate>& classic, const 
         << ")" << std::endl;
 }
 
-int generate(const Options& options, LevelTuner& tuner, std::ostream& out, std::ostream& err) {
-    std::ofstream log = openTable(options.log,
-                                  "level,shape,recipe,tiles,layers,likeness,target,wins,plays,rate,low,high");
-    for (std::int32_t level = options.firstLevel; level <= options.lastLevel; ++level) {
-        const TunedLevel tuned = tuner.tuneClassic(level);
-        if (!LevelFiles::writeClassic(options.resources, level, tuned.design.spec)) {
-            err << LevelFiles::classicPath(options.resources, level) << ": cannot write\n";
-            return 2;
-        }
-        log << level << "," << tuned.design.shape << "," << tuned.design.recipe << ","
-            << tuned.design.spec.lengthUnit << "," << layersUsed(tuned.design.spec) << ","
-            << tuned.design.likeness << "," << tuned.target;
-        writeRate(log, tuned.classic);
-        log << "\n";
-        out << "level " << level << ": " << tuned.design.shape << " " << tuned.design.recipe << ", "
-            << tuned.design.spec.lengthUnit << " tiles, bot wins " << tuned.classic.rate() << " (aim "
-            << tuned.target << ")" << std::endl;
-    }
-    if (options.firstLevel != 1 || options.lastLevel != LevelCurve::levels)
-        return 0;
+std::ofstream openDesignLog(const std::string& path) {
+    return openTable(path, "level,shape,recipe,tiles,layers,likeness,target,wins,plays,rate,low,high");
+}
+
+int generatePieces(const Options& options, LevelTuner& tuner, std::ostream& log, std::ostream& out,
+                   std::ostream& err) {
     const PieceSet set = tuner.tunePieces();
     if (set.pieces.empty()) {
         err << "pieces: too few emblems to choose from\n";
@@ -178,6 +167,28 @@ int generate(const Options& options, LevelTuner& tuner, std::ostream& out, std::
     }
     out << "pieces: median win rate of random stacks " << set.medianWinRate << std::endl;
     return 0;
+}
+
+int generate(const Options& options, LevelTuner& tuner, std::ostream& out, std::ostream& err) {
+    std::ofstream log = openDesignLog(options.log);
+    for (std::int32_t level = options.firstLevel; level <= options.lastLevel; ++level) {
+        const TunedLevel tuned = tuner.tuneClassic(level);
+        if (!LevelFiles::writeClassic(options.resources, level, tuned.design.spec)) {
+            err << LevelFiles::classicPath(options.resources, level) << ": cannot write\n";
+            return 2;
+        }
+        log << level << "," << tuned.design.shape << "," << tuned.design.recipe << ","
+            << tuned.design.spec.lengthUnit << "," << layersUsed(tuned.design.spec) << ","
+            << tuned.design.likeness << "," << tuned.target;
+        writeRate(log, tuned.classic);
+        log << "\n";
+        out << "level " << level << ": " << tuned.design.shape << " " << tuned.design.recipe << ", "
+            << tuned.design.spec.lengthUnit << " tiles, bot wins " << tuned.classic.rate() << " (aim "
+            << tuned.target << ")" << std::endl;
+    }
+    if (options.firstLevel != 1 || options.lastLevel != LevelCurve::levels)
+        return 0;
+    return generatePieces(options, tuner, log, out, err);
 }
 
 int measure(const Options& options, LevelTrial& trial, LevelTuner& tuner, std::ostream& out,
@@ -235,9 +246,11 @@ int measure(const Options& options, LevelTrial& trial, LevelTuner& tuner, std::o
 }  // namespace
 
 int LevelTool::run(const std::vector<std::string>& args) {
-    const bool known = !args.empty() && (args[0] == "generate" || args[0] == "measure");
+    const bool known =
+            !args.empty() && (args[0] == "generate" || args[0] == "pieces" || args[0] == "measure");
     if (!known) {
         err_ << "usage: tslevels generate [--seed N] [--resources DIR] [--levels A-B] [--log FILE.csv]\n"
+                "       tslevels pieces [--seed N] [--resources DIR] [--log FILE.csv]\n"
                 "       tslevels measure [--seed N] [--resources DIR] [--levels A-B] [--deals N]\n"
                 "                        [--stacks N] [--stack-deals N] [--out DIR]\n";
         return 2;
@@ -249,8 +262,13 @@ int LevelTool::run(const std::vector<std::string>& args) {
     LevelTrial trial(table);
     const LevelGenerator generator(options->seed);
     LevelTuner tuner(trial, generator, options->seed);
-    return args[0] == "generate" ? generate(*options, tuner, out_, err_)
-                                 : measure(*options, trial, tuner, out_, err_);
+    if (args[0] == "generate")
+        return generate(*options, tuner, out_, err_);
+    if (args[0] == "pieces") {
+        std::ofstream log = openDesignLog(options->log);
+        return generatePieces(*options, tuner, log, out_, err_);
+    }
+    return measure(*options, trial, tuner, out_, err_);
 }
 
 }  // namespace game::levels

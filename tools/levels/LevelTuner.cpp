@@ -33,7 +33,8 @@ constexpr double widening = 1.25;
 
 constexpr std::int32_t pieceStacks = 80;
 constexpr std::int32_t pieceDeals = 12;
-constexpr std::int32_t aloneDeals = 24;
+// Pieces are ranked by stacks of three of each; fewer deals than this rank them mostly by chance.
+constexpr std::int32_t aloneDeals = 96;
 constexpr double aimedMedian = 0.30;
 
 std::uint64_t measureSeed(std::uint64_t seed, std::uint64_t level, std::uint64_t look) {
