@@ -70,8 +70,9 @@ class Chart:
         self.draw.text((15, TOP - 25), y_label, fill=INK, font=font(17))
 
     def legend(self, entries, corner="top"):
+        """In the top right corner, the top left ("top left") or the bottom left (any other)."""
         x = WIDTH - RIGHT - 330 if corner == "top" else LEFT + 30
-        first = TOP + 10 if corner == "top" else HEIGHT - BOTTOM - 20 - 26 * len(entries)
+        first = TOP + 10 if corner.startswith("top") else HEIGHT - BOTTOM - 20 - 26 * len(entries)
         for i, (colour, label) in enumerate(entries):
             y = first + 26 * i
             self.draw.rectangle([x, y + 4, x + 28, y + 14], fill=colour)
@@ -150,7 +151,9 @@ def plot_unlimited(rows, path):
         chart.draw.rectangle([a[0], b[1], b[0], a[1]], fill=CLASSIC)
     px, _ = chart.point(median, 0)
     chart.draw.line([(px, TOP), (px, HEIGHT - BOTTOM)], fill=LIMIT, width=2)
-    chart.legend([(CLASSIC, "stacks"), (LIMIT, "median"), ((200, 230, 200), "aimed median, 15 % to 45 %")])
+    # Away from where most stacks stand.
+    chart.legend([(CLASSIC, "stacks"), (LIMIT, "median"), ((200, 230, 200), "aimed median, 15 % to 45 %")],
+                 "top" if median < 0.5 else "top left")
     chart.image.save(path)
 
 
