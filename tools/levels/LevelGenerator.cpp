@@ -23,7 +23,7 @@ constexpr std::int32_t attemptsPerDesign = 40;
 constexpr double hardLevel = 0.85;
 
 // Hard levels are mostly compact stacks on a shrunk picture, so half of their recipes start so; a
-// frame of the picture on top often keeps such a stack recognisable.
+// frame of the picture or the picture itself on top often keeps such a stack recognisable.
 StackRecipe randomRecipe(DesignRandom& random, std::int32_t layers, bool hard) {
     constexpr std::array bases{StackRecipe::Base::Shape, StackRecipe::Base::Ring, StackRecipe::Base::Lattice,
                                StackRecipe::Base::Core, StackRecipe::Base::Pillars};
@@ -35,8 +35,8 @@ StackRecipe randomRecipe(DesignRandom& random, std::int32_t layers, bool hard) {
                                              : bases[static_cast<std::size_t>(random.below(bases.size()))];
     for (std::int32_t k = 1; k < layers; ++k)
         recipe.steps.push_back(steps[static_cast<std::size_t>(random.below(steps.size()))]);
-    if (layers > 2 && random.chance(0.4))
-        recipe.steps.back() = StackRecipe::Step::Outline;
+    if (layers > 2 && random.chance(0.5))
+        recipe.steps.back() = random.chance(0.5) ? StackRecipe::Step::Outline : StackRecipe::Step::Shape;
     return recipe;
 }
 
@@ -84,7 +84,8 @@ const Shape& LevelGenerator::shapeFor(std::int32_t level) const {
 }
 
 std::vector<LevelDesign> LevelGenerator::classicCandidates(std::int32_t level, const LevelTarget& target,
-                                                           std::int32_t count, std::int32_t round) const {
+                                                           std::int32_t count, std::int32_t round,
+                                                           double leastLikeness) const {
     const std::vector<Shape>& book = ShapeBook::shapes();
     const Shape& own = shapeFor(level);
     const std::int32_t attempts = count * attemptsPerDesign;
@@ -96,7 +97,8 @@ std::vector<LevelDesign> LevelGenerator::classicCandidates(std::int32_t level, c
         const std::int32_t layers = target.minLayers + random.below(target.maxLayers - target.minLayers + 1);
         std::optional<LevelDesign> design =
                 LevelGenerator::design(shape, randomRecipe(random, layers, target.winRate < hardLevel));
-        if (!design || !within(design->spec, target.minTiles, target.maxTiles))
+        if (!design || !within(design->spec, target.minTiles, target.maxTiles) ||
+            design->likeness < leastLikeness)
             return std::nullopt;
         return design;
     });

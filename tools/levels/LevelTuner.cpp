@@ -23,11 +23,16 @@ constexpr std::int32_t closerDeals = 200;
 constexpr double tolerance = 0.04;
 // A board seen from above covering at least this share of its picture's area and little else.
 constexpr double recognisableLikeness = 0.5;
+// A design that looks like its picture may lie this much further from the target.
+constexpr double recognisableAllowance = 0.01;
 // Pictures of this many levels before are not used again when another will do.
 constexpr std::size_t recentShapes = 6;
 // What a screen of a few deals can tell apart.
 constexpr double screenTolerance = 0.08;
-constexpr std::int32_t rounds = 5;
+// The first rounds draw only designs that look like their picture; the rest, while none of those came
+// close enough, any design.
+constexpr std::int32_t recognisableRounds = 8;
+constexpr std::int32_t rounds = 13;
 // Tile windows widen by this much while a level finds no design at all.
 constexpr double widening = 1.25;
 
@@ -41,19 +46,27 @@ std::uint64_t measureSeed(std::uint64_t seed, std::uint64_t level, std::uint64_t
     return DesignRandom(seed, 7000 + level, look).next();
 }
 
+bool isRecognisable(const LevelDesign& design) {
+    return design.likeness >= recognisableLikeness;
+}
+
 }  // namespace
+
+bool LevelTuner::isClose(const Judged& judged, double tolerance) {
+    return judged.distance <= tolerance + (isRecognisable(*judged.design) ? recognisableAllowance : 0);
+}
 
 // Within the tolerance, a design that still looks like its picture, then one of the level's own
 // picture, then one of a picture not seen in the last few levels, then the one that looks most like its
 // picture; beyond the tolerance, the nearest.
 bool LevelTuner::isBetter(const Judged& a, const Judged& b, double tolerance) const {
-    const bool close = a.distance <= tolerance;
-    if (close != (b.distance <= tolerance))
+    const bool close = isClose(a, tolerance);
+    if (close != isClose(b, tolerance))
         return close;
     if (!close)
         return a.distance < b.distance;
     auto rank = [&](const Judged& judged) {
-        const bool recognisable = judged.design->likeness >= recognisableLikeness;
+        const bool recognisable = isRecognisable(*judged.design);
         const bool own = judged.design->shape == ownShape_;
         const bool fresh = std::find(recent_.begin(), recent_.end(), judged.design->shape) == recent_.end();
         return std::tuple{recognisable, own, fresh, judged.design->likeness};
@@ -66,8 +79,16 @@ TunedLevel LevelTuner::tuneClassic(std::int32_t level) {
     ownShape_ = std::string(generator_.shapeFor(level).name);
     TunedLevel best;
     Judged bestJudged;
-    for (std::int32_t round = 0; round < rounds && bestJudged.distance > tolerance; ++round) {
-        std::vector<LevelDesign> designs = generator_.classicCandidates(level, target, candidates, round);
+    auto settled = [&](std::int32_t round) {
+        return !best.design.shape.empty() && isClose(bestJudged, tolerance) &&
+               (isRecognisable(best.design) || round >= recognisableRounds);
+    };
+    for (std::int32_t round = 0; round < rounds && !settled(round); ++round) {
+        const bool picturesOnly = round < recognisableRounds;
+        std::vector<LevelDesign> designs = generator_.classicCandidates(
+                level, target, candidates, round, picturesOnly ? recognisableLikeness : 0);
+        if (designs.empty() && picturesOnly)
+            continue;
         while (designs.empty()) {
             target.minTiles =
                     std::max(LevelCurve::fewestTiles, static_cast<std::int32_t>(target.minTiles / widening));

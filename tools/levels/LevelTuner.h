@@ -1,9 +1,10 @@
 // Chooses each level among the generator's designs by measuring them: a quick screen of every design,
 // then a closer look at the few nearest the level's target; of those close enough to it, one that
 // looks like its picture wins, preferably of the level's own picture, else of one not used just
-// before. For the Unlimited pieces it ranks the small pictures by how hard a stack of three of each is,
-// and picks fifty neighbours in that ranking so that random stacks of three come as close as they can
-// to how hard they are asked to be.
+// before; only while rounds of such designs find none close enough do the others get their turn.
+// For the Unlimited pieces it ranks the small pictures by how hard a stack of three of each is, and
+// picks fifty neighbours in that ranking so that random stacks of three come as close as they can to
+// how hard they are asked to be.
 #pragma once
 
 #include <cstdint>
@@ -64,6 +65,8 @@ private:
         double distance = 2;
     };
 
+    // Within the tolerance, a little wider for a design that looks like its picture.
+    static bool isClose(const Judged& judged, double tolerance);
     bool isBetter(const Judged& a, const Judged& b, double tolerance) const;
     double medianOf(const std::vector<TunedPiece>& pieces);
 

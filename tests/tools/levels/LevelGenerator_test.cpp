@@ -46,6 +46,16 @@ TEST_P(DesignsOfALevel, AreValidAndFitTheLevelsTilesAndLayers) {
     }
 }
 
+TEST_P(DesignsOfALevel, LookAtLeastAsMuchLikeTheirPictureAsAskedFor) {
+    const std::int32_t level = GetParam();
+    const double leastLikeness = 0.5;
+    const auto designs =
+            LevelGenerator(2026).classicCandidates(level, LevelCurve::target(level), 12, 0, leastLikeness);
+    ASSERT_FALSE(designs.empty());
+    for (const LevelDesign& design : designs)
+        EXPECT_GE(design.likeness, leastLikeness) << design.shape << " " << design.recipe;
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, DesignsOfALevel, testing::Values(1, 10, 11, 55, 100, 151, 200));
 
 TEST(PieceBook, DesignsOnlyValidPiecesWithNothingFreeBelow) {
