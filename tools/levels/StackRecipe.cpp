@@ -6,9 +6,10 @@ namespace game::levels {
 
 namespace {
 
-// The widest a layer may be: the picture on 9 × 9 layers, its half-cell overhang on 8 × 8 ones.
+// The widest a layer may be: the picture on 9 × 9 layers, on 8 × 8 ones the cells lying wholly on it,
+// so that no tile covers part of a hole or a gap between two legs of the picture.
 LayerMask outlineFor(const LayerMask& picture, std::int32_t side) {
-    return side == 9 ? picture : picture.touching();
+    return side == 9 ? picture : picture.within();
 }
 
 // 9 × 9: odd rows and columns. 8 × 8: rows and columns 0, 2, 5 and 7, which mirror onto each other.

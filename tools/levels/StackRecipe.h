@@ -1,7 +1,7 @@
 // How a board's layers grow out of one picture, bottom layer first: a base drawn from the picture, then
-// one step per layer above it. Every layer is kept inside the picture (an 8 × 8 layer may overhang it by
-// half a cell), so the board seen from above still shows the picture, and every step keeps the
-// picture's mirrors and turns.
+// one step per layer above it. Every layer is kept inside the picture (an 8 × 8 layer holds only cells
+// lying wholly on it), so the board seen from above shows the picture with its holes and gaps, and every
+// step keeps the picture's mirrors and turns.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +21,7 @@ struct StackRecipe {
         Pillars,  // cells two apart (odd rows and columns): each becomes the foot of a column
     };
     enum class Step {
-        Cover,    // over the whole layer below and half a cell beyond: nothing below peeks out
+        Cover,    // over the whole layer below and half a cell beyond, as far as the picture reaches
         Inner,    // on the layer below, half a cell in from its edges: the edges below peek out
         Repeat,   // the same cells as two layers down, straight above them
         Sparse,   // every other cell of a cover: the layer below shows between

@@ -1,6 +1,7 @@
 // How much a board seen from above looks like the picture it was drawn from: the area its tiles cover
-// against the picture's area (intersection over union, 1 for a perfect likeness). Tiles are one-cell
-// squares, 8 × 8 layers half a cell in, so the board is painted on a lattice of half cells.
+// against the picture's area (intersection over union, on a lattice of half cells), times the share of
+// the picture's holes and gaps that the board leaves open. A hole filled by a tile hides the eye or the
+// space between two legs that made the picture readable, however small its area.
 #pragma once
 
 #include <vector>

@@ -1,6 +1,8 @@
 // The generator: the same designs from the same seed, and every design it keeps a valid level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tools/levels/DesignChecks.h"
 #include "tools/levels/LevelCurve.h"
 #include "tools/levels/LevelGenerator.h"
@@ -54,6 +56,21 @@ TEST_P(DesignsOfALevel, LookAtLeastAsMuchLikeTheirPictureAsAskedFor) {
     ASSERT_FALSE(designs.empty());
     for (const LevelDesign& design : designs)
         EXPECT_GE(design.likeness, leastLikeness) << design.shape << " " << design.recipe;
+}
+
+// From above the board shows its picture's holes and gaps: an 8 × 8 tile lies wholly on the picture.
+TEST_P(DesignsOfALevel, NeverCoverAnyPartOfACellOutsideTheirPicture) {
+    const std::int32_t level = GetParam();
+    for (const LevelDesign& design :
+         LevelGenerator(2026).classicCandidates(level, LevelCurve::target(level), 12)) {
+        const auto shape = std::find_if(ShapeBook::shapes().begin(), ShapeBook::shapes().end(),
+                                        [&](const Shape& s) { return s.name == design.shape; });
+        ASSERT_NE(shape, ShapeBook::shapes().end()) << design.shape;
+        for (const LayerMask& layer : DesignChecks::masksOf(design.spec)) {
+            const LayerMask allowed = layer.side() == 9 ? shape->picture : shape->picture.within();
+            EXPECT_TRUE(layer.minus(allowed).empty()) << design.shape << " " << design.recipe;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, DesignsOfALevel, testing::Values(1, 10, 11, 55, 100, 151, 200));
