@@ -17,7 +17,8 @@ namespace {
 // Streams of the generator's random numbers, one per purpose.
 constexpr std::uint64_t shapeOrderStream = 1;
 constexpr std::uint64_t classicStream = 1000;
-// Tries per design asked for; the picture of the level is used for the first half of them.
+// Tries per design asked for; the picture of the level is used for every other one, so that a picture
+// whose designs are all easy cannot fill a hard level's whole batch.
 constexpr std::int32_t attemptsPerDesign = 40;
 // Levels the bot should lose more often than this are drawn as hard ones.
 constexpr double hardLevel = 0.85;
@@ -93,7 +94,7 @@ std::vector<LevelDesign> LevelGenerator::classicCandidates(std::int32_t level, c
         DesignRandom random(seed_, classicStream + static_cast<std::uint64_t>(level),
                             static_cast<std::uint64_t>(round * attempts + attempt));
         const Shape& shape =
-                attempt < attempts / 2 ? own : book[static_cast<std::size_t>(random.below(book.size()))];
+                attempt % 2 == 0 ? own : book[static_cast<std::size_t>(random.below(book.size()))];
         const std::int32_t layers = target.minLayers + random.below(target.maxLayers - target.minLayers + 1);
         std::optional<LevelDesign> design =
                 LevelGenerator::design(shape, randomRecipe(random, layers, target.winRate < hardLevel));

@@ -29,8 +29,8 @@ public:
     // The picture a Classic level is drawn from first: the book dealt out in a new order on every pass,
     // so neighbouring levels differ.
     const Shape& shapeFor(std::int32_t level) const;
-    // Up to `count` different designs for a Classic level, its own picture first, then others, each
-    // looking at least `leastLikeness` like its picture; each round draws a fresh batch.
+    // Up to `count` different designs for a Classic level, every other draw of its own picture and the
+    // rest of any, each looking at least `leastLikeness` like its picture; each round draws a fresh batch.
     std::vector<LevelDesign> classicCandidates(std::int32_t level, const LevelTarget& target,
                                                std::int32_t count, std::int32_t round = 0,
                                                double leastLikeness = 0) const;

@@ -25,6 +25,9 @@ constexpr double tolerance = 0.04;
 constexpr double recognisableLikeness = 0.5;
 // A design that looks like its picture may lie this much further from the target.
 constexpr double recognisableAllowance = 0.01;
+// A design harder than the aim counts as this share of its distance: a level a little too hard keeps the
+// curve falling, while one too easy flattens it, and most designs measure on the easy side.
+constexpr double hardSideWeight = 2.0 / 3.0;
 // Pictures of this many levels before are not used again when another will do.
 constexpr std::size_t recentShapes = 6;
 // What a screen of a few deals can tell apart.
@@ -44,6 +47,11 @@ constexpr double aimedMedian = 0.30;
 
 std::uint64_t measureSeed(std::uint64_t seed, std::uint64_t level, std::uint64_t look) {
     return DesignRandom(seed, 7000 + level, look).next();
+}
+
+double distanceFromAim(const WinRate& rate, double aim) {
+    const double easier = rate.rate() - aim;
+    return easier >= 0 ? easier : -easier * hardSideWeight;
 }
 
 bool isRecognisable(const LevelDesign& design) {
@@ -100,7 +108,7 @@ TunedLevel LevelTuner::tuneClassic(std::int32_t level) {
         for (std::size_t i = 0; i < designs.size(); ++i) {
             const WinRate rate = trial_.measure(designs[i].spec, TypeGame::Classic, screenDeals,
                                                 measureSeed(seed_, stream, i), false);
-            screened.push_back({&designs[i], std::abs(rate.rate() - target.winRate)});
+            screened.push_back({&designs[i], distanceFromAim(rate, target.winRate)});
         }
         // A quick screen is too rough to tell near designs apart: among those near, the rest decides.
         std::sort(screened.begin(), screened.end(),
@@ -109,7 +117,7 @@ TunedLevel LevelTuner::tuneClassic(std::int32_t level) {
             const LevelDesign& design = *screened[look].design;
             const WinRate rate = trial_.measure(design.spec, TypeGame::Classic, closerDeals,
                                                 measureSeed(seed_, stream, 1000 + look), false);
-            const Judged judged{&design, std::abs(rate.rate() - target.winRate)};
+            const Judged judged{&design, distanceFromAim(rate, target.winRate)};
             if (best.design.shape.empty() || isBetter(judged, bestJudged, tolerance)) {
                 best = {design, target.winRate, rate};
                 bestJudged = {&best.design, judged.distance};

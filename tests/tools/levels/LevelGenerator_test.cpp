@@ -31,6 +31,19 @@ TEST(LevelGenerator, DrawsTheSameDesignsFromTheSameSeed) {
     EXPECT_NE(cellsOf(first), cellsOf(otherSeed));
 }
 
+// Level 180's castle gives 80 designs of its own in a wide window, all of them easy: a batch of only
+// those left the level far easier than its aim.
+TEST(LevelGenerator, DrawsOtherPicturesBesideTheLevelsOwnEvenWhenItsOwnWouldFillTheBatch) {
+    const std::int32_t level = 180;
+    const LevelGenerator generator(2026);
+    const auto designs = generator.classicCandidates(level, LevelCurve::target(level), 80);
+    const auto own = std::count_if(designs.begin(), designs.end(), [&](const LevelDesign& design) {
+        return design.shape == generator.shapeFor(level).name;
+    });
+    EXPECT_GT(own, 0);
+    EXPECT_LE(own, static_cast<std::ptrdiff_t>(designs.size()) / 2 + 1);
+}
+
 class DesignsOfALevel : public testing::TestWithParam<std::int32_t> {};
 
 TEST_P(DesignsOfALevel, AreValidAndFitTheLevelsTilesAndLayers) {
