@@ -1,4 +1,4 @@
-// Reads the options of ARCHITECTURE.md's command line; every fault is one line naming the option.
+// Reads the program's command line options; every fault is one line naming the option.
 #include "app/CommandLine.h"
 
 #include <charconv>

@@ -1,4 +1,4 @@
-// Scenario files: the game driven step by step without a person (see ARCHITECTURE.md).
+// Scenario files: the game driven step by step without a person, one step a line.
 #pragma once
 
 #include <iosfwd>
