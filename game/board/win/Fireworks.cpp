@@ -22,8 +22,6 @@ constexpr float fadeDelay = 0.45f;
 constexpr float fadeTime = 0.5f;
 const std::array<std::string, 3> colours{"fireworkYellow", "fireworkPink", "fireworkBlue"};
 constexpr engine::Color gone{1, 1, 1, 0};
-constexpr float cardTop = 4.3f;  // the win card with its ribbon spans these heights
-constexpr float cardBottom = -3.3f;
 
 }  // namespace
 
