@@ -29,11 +29,6 @@ AudioStatic* audio() {
     return AudioStatic::audioStatic.get();
 }
 
-void playClick() {
-    if (audio())
-        audio()->playAudioClick();
-}
-
 // The player is sent home instead of onto a board that cannot be built: say which file was at fault.
 void logUnreadable(const char* folder, std::int32_t number) {
     std::fprintf(stderr, "%s%d: unreadable level file, back to the home screen\n", folder, number);
@@ -63,7 +58,7 @@ void ClassicManager::awake() {
         goHome();
         return;
     }
-    engine::setTargetFrameRate(60);
+    GameStatic::setTargetFrame();
     GameStatic::startGame();
     if (!readLevel()) {
         GameStatic::defaultSleep();
@@ -240,7 +235,7 @@ void ClassicManager::clickButtonPause() {
     buttonPause->setActive(false);
     stopRoutine(coroutineDelaySleep);
     GameStatic::defaultSleep();
-    playClick();
+    GameStatic::PlayAudioClick();
 }
 
 void ClassicManager::clickButtonContinue() {
@@ -252,14 +247,14 @@ void ClassicManager::clickButtonContinue() {
     buttonPause->setActive(true);
     coroutineDelaySleep = startRoutine(delaydefaultSleep());
     GameStatic::neverSleep();
-    playClick();
+    GameStatic::PlayAudioClick();
 }
 
 void ClassicManager::clickButtonQuit() {
     MatrixStatic::deleteAllMatrix();
     GameStatic::pauseAllTween();
     GameStatic::defaultSleep();
-    playClick();
+    GameStatic::PlayAudioClick();
 }
 
 }  // namespace game

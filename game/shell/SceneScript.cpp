@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "game/state/AudioStatic.h"
 #include "game/state/GameStatic.h"
 #include "game/state/MusicStatic.h"
 #include "platform/device.h"
@@ -63,8 +62,7 @@ void SceneScript::ExitGame() {
 }
 
 void SceneScript::playAudioClick() {
-    if (AudioStatic::audioStatic)
-        AudioStatic::audioStatic->playAudioClick();
+    GameStatic::PlayAudioClick();
 }
 
 void SceneScript::Rating() {
