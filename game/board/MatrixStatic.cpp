@@ -83,8 +83,6 @@ void MatrixStatic::deleteAllMatrix() {
                     tile = {};
                 }
     }
-    listObjectAllMatrix.clear();
-    listValueAllMatrix.clear();
     value_matrix0_9x9 = ValueGrid(9);
     value_matrix1_8x8 = ValueGrid(8);
     value_matrix2_9x9 = ValueGrid(9);
