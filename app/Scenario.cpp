@@ -36,6 +36,13 @@ engine::Vec2 pixelOf(const std::string& name) {
     return engine::worldToScreen(objectNamed(name).position());
 }
 
+// A press and its release on the same pixel, then the frame that delivers them.
+void tapAt(engine::Engine& engine, engine::Vec2 pixel) {
+    engine::input::pointerDown(pixel);
+    engine::input::pointerUp(pixel);
+    runFrames(engine, 1);
+}
+
 long wholeNumber(std::istringstream& words, const std::string& step) {
     long value = 0;
     if (!(words >> value) || value < 0)
@@ -63,17 +70,12 @@ void runStep(const std::string& step, std::istringstream& words, engine::Engine&
         std::string name;
         if (!(words >> name))
             throw Fault{"tap needs an object name"};
-        engine::Vec2 pixel = pixelOf(name);
-        engine::input::pointerDown(pixel);
-        engine::input::pointerUp(pixel);
-        runFrames(engine, 1);
+        tapAt(engine, pixelOf(name));
     } else if (step == "tapat") {
         engine::Vec2 pixel;
         if (!(words >> pixel.x >> pixel.y))
             throw Fault{"tapat needs two pixel coordinates"};
-        engine::input::pointerDown(pixel);
-        engine::input::pointerUp(pixel);
-        runFrames(engine, 1);
+        tapAt(engine, pixel);
     } else if (step == "drag") {
         std::vector<engine::Vec2> pixels;
         for (std::string name; words >> name;)
