@@ -59,12 +59,6 @@ SDL_Rect cardRect(const ads::HouseAdvertLayout& layout, Vec2 screenPixels) {
     return rectAround({screenPixels.x / 2, screenPixels.y / 2},
                       {layout.playSize.x * cardWidthInButtons, height});
 }
-
-// Textures are shared with the scene, which leaves its own tint on them.
-void tint(SDL_Texture* texture, const SDL_Color& color) {
-    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture, color.a);
-}
 }  // namespace
 
 AdvertOverlay::AdvertOverlay(SDL_Renderer* renderer, TextureCache& pictures, TextCache& texts)

@@ -15,9 +15,8 @@ Uint8 toByte(float unit) {
     return static_cast<Uint8>(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255));
 }
 
-void tint(SDL_Texture* texture, Color color) {
-    SDL_SetTextureColorMod(texture, toByte(color.r), toByte(color.g), toByte(color.b));
-    SDL_SetTextureAlphaMod(texture, toByte(color.a));
+SDL_Color toBytes(Color color) {
+    return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
 }
 
 // `pivot` is relative to `destination`; rotation is counter-clockwise degrees, SDL's is clockwise.
@@ -74,7 +73,7 @@ void Renderer::drawPicture(const DrawItem& item, const View& view) {
     float height = std::abs(item.size.y) * view.pixelsPerUnit;
     SDL_Rect source{0, 0, std::max(1, static_cast<int>(std::lround(picture->width * fill))), picture->height};
     SDL_FRect destination{center.x - width / 2, center.y - height / 2, width * fill, height};
-    tint(picture->texture.get(), item.color);
+    tint(picture->texture.get(), toBytes(item.color));
     copy(target_, picture->texture.get(), source, destination, item.rotation, {width / 2, height / 2},
          static_cast<SDL_RendererFlip>(flip));
 }
@@ -99,7 +98,7 @@ void Renderer::drawText(const DrawItem& item, const View& view) {
     if (text.align == TextAlign::Right)
         left = center.x + box / 2 - width;
     SDL_FRect destination{left, center.y - height / 2, width, height};
-    tint(rendered->texture.get(), item.color);
+    tint(rendered->texture.get(), toBytes(item.color));
     copy(target_, rendered->texture.get(), SDL_Rect{0, 0, rendered->width, rendered->height}, destination,
          item.rotation, {center.x - left, height / 2}, SDL_FLIP_NONE);
 }

@@ -30,4 +30,9 @@ void prepareForDrawing(SDL_Texture* texture) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
+void tint(SDL_Texture* texture, const SDL_Color& color) {
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+}
+
 }  // namespace engine::sdl

@@ -6,6 +6,8 @@
 
 #include "platform/sdl/SdlHandles.h"
 
+struct SDL_Color;
+
 namespace engine::sdl {
 
 class TextureCache {
@@ -30,5 +32,7 @@ private:
 
 // Linear filtering and alpha blending: every picture and text is drawn scaled and faded.
 void prepareForDrawing(SDL_Texture* texture);
+// The colour and opacity of the texture's next draws; textures are shared, so each draw sets its own.
+void tint(SDL_Texture* texture, const SDL_Color& color);
 
 }  // namespace engine::sdl

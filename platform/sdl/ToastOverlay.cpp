@@ -67,8 +67,7 @@ void ToastOverlay::draw(TextCache& texts, Vec2 screenPixels) {
     drawPill(x, y, width, height, static_cast<Uint8>(std::lround(pillOpacity * fade * 255)));
 
     SDL_Rect textRect{x + height / 2, y + (height - text->height) / 2, text->width, text->height};
-    SDL_SetTextureColorMod(text->texture.get(), 255, 255, 255);
-    SDL_SetTextureAlphaMod(text->texture.get(), static_cast<Uint8>(std::lround(fade * 255)));
+    tint(text->texture.get(), {255, 255, 255, static_cast<Uint8>(std::lround(fade * 255))});
     SDL_RenderCopy(renderer_, text->texture.get(), nullptr, &textRect);
 }
 
@@ -80,8 +79,7 @@ void ToastOverlay::drawPill(int x, int y, int width, int height, std::uint8_t al
     SDL_RenderFillRect(renderer_, &middle);
     if (!disc_)
         return;
-    SDL_SetTextureColorMod(disc_.get(), pillShade, pillShade, pillShade);
-    SDL_SetTextureAlphaMod(disc_.get(), alpha);
+    tint(disc_.get(), {pillShade, pillShade, pillShade, alpha});
     SDL_Rect leftHalf{0, 0, discPixels / 2, discPixels};
     SDL_Rect rightHalf{discPixels / 2, 0, discPixels / 2, discPixels};
     SDL_Rect leftEnd{x, y, radius, height};
