@@ -57,9 +57,6 @@ void BotTable::start(const ClassicSpec& spec, TypeGame mode) {
     MatrixStatic::positionQueueMoveTo = *moveTo_;
     GameStatic::isClickable = true;
 
-    sight_.tiles.clear();
-    values_.clear();
-    faders_.clear();
     for (std::int32_t k = ClassicSpec::layerCount - 1; k >= 0; --k) {
         const std::int32_t n = layerSide(k);
         for (std::int32_t index : spec.layer(k)) {
