@@ -8,7 +8,6 @@
 #include <optional>
 #include <ostream>
 
-#include "game/board/LayerGrid.h"
 #include "tools/levels/BotTable.h"
 #include "tools/levels/LevelFiles.h"
 #include "tools/levels/LevelTrial.h"
