@@ -6,6 +6,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "lib"))
 import emoji  # noqa: E402
+import flags  # noqa: E402
 import output  # noqa: E402
 import raster  # noqa: E402
 
@@ -14,12 +15,7 @@ TITLE_FONT = "Noto Sans"
 
 
 def star_path(cx, cy, outer, inner, tips=5):
-    points = []
-    for i in range(tips * 2):
-        radius = outer if i % 2 == 0 else inner
-        angle = math.radians(-90 + i * 180 / tips)
-        points.append(f"{cx + radius * math.cos(angle):.2f},{cy + radius * math.sin(angle):.2f}")
-    return " ".join(points)
+    return " ".join(f"{x:.2f},{y:.2f}" for x, y in flags.star_points(cx, cy, outer, inner, tips))
 
 
 def confetti_strip(colour):
