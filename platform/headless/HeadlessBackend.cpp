@@ -6,7 +6,6 @@
 
 #include <stdexcept>
 
-#include "platform/resources.h"
 #include "platform/sdl/Renderer.h"
 
 namespace engine {
@@ -18,7 +17,7 @@ HeadlessBackend::HeadlessBackend(int width, int height)
         target_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
     if (!target_)
         throw std::runtime_error(std::string("headless frame buffer: ") + SDL_GetError());
-    renderer_ = std::make_unique<sdl::Renderer>(target_.get(), resourcesFolder() + "/Fonts/NotoSans.ttf");
+    renderer_ = std::make_unique<sdl::Renderer>(target_.get());
 }
 
 // Members go in reverse order: the renderer's textures before the software renderer, then the surface.

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/resources.h"
+
 namespace engine::sdl {
 
 namespace {
@@ -38,10 +40,10 @@ Renderer::FontLibrary::~FontLibrary() {
     TTF_Quit();
 }
 
-Renderer::Renderer(SDL_Renderer* target, std::string defaultFontFile)
+Renderer::Renderer(SDL_Renderer* target)
     : target_(target),
       pictures_(target),
-      texts_(target, std::move(defaultFontFile)),
+      texts_(target, resourcesFolder() + "/Fonts/NotoSans.ttf"),
       advert_(target, pictures_, texts_),
       toast_(target) {}
 

@@ -2,7 +2,6 @@
 // Shared by the windowed and the headless backend.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "platform/drawing.h"
@@ -16,8 +15,8 @@ namespace engine::sdl {
 
 class Renderer {
 public:
-    // `defaultFontFile` draws labels whose own font is missing.
-    Renderer(SDL_Renderer* target, std::string defaultFontFile);
+    // Labels whose own font is missing are drawn in the game's main font, found in the resources folder.
+    explicit Renderer(SDL_Renderer* target);
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 

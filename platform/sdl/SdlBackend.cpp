@@ -9,7 +9,6 @@
 
 #include "platform/device.h"
 #include "platform/input.h"
-#include "platform/resources.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/share.h"
@@ -57,7 +56,7 @@ SdlBackend::SdlBackend(int width, int height) {
     if (!target_)
         fail("cannot draw into the window");
     updateDrawableSize();
-    renderer_ = std::make_unique<sdl::Renderer>(target_.get(), resourcesFolder() + "/Fonts/NotoSans.ttf");
+    renderer_ = std::make_unique<sdl::Renderer>(target_.get());
     audio_ = std::make_unique<sdl::SdlAudioDevice>();
     device::setUrlHandler([](const std::string& url) {
         if (SDL_OpenURL(url.c_str()) != 0)
