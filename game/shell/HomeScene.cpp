@@ -4,7 +4,9 @@
 #include "game/shell/HomeScene.h"
 
 #include <array>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "game/board/PanelTutorial.h"
 #include "game/shell/GameSettingDataScript.h"
@@ -87,6 +89,12 @@ Button& button(Object& object, const std::string& sprite, Vec2 size) {
     face.sprite = loadSprite(sprite);
     face.size = size;
     return object.add<Button>();
+}
+
+// Every button of the home screen clicks through `scene` first, then does what it is for.
+void bindAfterClick(Button& tap, SceneScript& scene, std::function<void()> action) {
+    tap.addBinding([&scene] { scene.playAudioClick(); });
+    tap.addBinding(std::move(action));
 }
 
 // A tile plate with a picture laid on its face (the face is the plate's upper 168 of 192 pixels).
@@ -191,8 +199,7 @@ Text& addModeButton(Object& column, const Mode& mode, float y, SceneScript& scen
     Object& object = createObject(mode.buttonName, &column);
     object.local().position = {0, y, 0};
     Button& tap = button(object, mode.art, modeButtonSize);
-    tap.addBinding([&scene] { scene.playAudioClick(); });
-    tap.addBinding([&scene, open = mode.open] { (scene.*open)(); });
+    bindAfterClick(tap, scene, [&scene, open = mode.open] { (scene.*open)(); });
     Object& badge =
             plateWithPicture({}, object, "BackgroundUnit/4", mode.badge, {1.3f, 1.42f}, {-2.0f, 0.12f});
     badge.local().rotation = -8;
@@ -219,9 +226,7 @@ template <class Switch>
 Switch& addToggle(const std::string& name, Object& bar, float x, SceneScript& scene) {
     Object& toggle = roundButton(name, bar, x, "UI/buttonRoundBlue");
     auto& script = toggle.add<Switch>();
-    Button& tap = *toggle.get<Button>();
-    tap.addBinding([&scene] { scene.playAudioClick(); });
-    tap.addBinding([&script] { script.SoundClick(); });
+    bindAfterClick(*toggle.get<Button>(), scene, [&script] { script.SoundClick(); });
     return script;
 }
 
@@ -230,9 +235,7 @@ void addSceneButton(const char* name, Object& bar, float x, const std::string& f
                     SceneScript& scene, void (SceneScript::*operation)()) {
     Object& object = roundButton(name, bar, x, face);
     icon({}, glyph, object);
-    Button& tap = *object.get<Button>();
-    tap.addBinding([&scene] { scene.playAudioClick(); });
-    tap.addBinding([&scene, operation] { (scene.*operation)(); });
+    bindAfterClick(*object.get<Button>(), scene, [&scene, operation] { (scene.*operation)(); });
 }
 
 // Bottom left, part of the menu: rate and share.
@@ -323,8 +326,7 @@ Object& buildPanelTutorial(Object& panelTop, SceneScript& scene) {
     shadowedTitle(ok, "OK", 0.62f, {0.1f, 0.38f, 0.16f, 0.55f}, {0, 0.12f});
     Ref<Object> panelRef = panel;
     Ref<Object> menuRef = panelTop;
-    tap.addBinding([&scene] { scene.playAudioClick(); });
-    tap.addBinding([panelRef] { panelRef->setActive(false); });
+    bindAfterClick(tap, scene, [panelRef] { panelRef->setActive(false); });
     tap.addBinding([menuRef] { menuRef->setActive(true); });
     tutorial.buttonOk = ok;
 
