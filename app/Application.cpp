@@ -10,13 +10,11 @@
 
 #include <unistd.h>
 
+#include "app/BotPlayer.h"
 #include "app/Scenario.h"
 #include "app/SmokeScene.h"
 #include "game/GameContent.h"
 #include "game/board/Autoplay.h"
-#include "game/board/BoosterButtonScript.h"
-#include "game/board/MatrixStatic.h"
-#include "game/board/UnitScript.h"
 #include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -24,7 +22,6 @@
 #include "platform/resources.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/storage.h"
-#include "tools/levels/BoardBot.h"
 
 namespace app {
 
@@ -74,58 +71,6 @@ int runHeadless(const Options& options, engine::Engine& engine, engine::Backend&
     }
     return status;
 }
-
-// The level bot chooses autoplay's taps, seeing what a player sees: every tile of the level in the
-// order the board made them with its animal and whether it is free, the queue and the boosters left.
-class BotPlayer final : public game::AutoplayPlayer {
-public:
-    void beginLevel() override {
-        sight_ = {};
-        for (std::int32_t k = game::ClassicSpec::layerCount - 1; k >= 0; --k) {
-            const auto& values = *game::MatrixStatic::listValueAllMatrix[static_cast<std::size_t>(k)];
-            for (std::int32_t x = 0; x < values.side(); ++x)
-                for (std::int32_t y = 0; y < values.side(); ++y)
-                    if (values.at(x, y) > 0)
-                        sight_.tiles.push_back({k, x, y, 0, false});
-        }
-        sight_.animals = game::MatrixStatic::amountAnimalDifferent;
-        look();
-        bot_.begin(sight_);
-    }
-
-    std::string chooseTap() override {
-        look();
-        const game::levels::BotMove move = bot_.choose(sight_);
-        if (move.kind == game::levels::BotMove::Kind::Match3)
-            return "ButtonMatch3Script";
-        if (move.kind == game::levels::BotMove::Kind::Refresh)
-            return "ButtonRefreshScript";
-        const game::levels::TileSight& tile = sight_.tiles[static_cast<std::size_t>(move.tile)];
-        return std::to_string(tile.matrix) + "_" + std::to_string(tile.x) + "_" + std::to_string(tile.y);
-    }
-
-private:
-    void look() {
-        for (game::levels::TileSight& tile : sight_.tiles) {
-            const auto layer = static_cast<std::size_t>(tile.matrix);
-            tile.animal = game::MatrixStatic::listValueAllMatrix[layer]->at(tile.x, tile.y);
-            const auto& object = game::MatrixStatic::listObjectAllMatrix[layer]->at(tile.x, tile.y);
-            tile.free = tile.animal > 0 && game::MatrixStatic::unitOf(*object).canvasGroup->interactable;
-        }
-        std::copy(game::MatrixStatic::queue7Value.begin(), game::MatrixStatic::queue7Value.end(),
-                  sight_.queue.begin());
-        sight_.match3Left = usesLeft("ButtonMatch3Script");
-        sight_.refreshLeft = usesLeft("ButtonRefreshScript");
-    }
-
-    static std::int32_t usesLeft(const std::string& booster) {
-        engine::Object* button = engine::findByName(booster);
-        return button ? button->get<game::BoosterButtonScript>()->amountValue : 0;
-    }
-
-    game::levels::BoardBot bot_{true};
-    game::levels::BoardSight sight_;
-};
 
 game::TypeGame boardMode(const std::string& name) {
     return name == "travel"      ? game::TypeGame::Travel
