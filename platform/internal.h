@@ -1,13 +1,7 @@
 // Hooks between the engine's frame loop and the services it drives; not for game code.
 #pragma once
 
-#include <vector>
-
 #include "platform/types.h"
-
-namespace engine {
-class Object;
-}
 
 namespace engine::detail {
 
