@@ -30,7 +30,7 @@ public:
 std::unique_ptr<Interstitial> createInterstitial(const std::string& unitId);
 
 // The house advert while it covers the screen, for the renderer: how long it has been up (real
-// seconds) and the two places a press may land on.
+// seconds) and whether its close button shows yet.
 struct HouseAdvertView {
     float secondsShown = 0;
     bool canClose = false;  // the close button appears after a short moment
