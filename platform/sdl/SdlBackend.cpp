@@ -103,22 +103,19 @@ bool SdlBackend::handle(const SDL_Event& event) {
                 break;
             pressed_ = true;
             pressingFinger_ = -1;
-            input::pointerDown(
-                    windowToDrawable(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            input::pointerDown(windowToDrawable(event.button.x, event.button.y));
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID || !pressed_ || pressingFinger_ != -1)
                 break;
-            input::pointerMove(
-                    windowToDrawable(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+            input::pointerMove(windowToDrawable(event.motion.x, event.motion.y));
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
                 !pressed_ || pressingFinger_ != -1)
                 break;
             pressed_ = false;
-            input::pointerUp(
-                    windowToDrawable(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            input::pointerUp(windowToDrawable(event.button.x, event.button.y));
             break;
         // One finger at a time presses; the others are ignored until it lifts.
         case SDL_FINGERDOWN:
@@ -126,18 +123,18 @@ bool SdlBackend::handle(const SDL_Event& event) {
                 break;
             pressed_ = true;
             pressingFinger_ = event.tfinger.fingerId;
-            input::pointerDown({event.tfinger.x * drawableSize_.x, event.tfinger.y * drawableSize_.y});
+            input::pointerDown(fingerToDrawable(event.tfinger.x, event.tfinger.y));
             break;
         case SDL_FINGERMOTION:
             if (!pressed_ || event.tfinger.fingerId != pressingFinger_)
                 break;
-            input::pointerMove({event.tfinger.x * drawableSize_.x, event.tfinger.y * drawableSize_.y});
+            input::pointerMove(fingerToDrawable(event.tfinger.x, event.tfinger.y));
             break;
         case SDL_FINGERUP:
             if (!pressed_ || event.tfinger.fingerId != pressingFinger_)
                 break;
             pressed_ = false;
-            input::pointerUp({event.tfinger.x * drawableSize_.x, event.tfinger.y * drawableSize_.y});
+            input::pointerUp(fingerToDrawable(event.tfinger.x, event.tfinger.y));
             break;
         default:
             break;
@@ -154,10 +151,14 @@ void SdlBackend::updateDrawableSize() {
     windowSize_ = {static_cast<float>(width), static_cast<float>(height)};
 }
 
-Vec2 SdlBackend::windowToDrawable(float x, float y) const {
+Vec2 SdlBackend::windowToDrawable(int x, int y) const {
     float scaleX = windowSize_.x > 0 ? drawableSize_.x / windowSize_.x : 1;
     float scaleY = windowSize_.y > 0 ? drawableSize_.y / windowSize_.y : 1;
-    return {x * scaleX, y * scaleY};
+    return {static_cast<float>(x) * scaleX, static_cast<float>(y) * scaleY};
+}
+
+Vec2 SdlBackend::fingerToDrawable(float x, float y) const {
+    return {x * drawableSize_.x, y * drawableSize_.y};
 }
 
 void SdlBackend::present() {

@@ -41,7 +41,9 @@ private:
     // False for the event that closes the window.
     bool handle(const SDL_Event& event);
     void updateDrawableSize();
-    Vec2 windowToDrawable(float x, float y) const;
+    // Mouse positions are in window coordinates, touches in fractions of the window.
+    Vec2 windowToDrawable(int x, int y) const;
+    Vec2 fingerToDrawable(float x, float y) const;
 
     sdl::SdlPtr<SDL_Window> window_;
     sdl::SdlPtr<SDL_Renderer> target_;
