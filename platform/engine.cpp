@@ -19,6 +19,14 @@ Engine* currentEngine = nullptr;
 std::uint32_t nextGeneration = 1;
 constexpr double waitTolerance = 1e-6;
 constexpr Vec2 referenceScreen{1080, 1920};
+
+// A grid lays its children out again whenever one of them comes, goes, shows or hides.
+void relayout(Object* parent) {
+    if (!parent)
+        return;
+    if (auto* grid = parent->get<GridLayout>())
+        grid->markDirty();
+}
 }  // namespace
 
 Engine::Engine(Backend* backend) : backend_(backend) {
@@ -104,8 +112,7 @@ Object& Engine::create(std::string name, Object* parent) {
         object.parent_ = parent;
         object.activeInHierarchy_ = parent->activeInHierarchy_;
         parent->children_.push_back(&object);
-        if (auto* grid = parent->get<GridLayout>())
-            grid->markDirty();
+        relayout(parent);
     } else {
         roots_.push_back(&object);
     }
@@ -182,9 +189,7 @@ void Engine::setActive(Object& object, bool active) {
     if (object.activeSelf_ == active)
         return;
     object.activeSelf_ = active;
-    if (object.parent_)
-        if (auto* grid = object.parent_->get<GridLayout>())
-            grid->markDirty();
+    relayout(object.parent_);
     propagateActive(object, object.parent_ ? object.parent_->activeInHierarchy_ : true);
 }
 
@@ -219,9 +224,7 @@ void Engine::propagateActive(Object& object, bool parentActive) {
 void Engine::detach(Object& object) {
     auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), &object));
-    if (object.parent_)
-        if (auto* grid = object.parent_->get<GridLayout>())
-            grid->markDirty();
+    relayout(object.parent_);
     object.parent_ = nullptr;
 }
 
@@ -232,8 +235,7 @@ void Engine::setParent(Object& object, Object* parent) {
     object.parent_ = parent;
     if (parent) {
         parent->children_.push_back(&object);
-        if (auto* grid = parent->get<GridLayout>())
-            grid->markDirty();
+        relayout(parent);
     } else {
         roots_.push_back(&object);
     }
