@@ -32,7 +32,6 @@ public:
 
     void setRenderEveryFrame(bool renderEveryFrame) { renderEveryFrame_ = renderEveryFrame; }
     ScreenSleep appliedScreenSleep() const { return screenSleep_; }
-    const RecordingAudioDevice& audio() const { return audio_; }
 
 private:
     void render();
