@@ -41,7 +41,9 @@ LayerMask baseOf(StackRecipe::Base base, const LayerMask& picture) {
     return picture;
 }
 
-LayerMask stepOf(StackRecipe::Step step, const std::vector<LayerMask>& below, const LayerMask& picture) {
+// `side` is the new layer's, the other size than the layer below.
+LayerMask stepOf(StackRecipe::Step step, const std::vector<LayerMask>& below, const LayerMask& picture,
+                 std::int32_t side) {
     const LayerMask& under = below.back();
     switch (step) {
         case StackRecipe::Step::Cover:
@@ -53,11 +55,11 @@ LayerMask stepOf(StackRecipe::Step step, const std::vector<LayerMask>& below, co
         case StackRecipe::Step::Sparse:
             return under.touching().lattice();
         case StackRecipe::Step::Shape:
-            return outlineFor(picture, under.side() == 9 ? 8 : 9);
+            return outlineFor(picture, side);
         case StackRecipe::Step::Blocks:
-            return under.touching() & pillars(under.side() == 9 ? 8 : 9);
+            return under.touching() & pillars(side);
         case StackRecipe::Step::Outline:
-            return outlineFor(picture, under.side() == 9 ? 8 : 9).outline();
+            return outlineFor(picture, side).outline();
     }
     return under;
 }
@@ -104,7 +106,7 @@ std::vector<LayerMask> StackRecipe::build(const LayerMask& picture) const {
     std::vector<LayerMask> layers{baseOf(base, picture)};
     for (Step step : steps) {
         const std::int32_t side = layers.back().side() == 9 ? 8 : 9;
-        layers.push_back(stepOf(step, layers, picture) & outlineFor(picture, side));
+        layers.push_back(stepOf(step, layers, picture, side) & outlineFor(picture, side));
     }
     return layers;
 }
