@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/levels/DesignChecks.h"
+
 namespace game::levels {
 
 namespace {
@@ -32,11 +34,12 @@ double winRateAt(std::int32_t level, double progress) {
 // boards come as the breathers after each tenth level.
 LevelTarget LevelCurve::target(std::int32_t level) {
     if (level <= firstLevels)
-        return {fewestTiles, 36, 1, 2, aimedFirstLevels};
+        return {DesignChecks::fewestClassicTiles, 36, 1, 2, aimedFirstLevels};
     const double progress = static_cast<double>(level - firstLevels) / (levels - firstLevels);
     LevelTarget target;
     const bool breather = level % 10 == 1;
-    target.minTiles = static_cast<std::int32_t>(breather ? 48 + 72 * progress : fewestTiles + 18 * progress);
+    target.minTiles = static_cast<std::int32_t>(breather ? 48 + 72 * progress
+                                                         : DesignChecks::fewestClassicTiles + 18 * progress);
     target.maxTiles = static_cast<std::int32_t>(breather ? 60 + 110 * progress : 42 + 90 * progress);
     target.minLayers = std::min(6, static_cast<std::int32_t>(2 + 4.5 * progress));
     target.maxLayers = std::min(6, target.minLayers + 2);

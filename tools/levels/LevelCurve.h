@@ -21,8 +21,6 @@ public:
     LevelCurve() = delete;
 
     static constexpr std::int32_t levels = 200;
-    // Enough tiles for each of up to ten animals (Travel's most) to come at least three times.
-    static constexpr std::int32_t fewestTiles = 30;
     static constexpr double lowestWinRate = 0.25;
     static constexpr double firstLevelsWinRate = 0.95;  // levels 1 to 10
     static constexpr std::int32_t firstLevels = 10;

@@ -98,8 +98,8 @@ TunedLevel LevelTuner::tuneClassic(std::int32_t level) {
         if (designs.empty() && picturesOnly)
             continue;
         while (designs.empty()) {
-            target.minTiles =
-                    std::max(LevelCurve::fewestTiles, static_cast<std::int32_t>(target.minTiles / widening));
+            target.minTiles = std::max(DesignChecks::fewestClassicTiles,
+                                       static_cast<std::int32_t>(target.minTiles / widening));
             target.maxTiles = static_cast<std::int32_t>(target.maxTiles * widening);
             designs = generator_.classicCandidates(level, target, candidates, round);
         }
