@@ -13,7 +13,7 @@ namespace app {
 const char* const usage =
         "usage: tilesafari [--scene NAME] [--data-dir DIR] [--resources DIR] [--seed N] [--lang CODE]\n"
         "                  [--clock YYYY-MM-DDTHH:MM:SS] [--window WxH] [--headless] [--scenario FILE]\n"
-        "                  [--screenshot FILE.png]\n"
+        "                  [--screenshot FILE.png] [--help]\n"
         "                  [--autoplay classic|travel|unlimited --levels A-B [--runs N]]\n";
 
 namespace {
@@ -63,6 +63,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
         auto missing = [&] { return ParseResult{std::nullopt, option + " needs a value"}; };
         if (option == "--headless") {
             options.headless = true;
+            continue;
+        }
+        if (option == "--help") {
+            options.help = true;
             continue;
         }
         std::optional<std::string> text = value();

@@ -18,6 +18,7 @@ struct Options {
     int windowWidth = 540;
     int windowHeight = 960;
     bool headless = false;
+    bool help = false;  // print the usage and stop
     std::string scenario;
     std::string screenshot;
     // --autoplay MODE --levels A-B [--runs N]: the board modes played headless by the level bot.

@@ -13,5 +13,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tilesafari: %s\n%s", parsed.error.c_str(), app::usage);
         return 2;
     }
+    if (parsed.options->help) {
+        std::fputs(app::usage, stdout);
+        return 0;
+    }
     return app::run(*parsed.options);
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "platform/device.h"
 #include "platform/input.h"
@@ -36,6 +37,14 @@ constexpr float longestFrame = 0.1f;
 [[noreturn]] void fail(const char* what) {
     throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
 }
+
+// Without a display SDL falls back to a window nobody sees, which would run for ever; those drivers
+// count only when asked for by name.
+bool hasDisplay() {
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const bool invisible = driver == "offscreen" || driver == "dummy";
+    return !invisible || SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+}
 }  // namespace
 
 SdlBackend::SdlBackend(int width, int height) {
@@ -43,6 +52,10 @@ SdlBackend::SdlBackend(int width, int height) {
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         fail("cannot start the video system");
+    if (!hasDisplay()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error("no display to open a window on");
+    }
     window_.reset(SDL_CreateWindow("Tile Safari", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                    height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_)
