@@ -29,7 +29,7 @@ void BoardBot::begin(const BoardSight& sight) {
     for (std::size_t t = 0; t < tiles; ++t) {
         const auto above = cover_.above(static_cast<std::int32_t>(t));
         blockers_[t] = static_cast<std::int32_t>(above.size());
-        if (blockers_[t] <= reach)
+        if (blockers_[t] <= reach_)
             inReach_.push_back(static_cast<std::int32_t>(t));
         if (blockers_[t] == 1)
             ++uncovers_[static_cast<std::size_t>(above[0])];
@@ -49,7 +49,7 @@ void BoardBot::depart(std::int32_t t) {
         if (!present_[l])
             continue;
         const std::int32_t left = --blockers_[l];
-        if (left == reach)
+        if (left == reach_)
             inReach_.push_back(lower);
         if (left == 1)
             ++uncovers_[static_cast<std::size_t>(soleCoverOf(lower))];
@@ -95,7 +95,7 @@ bool BoardBot::clearingOf(std::int32_t t, Clearing& clearing) const {
             const auto end = clearing.tiles.begin() + clearing.count;
             if (std::find(clearing.tiles.begin(), end, upper) != end)
                 continue;
-            if (clearing.count == reach)
+            if (clearing.count == reach_)
                 return false;
             clearing.tiles[static_cast<std::size_t>(clearing.count++)] = upper;
         }
@@ -133,7 +133,7 @@ BoardBot::Plan BoardBot::planFor(std::int32_t animal, const BoardSight& sight) {
     Plan plan;
     std::int32_t cost = 0;
     // Covered tiles of the animal, the cheapest to uncover first, their covers taken top layer first.
-    for (std::int32_t depth = 1; depth <= reach && found < need; ++depth)
+    for (std::int32_t depth = 1; depth <= reach_ && found < need; ++depth)
         for (std::int32_t t : tiles) {
             if (found == need)
                 break;

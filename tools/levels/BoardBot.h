@@ -21,16 +21,19 @@ namespace game::levels {
 class BoardBot {
 public:
     // How many tiles lying on an animal's tiles the bot looks through: as far as a careful player looks.
-    static constexpr std::int32_t reach = 2;
+    static constexpr std::int32_t carefulReach = 2;
+    // A casual player plans only with the tiles that are free now.
+    static constexpr std::int32_t casualReach = 0;
 
-    explicit BoardBot(bool useBoosters = false) : useBoosters_(useBoosters) {}
+    explicit BoardBot(bool useBoosters = false, std::int32_t reach = carefulReach)
+        : useBoosters_(useBoosters), reach_(reach) {}
 
     // A new play: the level's geometry, read once.
     void begin(const BoardSight& sight);
     BotMove choose(const BoardSight& sight);
 
 private:
-    static constexpr std::int32_t maxSteps = 3 * reach + 3;
+    static constexpr std::int32_t maxSteps = 3 * carefulReach + 3;
     static constexpr std::size_t animalRoom = 32;
 
     struct Plan {
@@ -41,7 +44,7 @@ private:
     };
     // The tiles to take out of the way for one tile, top layer first.
     struct Clearing {
-        std::array<std::int32_t, reach> tiles{};
+        std::array<std::int32_t, carefulReach> tiles{};
         std::int32_t count = 0;
     };
 
@@ -62,11 +65,12 @@ private:
     bool queueHasPair() const;
 
     bool useBoosters_;
+    std::int32_t reach_;
     BotMove::Kind lastMove_ = BotMove::Kind::Tap;
     CoverMap cover_;
     std::vector<std::uint8_t> present_;
-    std::vector<std::int32_t> blockers_;              // tiles still on the board lying on each tile
-    std::vector<std::int32_t> inReach_;               // tiles on the board with at most `reach` tiles on them
+    std::vector<std::int32_t> blockers_;  // tiles still on the board lying on each tile
+    std::vector<std::int32_t> inReach_;   // tiles on the board with at most `reach_` tiles on them
     std::array<std::int32_t, animalRoom> waiting_{};  // per animal, tiles in the queue
     std::int32_t queued_ = 0;
     std::array<std::vector<std::int32_t>, animalRoom> byAnimal_;  // tiles in reach, per animal

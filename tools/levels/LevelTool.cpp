@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <optional>
 #include <ostream>
 
@@ -114,7 +115,7 @@ void writeRate(std::ostream& table, const WinRate& rate) {
 
 // Whether the measured levels keep the curve's promises, one line each.
 void report(std::int32_t firstLevel, const std::vector<WinRate>& classic, const std::vector<WinRate>& stacks,
-            std::ostream& out) {
+            const WinRate& lowestStack, std::ostream& out) {
     auto answer = [](bool met) { return met ? "yes" : "NO"; };
     double firstLowest = 1;
     double lowest = 1;
@@ -138,7 +139,10 @@ void report(std::int32_t firstLevel, const std::vector<WinRate>& classic, const 
         << "Unlimited median with boosters between " << LevelTuner::lowestMedian << " and "
         << LevelTuner::highestMedian << ": "
         << answer(median >= LevelTuner::lowestMedian && median <= LevelTuner::highestMedian) << " (" << median
-        << ")" << std::endl;
+        << ")\n"
+        << "no Unlimited stack below " << LevelTuner::lowestStack
+        << " with boosters: " << answer(lowestStack.rate() >= LevelTuner::lowestStack) << " (lowest "
+        << lowestStack.rate() << " over " << lowestStack.plays << " deals)" << std::endl;
 }
 
 std::ofstream openDesignLog(const std::string& path) {
@@ -190,8 +194,31 @@ int generate(const Options& options, LevelTuner& tuner, std::ostream& out, std::
     return generatePieces(options, tuner, log, out, err);
 }
 
-int measure(const Options& options, LevelTrial& trial, LevelTuner& tuner, std::ostream& out,
-            std::ostream& err) {
+// Forty deals can read a stack ten points low by chance, so the lowest few are played again at length
+// before the floor is judged; the result is the lowest of those longer measurements.
+WinRate lowestStackAtLength(const std::vector<UnlimitedSpec>& pieces, const std::vector<WinRate>& rates,
+                            const Options& options, LevelTrial& trial) {
+    constexpr std::size_t suspects = 5;
+    constexpr std::int32_t lengthFactor = 10;
+    std::vector<std::size_t> order(rates.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    const std::size_t count = std::min(suspects, order.size());
+    std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(count), order.end(),
+                      [&](std::size_t a, std::size_t b) { return rates[a].rate() < rates[b].rate(); });
+    WinRate lowest{1, 1};
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t stack = order[i];
+        const WinRate again =
+                trial.measure(LevelTuner::stackOf(pieces, options.seed, stack), TypeGame::Unlimited,
+                              options.stackDeals * lengthFactor, options.seed + 1 + stack, true);
+        if (again.rate() < lowest.rate())
+            lowest = again;
+    }
+    return lowest;
+}
+
+int measure(const Options& options, LevelTrial& trial, LevelTuner& tuner, LevelTuner& casualTuner,
+            std::ostream& out, std::ostream& err) {
     std::ofstream levels =
             openTable(options.out + "/classic.csv",
                       "level,tiles,layers,target,classic_wins,classic_plays,classic_rate,classic_low,"
@@ -227,16 +254,20 @@ int measure(const Options& options, LevelTrial& trial, LevelTuner& tuner, std::o
     std::ofstream stacks =
             openTable(options.out + "/unlimited.csv",
                       "stack,tiles,wins,plays,rate,low,high,unaided_wins,unaided_plays,unaided_rate,"
-                      "unaided_low,unaided_high");
-    const std::vector<WinRate> aided =
-            tuner.stackWinRates(pieces, options.stacks, options.stackDeals, options.seed, true);
-    const std::vector<WinRate> unaided =
-            tuner.stackWinRates(pieces, options.stacks, options.stackDeals, options.seed, false);
-    report(options.firstLevel, classicRates, aided, out);
-    for (std::size_t i = 0; i < aided.size(); ++i) {
+                      "unaided_low,unaided_high,casual_wins,casual_plays,casual_rate,casual_low,casual_high,"
+                      "casual_unaided_wins,casual_unaided_plays,casual_unaided_rate,casual_unaided_low,"
+                      "casual_unaided_high");
+    auto rates = [&](LevelTuner& player, bool boosters) {
+        return player.stackWinRates(pieces, options.stacks, options.stackDeals, options.seed, boosters);
+    };
+    const std::vector<std::vector<WinRate>> columns{rates(tuner, true), rates(tuner, false),
+                                                    rates(casualTuner, true), rates(casualTuner, false)};
+    report(options.firstLevel, classicRates, columns[0],
+           lowestStackAtLength(pieces, columns[0], options, trial), out);
+    for (std::size_t i = 0; i < columns[0].size(); ++i) {
         stacks << i + 1 << "," << tuner.stackOf(pieces, options.seed, i).lengthUnit;
-        writeRate(stacks, aided[i]);
-        writeRate(stacks, unaided[i]);
+        for (const std::vector<WinRate>& column : columns)
+            writeRate(stacks, column[i]);
         stacks << "\n";
     }
     return 0;
@@ -267,7 +298,10 @@ int LevelTool::run(const std::vector<std::string>& args) {
         std::ofstream log = openDesignLog(options->log);
         return generatePieces(*options, tuner, log, out_, err_);
     }
-    return measure(*options, trial, tuner, out_, err_);
+    // The same stacks played by a casual player, for what a person may expect of Hard.
+    LevelTrial casualTrial(table, BoardBot::casualReach);
+    LevelTuner casualTuner(casualTrial, generator, options->seed);
+    return measure(*options, trial, tuner, casualTuner, out_, err_);
 }
 
 }  // namespace game::levels

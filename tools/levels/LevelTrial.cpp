@@ -2,14 +2,13 @@
 #include "tools/levels/LevelTrial.h"
 
 #include "platform/random.h"
-#include "tools/levels/BoardBot.h"
 #include "tools/levels/UnlimitedStack.h"
 
 namespace game::levels {
 
 bool LevelTrial::playOnce(const ClassicSpec& spec, TypeGame mode, bool boosters) {
     table_.start(spec, mode);
-    BoardBot bot(boosters);
+    BoardBot bot(boosters, reach_);
     bot.begin(table_.sight());
     // Every tap takes a tile and each booster has a few uses: a play that runs longer is stuck.
     const std::size_t limit = table_.sight().tiles.size() + 64;

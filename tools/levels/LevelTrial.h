@@ -8,6 +8,7 @@
 #include "game/board/ClassicSpec.h"
 #include "game/board/UnlimitedSpec.h"
 #include "game/state/TypeGame.h"
+#include "tools/levels/BoardBot.h"
 #include "tools/levels/BotTable.h"
 #include "tools/levels/WinRate.h"
 
@@ -15,7 +16,9 @@ namespace game::levels {
 
 class LevelTrial {
 public:
-    explicit LevelTrial(BotTable& table) : table_(table) {}
+    // `reach`: how far the bot looks through the tiles lying on an animal (see BoardBot).
+    explicit LevelTrial(BotTable& table, std::int32_t reach = BoardBot::carefulReach)
+        : table_(table), reach_(reach) {}
 
     // One deal played to its end; true when the bot cleared the board.
     bool playOnce(const ClassicSpec& spec, TypeGame mode, bool boosters);
@@ -27,6 +30,7 @@ public:
 
 private:
     BotTable& table_;
+    std::int32_t reach_;
 };
 
 }  // namespace game::levels

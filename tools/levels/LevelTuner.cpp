@@ -39,11 +39,11 @@ constexpr std::int32_t rounds = 13;
 // Tile windows widen by this much while a level finds no design at all.
 constexpr double widening = 1.25;
 
-constexpr std::int32_t pieceStacks = 80;
-constexpr std::int32_t pieceDeals = 12;
+constexpr std::int32_t pieceStacks = 200;
+constexpr std::int32_t pieceDeals = 40;
 // Pieces are ranked by stacks of three of each; fewer deals than this rank them mostly by chance.
 constexpr std::int32_t aloneDeals = 96;
-constexpr double aimedMedian = 0.30;
+constexpr double aimedMedian = (LevelTuner::lowestMedian + LevelTuner::highestMedian) / 2;
 
 std::uint64_t measureSeed(std::uint64_t seed, std::uint64_t level, std::uint64_t look) {
     return DesignRandom(seed, 7000 + level, look).next();
@@ -149,24 +149,26 @@ double LevelTuner::medianOf(const std::vector<TunedPiece>& pieces) {
     std::vector<UnlimitedSpec> specs;
     for (const TunedPiece& piece : pieces)
         specs.push_back(piece.spec);
-    return medianRate(stackWinRates(specs, pieceStacks, pieceDeals, seed_, true));
+    // Other stacks and deals than a measurement with the same seed plays, so that one stays fresh.
+    return medianRate(stackWinRates(specs, pieceStacks, pieceDeals, seed_ + 1, true));
 }
 
-// Each picture with its hardest cover, the hardest pictures first; fifty neighbours further down the
-// ranking make an easier set.
+// Each picture with the cover whose stacks of three come nearest the aim, the hardest pictures first;
+// fifty neighbours further down the ranking make an easier set.
 PieceSet LevelTuner::tunePieces() {
     std::vector<TunedPiece> ranked;
     for (const Shape& shape : ShapeBook::shapes()) {
-        TunedPiece hardest;
+        TunedPiece nearest;
         for (const PieceDesign& design : PieceBook::designs(shape)) {
             const UnlimitedSpec spec = design.piece();
             const WinRate alone = trial_.measureUnlimited({spec}, aloneDeals,
                                                           measureSeed(seed_, 80000, ranked.size()), true);
-            if (hardest.shape.empty() || alone.rate() < hardest.alone.rate())
-                hardest = {design.shape, design.cover, spec, alone};
+            if (nearest.shape.empty() ||
+                std::abs(alone.rate() - aimedMedian) < std::abs(nearest.alone.rate() - aimedMedian))
+                nearest = {design.shape, design.cover, spec, alone};
         }
-        if (!hardest.shape.empty())
-            ranked.push_back(std::move(hardest));
+        if (!nearest.shape.empty())
+            ranked.push_back(std::move(nearest));
     }
     std::stable_sort(ranked.begin(), ranked.end(), [](const TunedPiece& a, const TunedPiece& b) {
         return a.alone.rate() < b.alone.rate();

@@ -55,8 +55,10 @@ public:
                                std::size_t stack);
 
     static constexpr std::int32_t pieceCount = 50;
-    static constexpr double lowestMedian = 0.15;
-    static constexpr double highestMedian = 0.45;
+    // A Hard level should be won by a careful player most of the time, and none should be a lottery.
+    static constexpr double lowestMedian = 0.85;
+    static constexpr double highestMedian = 0.92;
+    static constexpr double lowestStack = 0.6;
 
 private:
     // A design and how far its measured win rate lies from the level's aim.

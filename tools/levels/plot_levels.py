@@ -132,28 +132,41 @@ def plot_tiles(rows, path):
     chart.image.save(path)
 
 
-def plot_unlimited(rows, path):
-    rates = sorted(float(r["rate"]) for r in rows)
+def median_of(rates):
+    rates = sorted(rates)
     middle = len(rates) // 2
-    median = rates[middle] if len(rates) % 2 else (rates[middle - 1] + rates[middle]) / 2
-    bins = [0] * 10
-    for rate in rates:
-        bins[min(9, int(rate * 10))] += 1
-    chart = Chart(f"Unlimited: bot win rates of {len(rates)} random stacks, boosters in use (median {median:.0%})",
-                  (0, 1), (0, max(bins) + 1))
-    a, b = chart.point(0.15, 0), chart.point(0.45, max(bins) + 1)
+    return rates[middle] if len(rates) % 2 else (rates[middle - 1] + rates[middle]) / 2
+
+
+def plot_unlimited(rows, path):
+    """Histograms of the stacks' win rates with boosters: the careful bot and the casual player."""
+    players = [("rate", CLASSIC, "careful bot"), ("casual_rate", TRAVEL, "casual player (free tiles only)")]
+    width = 0.05
+    count = round(1 / width)
+    bins = {key: [0] * count for key, _, _ in players}
+    medians = {}
+    for key, _, _ in players:
+        rates = [float(r[key]) for r in rows]
+        medians[key] = median_of(rates)
+        for rate in rates:
+            bins[key][min(count - 1, int(rate / width + 1e-9))] += 1
+    tallest = max(max(counts) for counts in bins.values()) + 1
+    chart = Chart(f"Hard: win rates of {len(rows)} random stacks with boosters (medians "
+                  f"{medians['rate']:.0%} careful, {medians['casual_rate']:.0%} casual)", (0, 1), (0, tallest))
+    a, b = chart.point(0.85, 0), chart.point(0.92, tallest)
     chart.draw.rectangle([a[0], b[1], b[0], a[1]], fill=(235, 245, 235))
-    step = max(1, (max(bins) + 1) // 10)
-    chart.axes([i / 10 for i in range(11)], range(0, max(bins) + 2, step), "win rate of a stack", "stacks",
+    step = max(1, tallest // 10)
+    chart.axes([i / 10 for i in range(11)], range(0, tallest + 1, step), "win rate of a stack", "stacks",
                y_format="{}")
-    for i, count in enumerate(bins):
-        a, b = chart.point(i / 10 + 0.01, 0), chart.point(i / 10 + 0.09, count)
-        chart.draw.rectangle([a[0], b[1], b[0], a[1]], fill=CLASSIC)
-    px, _ = chart.point(median, 0)
-    chart.draw.line([(px, TOP), (px, HEIGHT - BOTTOM)], fill=LIMIT, width=2)
-    # Away from where most stacks stand.
-    chart.legend([(CLASSIC, "stacks"), (LIMIT, "median"), ((200, 230, 200), "aimed median, 15 % to 45 %")],
-                 "top" if median < 0.5 else "top left")
+    for side, (key, colour, _) in enumerate(players):
+        for i, stacks in enumerate(bins[key]):
+            left = i * width + width * (0.1 + 0.4 * side)
+            a, b = chart.point(left, 0), chart.point(left + width * 0.4, stacks)
+            chart.draw.rectangle([a[0], b[1], b[0], a[1]], fill=colour)
+        px, _ = chart.point(medians[key], 0)
+        chart.draw.line([(px, TOP), (px, HEIGHT - BOTTOM)], fill=colour, width=2)
+    chart.legend([(CLASSIC, players[0][2]), (TRAVEL, players[1][2]),
+                  ((200, 230, 200), "aimed median of the careful bot, 85 % to 92 %")], "top left")
     chart.image.save(path)
 
 

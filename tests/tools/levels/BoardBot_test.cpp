@@ -100,4 +100,28 @@ INSTANTIATE_TEST_SUITE_P(Boards, BotChoice,
                                                 {0, 1}}),
                          [](const testing::TestParamInfo<Choice>& info) { return info.param.name; });
 
+// The careful player uncovers the third of its waiting pair; the casual one sees only free tiles and
+// completes the three it can tap at once.
+TEST(CasualPlayer, PlansOnlyWithTheTilesThatAreFreeNow) {
+    const Choice board{"PairUnderACoverBesideAFreeThree",
+                       {{1, 3, 3, 5, true},
+                        {0, 4, 4, 2, false},
+                        {0, 0, 0, 6, true},
+                        {0, 0, 4, 7, true},
+                        {0, 0, 6, 7, true},
+                        {0, 0, 8, 7, true}},
+                       {2, 2},
+                       false,
+                       BotMove::Kind::Tap,
+                       {}};
+    const BoardSight sight = sightOf(board);
+    BoardBot careful(false, BoardBot::carefulReach);
+    careful.begin(sight);
+    EXPECT_EQ(careful.choose(sight).tile, 0);
+    BoardBot casual(false, BoardBot::casualReach);
+    casual.begin(sight);
+    const std::int32_t tapped = casual.choose(sight).tile;
+    EXPECT_TRUE(tapped >= 3 && tapped <= 5) << "tapped tile " << tapped;
+}
+
 }  // namespace
