@@ -2,7 +2,14 @@
 // clickButtonPause, clickButtonContinue and clickButtonQuit. What differs is the clock: Endless and
 // Zumbla stop time while paused, the board lets its tweens and routines run on under its panel.
 // Each controller adds its own steps (the board's sleep countdown, emptying the board, tiles tagged
-// "Unit") around these calls.
+// "Unit") around these calls:
+//
+//   void EndlessManager::clickButtonPause() { pauseMode(*panelPause, *buttonPause, PauseClock::Stops); }
+//   void EndlessManager::clickButtonQuit() {
+//       quitMode(PauseClock::Stops);
+//       for (engine::Object* tile : engine::findAllWithTag(GameStatic::TagUnit))
+//           engine::destroy(*tile);
+//   }
 #pragma once
 
 #include "platform/objects.h"

@@ -34,16 +34,17 @@ Object& pausePanel(const std::string& name, Object* parent, Vec2 place, const Pa
 EndCard endCard(const std::string& name, Object* parent, Vec2 place, const EndCardLook& look,
                 const EndButtons& buttons) {
     Object& ended = card(name, parent, place, look.title);
-    const bool twoLines = !look.note.empty();
+    const bool twoLines = !look.note.empty() || !look.noteName.empty();
     Text& headline = label(look.headlineName, &ended, {0, twoLines ? 1.2f : 0.35f}, look.headline,
                            theme::headlineLetters, theme::ink);
-    if (twoLines)
-        label({}, &ended, {0, 0.3f}, look.note, theme::noteLetters, theme::softInk);
+    Text* note =
+            twoLines ? &label(look.noteName, &ended, {0, 0.3f}, look.note, theme::noteLetters, theme::softInk)
+                     : nullptr;
     roundButton(buttons.home.name, &ended, {-2.3f, endRowY}, "Blue", "UI/iconHome")
             .addBinding(buttons.home.tap);
     pillButton(buttons.play.name, &ended, {0.9f, endRowY}, look.playColour, look.playIcon, look.playCaption)
             .addBinding(buttons.play.tap);
-    return {ended, headline};
+    return {ended, headline, note};
 }
 
 }  // namespace game::ui

@@ -34,7 +34,8 @@ struct EndCardLook {
     std::string title{};         // on the ribbon
     std::string headlineName{};  // the main line's object, named after the field that holds it
     std::string headline{};      // its text; a controller may fill it later
-    std::string note{};          // a quieter line under it; empty: the main line stands alone, lower
+    std::string note{};          // a quieter line under it (with neither, the main line stands alone, lower)
+    std::string noteName{};      // the second line's object, when a controller fills it (a score)
     std::string playColour{};    // the play pill: "UI/button" + colour, its icon and caption
     std::string playIcon{};
     std::string playCaption{};
@@ -48,6 +49,7 @@ struct EndButtons {
 struct EndCard {
     engine::Object& card;
     engine::Text& headline;
+    engine::Text* note = nullptr;  // the second line, when the card has one
 };
 
 // The card `name` at `place` (an end card usually waits above the view and slides in); the veil
