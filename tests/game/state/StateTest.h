@@ -11,8 +11,8 @@
 #include <string>
 
 #include "game/GameContent.h"
+#include "game/mode/SceneScript.h"
 #include "game/shell/HomeScene.h"
-#include "game/shell/SceneScript.h"
 #include "game/state/GameStatic.h"
 #include "platform/engine.h"
 #include "platform/objects.h"
