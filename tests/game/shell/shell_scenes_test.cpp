@@ -119,6 +119,26 @@ TEST_F(AdvertInScenes, LosePanelsCountAsOccasionsAndShowTheAdvertWhenTheyAppear)
     EXPECT_EQ(game::IntersAdsScript::IntersAdsStatic->countGameOver(), 0);
 }
 
+TEST_F(AdvertInScenes, FollowingTheAdvertOpensTheGamesStorePageAndTheGameRunsOn) {
+    for (std::int32_t level = 1; level <= 5; ++level)
+        writeClassic(level, Layers{{39, 40, 41}});
+    tap("OpenGameClassic");
+    for (int ending = 1; ending <= 5; ++ending) {
+        runFor(1);
+        tapUntilWon();
+        runFor(ending == 4 ? 11 : 1.3f);
+        if (ending < 5)
+            tap("OpenGameWithMode");
+    }
+    ASSERT_TRUE(engine::ads::shownHouseAdvert());
+    const engine::ads::HouseAdvertLayout layout = engine::ads::houseAdvertLayout(engine::screenSize());
+    steps("tapat " + std::to_string(layout.playCenter.x) + " " + std::to_string(layout.playCenter.y) +
+          "\nframes 2\n");
+    EXPECT_FALSE(engine::ads::shownHouseAdvert());
+    EXPECT_EQ(engine::device::openedUrls().back(), "market://details?id=" + engine::device::applicationId());
+    EXPECT_EQ(engine::timeScale(), 1) << "the player is back in the game";
+}
+
 // ---- the back key ----
 
 // A returning player's saves, so the home screen opens on its menu.
