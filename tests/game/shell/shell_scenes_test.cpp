@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -47,6 +48,19 @@ protected:
     }
 
     static const json& pacer(const json& dump) { return dump["shell"]["pacer"]; }
+
+    // Five levels played to their end from the home screen, each the next or the same again from its
+    // end panel; the player stays on the fourth end panel until the advert it requested may show.
+    void fiveEndings(const std::function<void()>& playToTheEnd) {
+        tap("OpenGameClassic");
+        for (int ending = 1; ending <= 5; ++ending) {
+            runFor(1);
+            playToTheEnd();
+            runFor(ending == 4 ? 11 : 1.3f);
+            if (ending < 5)
+                tap("OpenGameWithMode");
+        }
+    }
 
     // Seven free tiles, no animal more than twice: the tray fills without a match.
     void loseTheLevel() {
@@ -104,14 +118,7 @@ TEST_F(AdvertInScenes, TheFifthEndPanelShowsTheHouseAdvertAndTheGameStandsStillU
 
 TEST_F(AdvertInScenes, LosePanelsCountAsOccasionsAndShowTheAdvertWhenTheyAppear) {
     writeClassic(1, Layers{test::firstCells(36)});
-    tap("OpenGameClassic");
-    for (int ending = 1; ending <= 5; ++ending) {
-        runFor(1);
-        loseTheLevel();
-        runFor(ending == 4 ? 11 : 1.3f);
-        if (ending < 5)
-            tap("OpenGameWithMode");
-    }
+    fiveEndings([this] { loseTheLevel(); });
     runFrames(2);
     EXPECT_TRUE(shown("panelLose"));
     EXPECT_TRUE(engine::ads::shownHouseAdvert());
@@ -122,14 +129,7 @@ TEST_F(AdvertInScenes, LosePanelsCountAsOccasionsAndShowTheAdvertWhenTheyAppear)
 TEST_F(AdvertInScenes, FollowingTheAdvertOpensTheGamesStorePageAndTheGameRunsOn) {
     for (std::int32_t level = 1; level <= 5; ++level)
         writeClassic(level, Layers{{39, 40, 41}});
-    tap("OpenGameClassic");
-    for (int ending = 1; ending <= 5; ++ending) {
-        runFor(1);
-        tapUntilWon();
-        runFor(ending == 4 ? 11 : 1.3f);
-        if (ending < 5)
-            tap("OpenGameWithMode");
-    }
+    fiveEndings([this] { tapUntilWon(); });
     ASSERT_TRUE(engine::ads::shownHouseAdvert());
     const engine::ads::HouseAdvertLayout layout = engine::ads::houseAdvertLayout(engine::screenSize());
     steps("tapat " + std::to_string(layout.playCenter.x) + " " + std::to_string(layout.playCenter.y) +
