@@ -20,8 +20,13 @@ struct Fault {
     std::string message;
 };
 
+void printDump(std::ostream& out) {
+    out << dumpState().dump() << '\n' << std::flush;
+}
+
+// No frame follows the one in which the game quit.
 void runFrames(engine::Engine& engine, long count) {
-    for (long i = 0; i < count; ++i)
+    for (long i = 0; i < count && !engine.quitRequested(); ++i)
         engine.frame(scenarioFrame);
 }
 
@@ -94,7 +99,7 @@ void runStep(const std::string& step, std::istringstream& words, engine::Engine&
         engine::input::backKey();
         runFrames(engine, 1);
     } else if (step == "dump") {
-        out << dumpState().dump() << '\n' << std::flush;
+        printDump(out);
     } else if (step == "screenshot") {
         std::string file;
         if (!(words >> file))
@@ -124,6 +129,11 @@ int runScenario(const std::string& text, const std::string& name, engine::Engine
         } catch (const Fault& fault) {
             err << name << ":" << lineNumber << ": " << fault.message << '\n';
             return 2;
+        }
+        // The game quit as a player would see it end: the steps after it never happen.
+        if (engine.quitRequested()) {
+            printDump(out);
+            return 0;
         }
     }
     return 0;

@@ -4,6 +4,7 @@
 #include "game/board/rules/BoardContent.h"
 #include "game/board/scene/GameClassicScene.h"
 #include "game/shell/HomeScene.h"
+#include "game/shell/ShellContent.h"
 #include "game/state/StateContent.h"
 
 namespace game {
@@ -13,6 +14,7 @@ void registerGameContent() {
     registerBoardContent();
     registerGameClassicScene();
     registerHomeScene();
+    registerShellContent();
 }
 
 }  // namespace game

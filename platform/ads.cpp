@@ -70,10 +70,13 @@ public:
         state().shown = nullptr;
         queue(onClosed);
     }
+    // The store page opens beside the game, so the player is back at once: as an SDK reports an
+    // advert closed when the player returns from it, this one closes right after leaving.
     void leave() {
         state().shown = nullptr;
         device::openUrl("market://details?id=" + device::applicationId());
         queue(onLeavingApplication);
+        queue(onClosed);
     }
 
 private:

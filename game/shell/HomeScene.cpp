@@ -1,6 +1,7 @@
 // The scene "Home": fitted camera, random background, the start-up loader, the sound and music
-// players, the title, the menu (five modes with their progress, rate, share and the two switches),
-// the first-run tutorial panel and the controller that brings them to life.
+// players, the advert pacer (here first, as every run starts here) and the back key, the title, the menu
+// (five modes with their progress, rate, share and the two switches), the first-run tutorial panel and the
+// controller that brings them to life.
 #include "game/shell/HomeScene.h"
 
 #include <array>
@@ -12,6 +13,7 @@
 #include "game/mode/SceneScript.h"
 #include "game/screen/GameSettingDataScript.h"
 #include "game/shell/HomeManagerScript.h"
+#include "game/shell/ShellPieces.h"
 #include "game/shell/fx/HomeFx.h"
 #include "game/shell/fx/ParentTint.h"
 #include "game/state/AudioStatic.h"
@@ -251,6 +253,8 @@ Object& buildPanelTutorial(Object& panelTop) {
 void buildHome() {
     ui::cameraAndBackground<GameSettingDataScript>();
     addLoaderAndPlayers();
+    addAdvertPacer();
+    addBackKey();
 
     auto& scene = ui::node("SceneScript", nullptr).add<SceneScript>();
     auto& home = ui::node("HomeManagerScript", nullptr).add<HomeManagerScript>();

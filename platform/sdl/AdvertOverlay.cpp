@@ -1,5 +1,6 @@
-// Draws the house advert. Every size is a multiple of the play button's, which the advert's layout
-// already scales with the screen, so the card looks the same in a small window and on a phone.
+// Draws the house advert. Every place and size is given in pixels of the 1080 × 1920 reference
+// screen and scaled by the play button, which the advert's layout already fits to the screen, so the
+// advert looks the same in a small window and on a phone; only the backdrop covers the whole screen.
 #include "platform/sdl/AdvertOverlay.h"
 
 #include <SDL.h>
@@ -14,32 +15,37 @@
 namespace engine::sdl {
 
 namespace {
-constexpr Uint8 backdropOpacity = 190;
-constexpr float cardWidthInButtons = 1.5f;  // of the play button's width
-constexpr float cardMarginBelowButton = 0.4f;
-// The five animals along the card, each a picture "Animal/<n>".
-constexpr std::array<int, 5> cardAnimals{4, 16, 27, 39, 52};
-constexpr float animalSize = 0.8f;
-constexpr float animalGap = 0.15f;
-constexpr float logoWidthInButtons = 1.2f;
-constexpr float headingPixels = 0.29f;
-constexpr float taglinePixels = 0.24f;
-constexpr float playTextPixels = 0.36f;
-constexpr float playTextLift = 0.04f;  // the button's shadow sits below its face
-// Where the parts stand, as fractions of the card's height above the play button.
-constexpr float logoAt = 0.2f;
-constexpr float animalsAt = 0.5f;
-constexpr float headingAt = 0.73f;
-constexpr float taglineAt = 0.83f;
+constexpr float referencePlayHeight = 170;  // the play button's height on the reference screen
+// Heights of the parts' centres above the play button's centre, and their sizes, in reference pixels.
+constexpr float logoAbove = 1250;
+constexpr float logoWidth = 720;
+constexpr float pictureAbove = 728;
+constexpr float pictureWidth = 960;
+constexpr float headingAbove = 233;
+constexpr float headingPixels = 84;
+constexpr float taglineAbove = 148;
+constexpr float taglinePixels = 44;
+constexpr float footnoteBelow = 150;
+constexpr float footnotePixels = 40;
+constexpr float textWidth = 960;
+constexpr Vec2 adTagSize{118, 64};
+constexpr float adTagPixels = 36;
+constexpr float playTextPixels = 66;
+constexpr float playIconWidth = 64;
+constexpr float playIconLeft = 90;  // of the button's centre
+constexpr float playTextRight = 36;
+constexpr float faceLift = 8;  // the lower edge of a button sits below its face
 constexpr SDL_Color white{255, 255, 255, 255};
-constexpr SDL_Color headingColor{84, 60, 140, 255};
-constexpr SDL_Color taglineColor{120, 105, 140, 255};
+constexpr SDL_Color skyShadow{16, 52, 120, 150};
+constexpr SDL_Color buttonShadow{31, 107, 50, 150};
+constexpr SDL_Color adTagInk{90, 60, 10, 255};
+constexpr SDL_Color sandInk{150, 88, 24, 255};
 // The ring that waits for the close button, in parts of its radius; it turns once a second.
 constexpr float ringRadius = 0.6f;
 constexpr float ringThickness = 0.14f;
 constexpr float ringSweepDegrees = 270;
 constexpr int ringSegments = 24;
-constexpr SDL_Color ringGrey{150, 150, 150, 255};
+constexpr SDL_Color ringInk{40, 70, 130, 255};  // reads on the sky and on a cloud
 constexpr float closeIconSize = 1.1f;
 // Stretched pictures keep this much of their shorter side at each end; only the plain middle grows.
 constexpr float keptEnd = 0.45f;
@@ -51,14 +57,6 @@ int toPixel(float value) {
 SDL_Rect rectAround(Vec2 center, Vec2 size) {
     return {toPixel(center.x - size.x / 2), toPixel(center.y - size.y / 2), toPixel(size.x), toPixel(size.y)};
 }
-
-// The card is centred on the screen and reaches just below the play button.
-SDL_Rect cardRect(const ads::HouseAdvertLayout& layout, Vec2 screenPixels) {
-    float bottom = layout.playCenter.y + layout.playSize.y * (0.5f + cardMarginBelowButton);
-    float height = 2 * std::max(bottom - screenPixels.y / 2, 0.0f);
-    return rectAround({screenPixels.x / 2, screenPixels.y / 2},
-                      {layout.playSize.x * cardWidthInButtons, height});
-}
 }  // namespace
 
 AdvertOverlay::AdvertOverlay(SDL_Renderer* renderer, TextureCache& pictures, TextCache& texts)
@@ -69,49 +67,60 @@ void AdvertOverlay::draw(Vec2 screenPixels) {
     if (!shown)
         return;
     ads::HouseAdvertLayout layout = ads::houseAdvertLayout(screenPixels);
+    float unit = layout.playSize.y / referencePlayHeight;
     drawBackdrop(screenPixels);
-    drawCard(cardRect(layout, screenPixels), layout);
-    drawPlayButton(layout);
+    drawPoster(layout, unit);
+    drawPlayButton(layout, unit);
+    drawAdTag(layout, unit);
     if (shown->canClose)
         drawCloseButton(layout);
     else
         drawWaitingRing(layout, shown->secondsShown);
 }
 
+// The backdrop covers the screen, cut at the sides of a tall screen and at the top and bottom of a
+// wide one; dark under it in case its picture is missing.
 void AdvertOverlay::drawBackdrop(Vec2 screenPixels) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, backdropOpacity);
+    SDL_SetRenderDrawColor(renderer_, 20, 40, 80, 255);
     SDL_Rect screen{0, 0, toPixel(screenPixels.x), toPixel(screenPixels.y)};
     SDL_RenderFillRect(renderer_, &screen);
+    const TextureCache::Picture* picture = pictures_.get(resourcesFolder() + "/Advert/backdrop.png");
+    if (!picture)
+        return;
+    float scale = std::max(screenPixels.x / picture->width, screenPixels.y / picture->height);
+    SDL_Rect destination = rectAround({screenPixels.x / 2, screenPixels.y / 2},
+                                      {picture->width * scale, picture->height * scale});
+    tint(picture->texture.get(), white);
+    SDL_RenderCopy(renderer_, picture->texture.get(), nullptr, &destination);
 }
 
-void AdvertOverlay::drawCard(const SDL_Rect& card, const ads::HouseAdvertLayout& layout) {
-    drawStretched("UI/panel", card);
-    float button = layout.playSize.y;
-    float centerX = layout.playCenter.x;
-    float above = layout.playCenter.y - button / 2 - static_cast<float>(card.y);
-    auto at = [&](float fraction) { return static_cast<float>(card.y) + above * fraction; };
-    drawPicture("Home/logo", {centerX, at(logoAt)}, layout.playSize.x * logoWidthInButtons);
-
-    float step = button * (animalSize + animalGap);
-    float firstX = centerX - step * (cardAnimals.size() - 1) / 2;
-    for (std::size_t i = 0; i < cardAnimals.size(); ++i)
-        drawPicture("Animal/" + std::to_string(cardAnimals[i]), {firstX + step * i, at(animalsAt)},
-                    button * animalSize);
-
-    int wrap = toPixel(card.w * 0.9f);
-    drawLine("Travel the world in 27 countries", button * headingPixels, {centerX, at(headingAt)}, wrap,
-             headingColor);
-    drawLine("Match three, clear the board!", button * taglinePixels, {centerX, at(taglineAt)}, wrap,
-             taglineColor);
+// Across from the close button, as every advert says what it is.
+void AdvertOverlay::drawAdTag(const ads::HouseAdvertLayout& layout, float unit) {
+    Vec2 center{layout.playCenter.x * 2 - layout.closeCenter.x, layout.closeCenter.y};
+    drawStretched("UI/buttonYellow", rectAround(center, {adTagSize.x * unit, adTagSize.y * unit}));
+    drawLine("Ad", adTagPixels * unit, {center.x, center.y - faceLift / 2 * unit}, 0, adTagInk);
 }
 
-void AdvertOverlay::drawPlayButton(const ads::HouseAdvertLayout& layout) {
+void AdvertOverlay::drawPoster(const ads::HouseAdvertLayout& layout, float unit) {
+    float x = layout.playCenter.x;
+    auto above = [&](float reference) { return Vec2{x, layout.playCenter.y - reference * unit}; };
+    drawPicture("Advert/travel", above(pictureAbove), pictureWidth * unit);
+    drawPicture("Home/logo", above(logoAbove), logoWidth * unit);
+    int wrap = toPixel(textWidth * unit);
+    drawShadowedLine("Travel the world!", headingPixels * unit, above(headingAbove), wrap, skyShadow);
+    drawShadowedLine("Match the sights of 27 countries", taglinePixels * unit, above(taglineAbove), wrap,
+                     skyShadow);
+    drawLine("Free to play · Travel mode of Tile Safari", footnotePixels * unit, above(-footnoteBelow), wrap,
+             sandInk);
+}
+
+void AdvertOverlay::drawPlayButton(const ads::HouseAdvertLayout& layout, float unit) {
     drawStretched("UI/buttonGreen", rectAround(layout.playCenter, layout.playSize));
-    float button = layout.playSize.y;
-    drawLine("Play now", button * playTextPixels,
-             {layout.playCenter.x, layout.playCenter.y - button * playTextLift}, toPixel(layout.playSize.x),
-             white);
+    Vec2 face{layout.playCenter.x, layout.playCenter.y - faceLift * unit};
+    drawPicture("UI/iconPlay", {face.x - playIconLeft * unit, face.y}, playIconWidth * unit);
+    drawShadowedLine("Play", playTextPixels * unit, {face.x + playTextRight * unit, face.y},
+                     toPixel(layout.playSize.x), buttonShadow);
 }
 
 void AdvertOverlay::drawCloseButton(const ads::HouseAdvertLayout& layout) {
@@ -130,11 +139,11 @@ void AdvertOverlay::drawWaitingRing(const ads::HouseAdvertLayout& layout, float 
         float angle = start + sweep * static_cast<float>(i) / ringSegments;
         SDL_FPoint along{std::cos(angle), std::sin(angle)};
         vertices[2 * i] = {{layout.closeCenter.x + along.x * outer, layout.closeCenter.y + along.y * outer},
-                           ringGrey,
+                           ringInk,
                            {}};
         vertices[2 * i + 1] = {
                 {layout.closeCenter.x + along.x * inner, layout.closeCenter.y + along.y * inner},
-                ringGrey,
+                ringInk,
                 {}};
     }
     std::array<int, ringSegments * 6> indices{};
@@ -180,6 +189,12 @@ void AdvertOverlay::drawStretched(const std::string& path, const SDL_Rect& desti
             SDL_RenderCopy(renderer_, picture->texture.get(), &source, &piece);
         }
     }
+}
+
+void AdvertOverlay::drawShadowedLine(const std::string& text, float pixels, Vec2 center, int wrapPixels,
+                                     const SDL_Color& shadow) {
+    drawLine(text, pixels, {center.x + pixels * 0.04f, center.y + pixels * 0.07f}, wrapPixels, shadow);
+    drawLine(text, pixels, center, wrapPixels, white);
 }
 
 void AdvertOverlay::drawLine(const std::string& text, float pixels, Vec2 center, int wrapPixels,

@@ -1,5 +1,6 @@
-// The house advert: a dark backdrop over the whole screen, a card with the game's pictures and its
-// play button, and the close button once it may be pressed (a spinning grey ring until then).
+// The house advert, full screen: an advert for the game's Travel mode. The travel backdrop covers
+// the screen; over it stand the "Ad" tag, the title, the mode's picture, its lines, the play button,
+// and the close button once it may be pressed (a spinning ring until then).
 #pragma once
 
 #include <string>
@@ -24,8 +25,9 @@ public:
 
 private:
     void drawBackdrop(Vec2 screenPixels);
-    void drawCard(const SDL_Rect& card, const ads::HouseAdvertLayout& layout);
-    void drawPlayButton(const ads::HouseAdvertLayout& layout);
+    void drawAdTag(const ads::HouseAdvertLayout& layout, float unit);
+    void drawPoster(const ads::HouseAdvertLayout& layout, float unit);
+    void drawPlayButton(const ads::HouseAdvertLayout& layout, float unit);
     void drawCloseButton(const ads::HouseAdvertLayout& layout);
     void drawWaitingRing(const ads::HouseAdvertLayout& layout, float secondsShown);
 
@@ -34,6 +36,9 @@ private:
     // A resource picture filling `destination`, its rounded ends kept and only its middle stretched.
     void drawStretched(const std::string& path, const SDL_Rect& destination);
     void drawLine(const std::string& text, float pixels, Vec2 center, int wrapPixels, const SDL_Color& color);
+    // White letters over a soft dark copy of themselves, for lines on the bright sky.
+    void drawShadowedLine(const std::string& text, float pixels, Vec2 center, int wrapPixels,
+                          const SDL_Color& shadow);
 
     SDL_Renderer* renderer_;
     TextureCache& pictures_;

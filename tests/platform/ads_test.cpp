@@ -65,7 +65,7 @@ TEST(HouseAdvert, TheCloseButtonWorksOnlyAfterItAppears) {
     EXPECT_EQ(ad.events, (std::vector<std::string>{"opening", "closed"}));
 }
 
-TEST(HouseAdvert, ThePlayButtonLeavesForTheStorePage) {
+TEST(HouseAdvert, ThePlayButtonLeavesForTheStorePageAndTheAdvertClosesAsThePlayerComesBack) {
     Advert ad;
     engine::device::loadSettings(R"({"applicationId":"com.example.tiles"})");
     ad.advert->load();
@@ -73,7 +73,7 @@ TEST(HouseAdvert, ThePlayButtonLeavesForTheStorePage) {
     ad.advert->show();
     ad.press(ad.layout().playCenter);
     ad.run(frame);
-    EXPECT_EQ(ad.events, (std::vector<std::string>{"opening", "leaving"}));
+    EXPECT_EQ(ad.events, (std::vector<std::string>{"opening", "leaving", "closed"}));
     EXPECT_EQ(engine::device::openedUrls().back(), "market://details?id=com.example.tiles");
 }
 

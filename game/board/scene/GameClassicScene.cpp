@@ -13,6 +13,7 @@
 #include "game/board/win/PrefabWin.h"
 #include "game/mode/SceneScript.h"
 #include "game/screen/HandleCameraScript.h"
+#include "game/shell/ShellPieces.h"
 #include "game/ui/Kit.h"
 #include "platform/drawing.h"
 #include "platform/input.h"
@@ -133,6 +134,7 @@ void buildPausePanel(ClassicManager& manager, SceneScript& scenes) {
 
 void buildWinPanel(Classic_PanelWinLose& presenter, ClassicManager& manager, SceneScript& scenes) {
     Object& panel = ui::veiledPanel("panelWin", nullptr);
+    addAdvertTriggers(panel);
     presenter.prefabWinPosition = ui::node("prefabWinPosition", &panel);
     ui::EndCard won = ui::endCard("panelWinMovement", &panel, {0, cardWaitY},
                                   {.title = "Well done!",
@@ -152,6 +154,7 @@ void buildWinPanel(Classic_PanelWinLose& presenter, ClassicManager& manager, Sce
 
 void buildLosePanel(Classic_PanelWinLose& presenter, ClassicManager& manager, SceneScript& scenes) {
     Object& panel = ui::veiledPanel("panelLose", nullptr);
+    addAdvertTriggers(panel);
     ui::EndCard lost = ui::endCard("panelLoseMovement", &panel, {0, cardWaitY},
                                    {.title = "Oh no!",
                                     .headlineName = "textFailed",
@@ -169,6 +172,8 @@ void buildLosePanel(Classic_PanelWinLose& presenter, ClassicManager& manager, Sc
 
 void buildGameClassic() {
     ui::cameraAndBackground<HandleCameraScript>();
+    addAdvertPacer();
+    addBackKey();
     auto& scenes = ui::node("SceneScript", nullptr).add<SceneScript>();
     auto& manager = ui::node("ClassicManager", nullptr).add<ClassicManager>();
     manager.sceneScript = scenes;

@@ -1,0 +1,39 @@
+// Counting back presses, the toast in the player's language and the quit.
+#include "game/shell/ButtonBackManager.h"
+
+#include "platform/device.h"
+#include "platform/input.h"
+#include "platform/scenes.h"
+#include "platform/toast.h"
+
+namespace game {
+
+void ButtonBackManager::awake() {
+    const std::string language = engine::device::systemLanguage();
+    if (language == "vi")
+        toastTxt = "Bấm lần nữa để thoát";  // precomposed letters
+    else if (language == "ja")
+        toastTxt = "もう一回戻るボタンを押してください。";
+}
+
+// Each press starts its own half-second window; the quit needs an earlier press still inside one.
+void ButtonBackManager::update() {
+    if (!engine::input::backKeyDown())
+        return;
+    ShowToastMessage();
+    ++click;
+    startRoutine(ClickTime());
+    if (click >= 2)
+        engine::quitApplication();
+}
+
+engine::Routine ButtonBackManager::ClickTime() {
+    co_await engine::wait(clickWindowSeconds);
+    click = 0;
+}
+
+void ButtonBackManager::ShowToastMessage() {
+    engine::toast::show(toastTxt, toastSeconds);
+}
+
+}  // namespace game

@@ -1,0 +1,34 @@
+// The back key: every press shows a toast asking for a second press, and a second press within half
+// a second of game time quits the game. It never changes the scene. Each scene carries its own copy.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/objects.h"
+#include "platform/timing.h"
+
+namespace game {
+
+class ButtonBackManager : public engine::Script {
+public:
+    // Chooses the toast's text by the system language.
+    void awake() override;
+    void update() override;
+
+    // Read by the scenario dump and the tests.
+    std::int32_t clicks() const { return click; }
+    const std::string& toastText() const { return toastTxt; }
+
+private:
+    engine::Routine ClickTime();
+    void ShowToastMessage();
+
+    static constexpr float clickWindowSeconds = 0.5f;
+    static constexpr float toastSeconds = 2;  // as long as a short system toast
+
+    std::int32_t click = 0;
+    std::string toastTxt = "Please click BACK again to exit";
+};
+
+}  // namespace game

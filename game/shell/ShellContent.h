@@ -1,0 +1,8 @@
+// The "shell" section of the scenario dump.
+#pragma once
+
+namespace game {
+
+void registerShellContent();
+
+}  // namespace game
