@@ -114,13 +114,14 @@ bool MatrixStatic::check_Square_Matrix(std::int32_t matrix, std::int32_t x, std:
 }
 
 bool MatrixStatic::hasUnitAbove(std::int32_t matrix, std::int32_t x, std::int32_t y) {
-    for (std::int32_t above = matrix + 1; above < ClassicSpec::layerCount; ++above) {
-        bool covered =
-                sameParity(above, matrix) ? check_At_Matrix(above, x, y) : check_Square_Matrix(above, x, y);
-        if (covered)
-            return true;
-    }
-    return false;
+    return coveringLayers(matrix, x, y) > 0;
+}
+
+std::int32_t MatrixStatic::coveringLayers(std::int32_t matrix, std::int32_t x, std::int32_t y) {
+    std::int32_t layers = 0;
+    for (std::int32_t above = matrix + 1; above < ClassicSpec::layerCount; ++above)
+        layers += sameParity(above, matrix) ? check_At_Matrix(above, x, y) : check_Square_Matrix(above, x, y);
+    return layers;
 }
 
 void MatrixStatic::setActiveUnit(std::int32_t matrix, std::int32_t x, std::int32_t y) {
@@ -128,7 +129,11 @@ void MatrixStatic::setActiveUnit(std::int32_t matrix, std::int32_t x, std::int32
 }
 
 void MatrixStatic::active_At_UnitWith_AbovePosition(std::int32_t matrix, std::int32_t x, std::int32_t y) {
-    if (hasUnitAt(matrix, x, y) && !hasUnitAbove(matrix, x, y))
+    if (!hasUnitAt(matrix, x, y))
+        return;
+    if (hasUnitAbove(matrix, x, y))
+        unitOf(*objects(matrix).at(x, y)).showCoverDepth();
+    else
         setActiveUnit(matrix, x, y);
 }
 

@@ -79,10 +79,13 @@ public:
     static bool check_Square_Matrix(std::int32_t matrix, std::int32_t x, std::int32_t y);
     // Whether any higher layer holds a tile overlapping (matrix; x, y): the tile is covered.
     static bool hasUnitAbove(std::int32_t matrix, std::int32_t x, std::int32_t y);
+    // How many higher layers hold a tile overlapping (matrix; x, y): how deep the tile lies.
+    static std::int32_t coveringLayers(std::int32_t matrix, std::int32_t x, std::int32_t y);
     static void setActiveUnit(std::int32_t matrix, std::int32_t x, std::int32_t y);
     static void active_At_UnitWith_AbovePosition(std::int32_t matrix, std::int32_t x, std::int32_t y);
     static void active_Square_UnitWith_AbovePosition(std::int32_t matrix, std::int32_t x, std::int32_t y);
-    // After a tile left (matrix; x, y): frees the tiles it overlapped that nothing else covers.
+    // After a tile left (matrix; x, y): frees the tiles it overlapped that nothing else covers; those
+    // still covered show their new depth.
     static void activeAllUnitsBelow(std::int32_t matrix, std::int32_t x, std::int32_t y);
 
     // ---- queue, matching, end of level ----

@@ -6,9 +6,18 @@
 #include "game/board/rules/MatrixStatic.h"
 #include "game/state/AudioStatic.h"
 #include "game/state/GameStatic.h"
+#include "platform/timing.h"
 #include "platform/tween.h"
 
 namespace game {
+
+engine::Color UnitScript::coverShade(std::int32_t coveringLayers) {
+    constexpr float deeperLayer = 0.85f;
+    float grey = GameStatic::colorFade.r;
+    for (std::int32_t layer = 1; layer < coveringLayers; ++layer)
+        grey *= deeperLayer;
+    return {grey, grey, grey, GameStatic::colorFade.a};
+}
 
 void UnitScript::start() {
     background->sprite = GameStatic::getBackgroundUnit();
@@ -32,13 +41,32 @@ void UnitScript::clickUnit() {
     AudioStatic::tell(&AudioStatic::playAudioTapUnit);
 }
 
+void UnitScript::onPointerDown() {
+    constexpr float swing = 7;  // degrees each way
+    constexpr float step = 0.06f;
+    const bool covered = !canvasGroup->interactable && MatrixStatic::hasUnitAt(matrix, x, y);
+    if (!covered || engine::time() < shakeEnds_)
+        return;
+    shakeEnds_ = engine::time() + 4 * step;
+    engine::tween::rotate(object(), swing, step);
+    engine::tween::rotate(object(), -swing, 2 * step).delay(step);
+    engine::tween::rotate(object(), 0, step).delay(3 * step);
+}
+
 void UnitScript::canNotClick() {
     canvasGroup->interactable = false;
 }
 
 void UnitScript::fadeUnit() {
-    spriteAnimal->color = GameStatic::colorFade;
-    background->color = GameStatic::colorFade;
+    const engine::Color shade = coverShade(MatrixStatic::coveringLayers(matrix, x, y));
+    spriteAnimal->color = shade;
+    background->color = shade;
+}
+
+void UnitScript::showCoverDepth() {
+    const engine::Color shade = coverShade(MatrixStatic::coveringLayers(matrix, x, y));
+    engine::tween::color(*spriteAnimal, shade, GameStatic::timeMoveToQueue);
+    engine::tween::color(*background, shade, GameStatic::timeMoveToQueue);
 }
 
 void UnitScript::setClickable() {

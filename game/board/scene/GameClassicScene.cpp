@@ -10,6 +10,7 @@
 #include "game/board/scene/ButtonRefreshScript.h"
 #include "game/board/scene/ClassicManager.h"
 #include "game/board/scene/Classic_PanelWinLose.h"
+#include "game/board/scene/TrayWarning.h"
 #include "game/board/win/PrefabWin.h"
 #include "game/mode/SceneScript.h"
 #include "game/screen/HandleCameraScript.h"
@@ -85,7 +86,7 @@ void buildBoard(ClassicManager& manager) {
 
 Object& buildTray() {
     Object& tray = ui::node("panelQueue", nullptr, {0, trayY});
-    ui::addPicture(tray, "UI/tray", traySize);
+    tray.add<TrayWarning>().tray = ui::addPicture(tray, "UI/tray", traySize);
     return tray;
 }
 

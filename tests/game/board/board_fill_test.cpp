@@ -95,8 +95,8 @@ TEST_F(Creating, ATileCreatedUnderAnotherIsGreyAndTheOthersFree) {
     EXPECT_FALSE(isFree(1, 0, 0)) << "under (5; 0, 0)";
     EXPECT_FALSE(isFree(0, 0, 0)) << "under (1; 0, 0)";
     EXPECT_FALSE(isFree(0, 8, 8)) << "under (5; 7, 7)";
-    EXPECT_EQ(unit(0, 0, 0).background->color, game::GameStatic::colorFade);
-    EXPECT_EQ(unit(0, 0, 0).spriteAnimal->color, game::GameStatic::colorFade);
+    EXPECT_EQ(unit(0, 0, 0).background->color, game::UnitScript::coverShade(2)) << "under layers 1 and 5";
+    EXPECT_EQ(unit(0, 0, 0).spriteAnimal->color, game::UnitScript::coverShade(2));
     EXPECT_TRUE(isFree(3, 1, 1));
     EXPECT_TRUE(isFree(5, 0, 0));
     EXPECT_EQ(unit(3, 1, 1).spriteAnimal->color, engine::Color::white());

@@ -103,10 +103,11 @@ TEST(Overlap, CellsOutsideALayerHoldNoTile) {
 
 class Freeing : public testing::Test, protected test::BoardKit {
 protected:
-    void expectGrey(std::int32_t matrix, std::int32_t x, std::int32_t y) {
+    // Covered, greyed by how many layers lie on it.
+    void expectGrey(std::int32_t matrix, std::int32_t x, std::int32_t y, std::int32_t coveringLayers = 1) {
         EXPECT_FALSE(isFree(matrix, x, y));
-        EXPECT_EQ(unit(matrix, x, y).spriteAnimal->color, game::GameStatic::colorFade);
-        EXPECT_EQ(unit(matrix, x, y).background->color, game::GameStatic::colorFade);
+        EXPECT_EQ(unit(matrix, x, y).spriteAnimal->color, game::UnitScript::coverShade(coveringLayers));
+        EXPECT_EQ(unit(matrix, x, y).background->color, game::UnitScript::coverShade(coveringLayers));
     }
     void expectWhite(std::int32_t matrix, std::int32_t x, std::int32_t y) {
         EXPECT_TRUE(isFree(matrix, x, y));
@@ -120,7 +121,7 @@ TEST_F(Freeing, TheWorkedExampleFreesEachTileWhenItsLastCoverLeaves) {
     expectWhite(2, 3, 4);
     expectGrey(1, 3, 3);
     expectGrey(1, 2, 4);
-    expectGrey(0, 3, 4);
+    expectGrey(0, 3, 4, 2);
 
     tap(2, 3, 4);
     EXPECT_TRUE(isFree(1, 2, 4));

@@ -35,6 +35,26 @@ TEST_F(Tile, EveryTileOfALevelShowsTheLevelsBackgroundPlateFromItsFirstFrame) {
     EXPECT_EQ(unit(0, 4, 4).background->sprite->path, "BackgroundUnit/1");
 }
 
+TEST_F(Tile, ACoveredTileTappedShakesSilentlyAndStaysOnTheBoard) {
+    fill({{0, 4, 4, 1}, {1, 3, 3, 2}});
+    engine::Object& covered = tile(0, 4, 4);
+    tapOnScreen(covered);
+    runFor(0.05f);
+    EXPECT_NE(covered.local().rotation, 0) << "mid-shake";
+    EXPECT_EQ(valueAt(0, 4, 4), 1);
+    EXPECT_EQ(queue()[0], 0);
+    EXPECT_TRUE(sounds().empty());
+    runFor(0.3f);
+    EXPECT_FLOAT_EQ(covered.local().rotation, 0) << "back upright";
+
+    engine::Object& taken = tile(1, 3, 3);
+    tapOnScreen(taken);
+    runFor(GameStatic::timeMoveFast);
+    tapOnScreen(taken);
+    runFor(0.05f);
+    EXPECT_EQ(taken.local().rotation, 0) << "a tile in the queue never shakes";
+}
+
 TEST_F(Tile, AFreeTileTappedOnScreenFliesToTheQueueWithTheTapSound) {
     fill({{0, 4, 4, 1}, {0, 0, 0, 2}, {0, 8, 8, 2}});
     tapOnScreen(tile(0, 4, 4));
