@@ -11,6 +11,7 @@
 #include "game/board/scene/ClassicManager.h"
 #include "game/board/scene/Classic_PanelWinLose.h"
 #include "game/board/scene/TrayWarning.h"
+#include "game/board/scene/WinStars.h"
 #include "game/board/win/PrefabWin.h"
 #include "game/mode/SceneScript.h"
 #include "game/screen/HandleCameraScript.h"
@@ -133,7 +134,7 @@ void buildPausePanel(ClassicManager& manager, SceneScript& scenes) {
              .replay = leaving("OpenGameWithMode", manager, &SceneScript::OpenGameWithMode, scenes)});
 }
 
-void buildWinPanel(Classic_PanelWinLose& presenter, ClassicManager& manager, SceneScript& scenes) {
+WinStars& buildWinPanel(Classic_PanelWinLose& presenter, ClassicManager& manager, SceneScript& scenes) {
     Object& panel = ui::veiledPanel("panelWin", nullptr);
     addAdvertTriggers(panel);
     presenter.prefabWinPosition = ui::node("prefabWinPosition", &panel);
@@ -144,13 +145,15 @@ void buildWinPanel(Classic_PanelWinLose& presenter, ClassicManager& manager, Sce
                                    .playIcon = "UI/iconNext",
                                    .playCaption = "Next"},
                                   homeAndPlay(manager, scenes));
-    ui::picture({}, &won.card, {-1.4f, 1.75f}, "UI/iconStar", {0.95f, 0.95f});
-    ui::picture({}, &won.card, {0, 1.95f}, "UI/iconStar", {1.3f, 1.3f});
-    ui::picture({}, &won.card, {1.4f, 1.75f}, "UI/iconStar", {0.95f, 0.95f});
+    auto& stars = won.card.add<WinStars>();
+    stars.stars = {ui::picture("starLeft", &won.card, {-1.4f, 1.75f}, "UI/iconStar", {0.95f, 0.95f}),
+                   ui::picture("starMiddle", &won.card, {0, 1.95f}, "UI/iconStar", {1.3f, 1.3f}),
+                   ui::picture("starRight", &won.card, {1.4f, 1.75f}, "UI/iconStar", {0.95f, 0.95f})};
     manager.textNextLevel = won.headline;
     presenter.panelWin = panel;
     presenter.panelWinMovement = won.card;
     panel.setActive(false);
+    return stars;
 }
 
 void buildLosePanel(Classic_PanelWinLose& presenter, ClassicManager& manager, SceneScript& scenes) {
@@ -187,9 +190,11 @@ void buildGameClassic() {
     buildBoard(manager);
     buildQueueSlots(manager);
     presenter.panelTop = buildTopBar(manager);
-    presenter.panelBottom = buildBottomBar(manager);
+    Object& bottomBar = buildBottomBar(manager);
+    presenter.panelBottom = bottomBar;
     buildPausePanel(manager, scenes);
-    buildWinPanel(presenter, manager, scenes);
+    buildWinPanel(presenter, manager, scenes).boosters = {bottomBar.getInChildren<ButtonMatch3Script>(),
+                                                          manager.buttonRefresh.get()};
     buildLosePanel(presenter, manager, scenes);
     presenter.panelPositionCenter = ui::node("panelPositionCenter", nullptr, {0, cardY});
 }

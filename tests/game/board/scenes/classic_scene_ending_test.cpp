@@ -129,4 +129,31 @@ TEST_F(ClassicEnding, AWinRaisedWhileThePausePanelIsUpStillPlaysTheWin) {
     EXPECT_EQ(game::GameStatic::dataSpec->levelClassic, 2);
 }
 
+struct StarsCase {
+    int shuffles;
+    int earned;
+};
+
+class ClassicWinStars : public ClassicEnding, public testing::WithParamInterface<StarsCase> {};
+
+TEST_P(ClassicWinStars, TheWinCardsStarsCountTheBoosterPresses) {
+    writeLevelsThatCannotBeLost(3);
+    play(TypeGame::Classic, 3);
+    for (int press = 0; press < GetParam().shuffles; ++press) {
+        tap("ButtonRefreshScript");
+        runFor(1);
+    }
+    tapAllButOne();
+    tap(boardTiles()[0].name);
+    runFor(1.25f);
+    int earned = 0;
+    for (const char* star : {"starLeft", "starMiddle", "starRight"})
+        earned += named(star)->get<engine::Image>()->color == engine::Color::white();
+    EXPECT_EQ(earned, GetParam().earned);
+    EXPECT_EQ(named("starMiddle")->get<engine::Image>()->color, engine::Color::white()) << "earned first";
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, ClassicWinStars,
+                         testing::Values(StarsCase{0, 3}, StarsCase{1, 2}, StarsCase{2, 2}, StarsCase{3, 1}));
+
 }  // namespace
