@@ -12,6 +12,8 @@
 #include "platform/engine.h"
 #include "platform/tween.h"
 
+#include "tests/TableNames.h"
+
 namespace {
 
 using engine::Object;
@@ -135,6 +137,10 @@ struct Moment {
     std::vector<int> cells;
 };
 
+std::ostream& operator<<(std::ostream& out, const Moment& c) {
+    return out << c.seconds << " s " << c.text;
+}
+
 class TutorialCycle : public TutorialTest, public testing::WithParamInterface<Moment> {};
 
 TEST_P(TutorialCycle, ShowsTheTextAndTheCellsOfItsStep) {
@@ -153,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
                         Moment{7.3f, "textClick", {0, 1, 2, 3, 4, 7, 8}},
                         Moment{9.3f, "textClick", {0, 1, 2, 3, 4, 7, 8}},
                         Moment{9.5f, "textClick", {0, 1, 3, 4}}, Moment{10.3f, "textClick", {0, 1, 3, 4}},
-                        Moment{10.5f, "textHold", {}}, Moment{13.5f, "textCanNotClick", allCells}));
+                        Moment{10.5f, "textHold", {}}, Moment{13.5f, "textCanNotClick", allCells}),
+        test::rowName);
 
 TEST_F(TutorialTest, TheFirstStepSweepsTheQueueAndPutsEveryCellBackWhite) {
     showAndRunTo(0.05f);

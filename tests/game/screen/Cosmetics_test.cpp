@@ -10,6 +10,7 @@
 #include "platform/device.h"
 #include "platform/drawing.h"
 #include "platform/engine.h"
+#include "tests/TableNames.h"
 #include "tests/game/state/ScriptedRandom.h"
 
 namespace {
@@ -30,6 +31,10 @@ struct TranslateCase {
     const char* expectedText;
     const char* expectedFont;
 };
+
+std::ostream& operator<<(std::ostream& out, const TranslateCase& c) {
+    return out << c.what;
+}
 
 class Translate : public testing::TestWithParam<TranslateCase> {
 protected:
@@ -63,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       "Fonts/Vietnamese"},
                         TranslateCase{"VietnameseWithoutText", "vi", "", true, "Play", "Fonts/NotoSans"},
                         TranslateCase{"AnyOtherLanguage", "ja", "Chơi", true, "Play", "Fonts/NotoSans"}),
-        [](const testing::TestParamInfo<TranslateCase>& info) { return std::string(info.param.what); });
+        test::rowName);
 
 class RandomPictures : public testing::Test {
 protected:

@@ -13,6 +13,7 @@
 #include "platform/engine.h"
 #include "platform/scenes.h"
 #include "platform/share.h"
+#include "tests/TableNames.h"
 #include "tests/app/ScenarioHarness.h"
 
 namespace {
@@ -54,6 +55,10 @@ struct Navigation {
     TypeGame after;
 };
 
+std::ostream& operator<<(std::ostream& out, const Navigation& c) {
+    return out << c.name;
+}
+
 class SceneChanges : public SceneScriptTest, public testing::WithParamInterface<Navigation> {};
 
 TEST_P(SceneChanges, LoadTheirSceneAndOnlyTheBoardModesSetTheMode) {
@@ -79,9 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Operations, SceneChanges,
                                                     TypeGame::Unlimited, "Endless", TypeGame::Unlimited},
                                          Navigation{"OpenZumbla", &SceneScript::OpenZumbla, TypeGame::Classic,
                                                     "Zumbla", TypeGame::Classic}),
-                         [](const testing::TestParamInfo<Navigation>& info) {
-                             return std::string(info.param.name);
-                         });
+                         test::rowName);
 
 TEST_F(SceneScriptTest, TravelThenReplayFromTheBoardSceneOpensTravelAgain) {
     run(&SceneScript::OpenGameTravel);
@@ -197,6 +200,10 @@ struct ModeButton {
     const char* typeGame;
 };
 
+std::ostream& operator<<(std::ostream& out, const ModeButton& c) {
+    return out << c.name;
+}
+
 class HomeModeButtons : public HomeScene, public testing::WithParamInterface<ModeButton> {};
 
 TEST_P(HomeModeButtons, ChooseTheBoardModeOnlyForTheBoardScene) {
@@ -212,9 +219,7 @@ INSTANTIATE_TEST_SUITE_P(Menu, HomeModeButtons,
                                          ModeButton{"OpenGameTravel", "Travel"},
                                          ModeButton{"OpenGameUnlimited", "Unlimited"},
                                          ModeButton{"OpenEndless", "None"}, ModeButton{"OpenZumbla", "None"}),
-                         [](const testing::TestParamInfo<ModeButton>& info) {
-                             return std::string(info.param.name);
-                         });
+                         test::rowName);
 
 TEST_F(HomeScene, RateAndShareUseTheConfiguredIdentifierAndStoreHost) {
     engine::setResourcesFolder(TS_RESOURCES_DIR);

@@ -31,9 +31,6 @@ inline constexpr const char* probeScene = "StateProbe";
 inline auto probeAndHome() {
     return testing::Values(probeScene, "Home");
 }
-inline std::string sceneName(const testing::TestParamInfo<const char*>& info) {
-    return info.param;
-}
 
 class StateTest : public engine::TempFolderTest {
 protected:
