@@ -12,6 +12,7 @@
 #include "platform/engine.h"
 #include "platform/tween.h"
 
+#include "tests/FreshProcess.h"
 #include "tests/TableNames.h"
 
 namespace {
@@ -23,13 +24,11 @@ constexpr float frame = 1.0f / 60;
 
 // A panel laid out as the home screen lays it out: upper cell 5 + i above lower cell i, a row of
 // seven queue slots below, the hand resting to the right.
-class TutorialTest : public testing::Test {
+class TutorialTest : public testing::Test, protected test::FreshProcess {
 protected:
     void SetUp() override {
-        game::GameStatic::resetForTests();
         e.build([this] { buildPanel(); });
     }
-    void TearDown() override { game::GameStatic::resetForTests(); }
 
     void buildPanel() {
         panel = &engine::createObject("panelTutorial");

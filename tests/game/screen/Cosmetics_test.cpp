@@ -10,6 +10,7 @@
 #include "platform/device.h"
 #include "platform/drawing.h"
 #include "platform/engine.h"
+#include "tests/FreshProcess.h"
 #include "tests/TableNames.h"
 #include "tests/game/state/ScriptedRandom.h"
 
@@ -70,12 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                         TranslateCase{"AnyOtherLanguage", "ja", "Chơi", true, "Play", "Fonts/NotoSans"}),
         test::rowName);
 
-class RandomPictures : public testing::Test {
+class RandomPictures : public testing::Test, protected test::FreshProcess {
 protected:
-    void TearDown() override {
-        engine::random::setSource(nullptr);
-        game::GameStatic::resetForTests();
-    }
     engine::Engine e;
 };
 

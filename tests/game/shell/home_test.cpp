@@ -13,6 +13,7 @@
 #include "platform/engine.h"
 #include "platform/scenes.h"
 #include "platform/share.h"
+#include "tests/FreshProcess.h"
 #include "tests/TableNames.h"
 #include "tests/app/ScenarioHarness.h"
 
@@ -25,18 +26,14 @@ constexpr float frame = 1.0f / 60;
 
 // ---- SceneScript on a bare engine whose scenes are stand-ins carrying a SceneScript each ----
 
-class SceneScriptTest : public testing::Test {
+class SceneScriptTest : public testing::Test, protected test::FreshProcess {
 protected:
     void SetUp() override {
-        game::GameStatic::resetForTests();
         for (const char* name : {"Home", "GameClassic", "Endless", "Zumbla"})
             e.registerScene(name, [] { engine::createObject("SceneScript").add<game::SceneScript>(); });
         ASSERT_TRUE(e.startWith("Home"));
     }
-    void TearDown() override {
-        engine::device::loadSettings("{}");
-        game::GameStatic::resetForTests();
-    }
+    void TearDown() override { engine::device::loadSettings("{}"); }
 
     game::SceneScript& scene() { return *engine::findByName("SceneScript")->get<game::SceneScript>(); }
     void run(void (game::SceneScript::*operation)()) {
@@ -131,13 +128,9 @@ test::ScenarioSetup returningPlayer(const std::string& dataSpec) {
     return setup;
 }
 
-class HomeScene : public testing::Test {
+class HomeScene : public testing::Test, protected test::FreshProcess {
 protected:
-    void SetUp() override { game::GameStatic::resetForTests(); }
-    void TearDown() override {
-        engine::device::loadSettings("{}");
-        game::GameStatic::resetForTests();
-    }
+    void TearDown() override { engine::device::loadSettings("{}"); }
 };
 
 TEST_F(HomeScene, TheTutorialOpensOnTheFirstVisitOnlyWithItsFlagAlreadySaved) {

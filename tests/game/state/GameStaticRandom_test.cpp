@@ -5,6 +5,7 @@
 #include <set>
 
 #include "game/state/GameStatic.h"
+#include "tests/FreshProcess.h"
 #include "tests/TableNames.h"
 #include "tests/game/state/ScriptedRandom.h"
 #include "tests/game/state/StateTest.h"
@@ -40,10 +41,7 @@ std::ostream& operator<<(std::ostream& out, const ShuffleCase& c) {
     return out << c.name;
 }
 
-class Shuffles : public testing::TestWithParam<ShuffleCase> {
-protected:
-    void TearDown() override { engine::random::setSource(nullptr); }
-};
+class Shuffles : public testing::TestWithParam<ShuffleCase>, protected test::FreshProcess {};
 
 TEST_P(Shuffles, SwapEachPositionWithOneDrawnOverTheWholeArrayOneDrawAPosition) {
     const ShuffleCase& c = GetParam();
