@@ -52,6 +52,16 @@ Image& addPicture(Object& object, const std::string& sprite, Vec2 size) {
     return image;
 }
 
+SpriteRenderer& worldPicture(const std::string& name, Object* parent, Vec2 place, const std::string& sprite,
+                             Vec2 size, int sortingOrder) {
+    SpriteRenderer& renderer = node(name, parent, place).add<SpriteRenderer>();
+    if (!sprite.empty())
+        renderer.sprite = loadSprite(sprite);
+    renderer.size = size;
+    renderer.sortingOrder = sortingOrder;
+    return renderer;
+}
+
 Image& plate(const std::string& name, Object* parent, Vec2 place, const std::string& plateSprite,
              const std::string& pictureSprite, Vec2 size) {
     Image& back = picture(name, parent, place, plateSprite, size);
