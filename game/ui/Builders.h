@@ -53,7 +53,7 @@ engine::Button& addButton(engine::Object& object, const std::string& face, engin
 // "UI/buttonRound" + colour with an icon on its face; an empty icon leaves the face bare.
 engine::Button& roundButton(const std::string& name, engine::Object* parent, engine::Vec2 place,
                             const std::string& colour, const std::string& icon);
-// "UI/button" + colour: an icon at the left, the caption beside it.
+// "UI/button" + colour: an icon at the left, the caption beside it; an empty icon centres the caption.
 engine::Button& pillButton(const std::string& name, engine::Object* parent, engine::Vec2 place,
                            const std::string& colour, const std::string& icon, const std::string& caption);
 // A big round button with a counter badge, carrying its script `Booster` (a BoosterButtonScript):
