@@ -1,0 +1,40 @@
+// The project and icon folders, and the count of a level folder's files.
+#include "tools/editor/DevProject.h"
+
+namespace game::editor {
+
+namespace {
+
+struct Folders {
+    std::string project;
+    std::string icons;
+};
+
+Folders& folders() {
+    static Folders configured;
+    return configured;
+}
+
+}  // namespace
+
+void DevProject::setFolder(std::string folder) {
+    folders().project = std::move(folder);
+}
+
+const std::string& DevProject::folder() {
+    return folders().project;
+}
+
+std::string DevProject::levelFolder(const std::string& name) {
+    return folders().project + "/resources/" + name;
+}
+
+void DevProject::setIconFolder(std::string folder) {
+    folders().icons = std::move(folder);
+}
+
+const std::string& DevProject::iconFolder() {
+    return folders().icons;
+}
+
+}  // namespace game::editor
