@@ -12,8 +12,7 @@ void ButtonMatch3Script::clickButtonMatch3() {
         return;
     if (!MatrixStatic::supportMatch3())
         return;
-    if (AudioStatic::audioStatic)
-        AudioStatic::audioStatic->playAudioHint();
+    AudioStatic::tell(&AudioStatic::playAudioHint);
     useOne();
     greyWhenUsedUp();
 }

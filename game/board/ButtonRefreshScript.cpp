@@ -13,8 +13,7 @@ bool ButtonRefreshScript::clickButtonRefresh() {
     GameStatic::isClickable = false;
     useOne();
     MatrixStatic::supportRefresh();
-    if (AudioStatic::audioStatic)
-        AudioStatic::audioStatic->playAudioRefresh();
+    AudioStatic::tell(&AudioStatic::playAudioRefresh);
     greyWhenUsedUp();
     return true;
 }

@@ -11,6 +11,7 @@
 #include "game/board/LevelFile.h"
 #include "game/board/PieceStack.h"
 #include "game/board/UnlimitedSpec.h"
+#include "game/mode/PauseFlow.h"
 #include "game/shell/SceneScript.h"
 #include "game/state/AudioStatic.h"
 #include "game/state/GameStatic.h"
@@ -24,10 +25,6 @@ namespace {
 
 constexpr float timeBetweenLayers = 0.1f;
 constexpr float timeLayersAway = 0.2f;  // added to timeMoveFast while a shuffle keeps the layers out
-
-AudioStatic* audio() {
-    return AudioStatic::audioStatic.get();
-}
 
 // The player is sent home instead of onto a board that cannot be built: say which file was at fault.
 void logUnreadable(const char* folder, std::int32_t number) {
@@ -80,8 +77,7 @@ void ClassicManager::awake() {
 void ClassicManager::start() {
     startRoutine(delayMoveMatrixToCenter());
     coroutineDelaySleep = startRoutine(delaydefaultSleep());
-    if (MusicStatic::musicStatic)
-        MusicStatic::musicStatic->playMusic();
+    MusicStatic::tell(&MusicStatic::playMusic);
 }
 
 // Disabled, the controller never starts its slide; the home screen replaces the scene next frame.
@@ -199,8 +195,7 @@ engine::Routine ClassicManager::delayMoveMatrixToCenter() {
             continue;
         engine::tween::move(*panelMatrix[k], positionMatrixMoveTo[k]->position(),
                             GameStatic::timeMoveToQueue);
-        if (audio())
-            audio()->playAudioMoveFast();
+        AudioStatic::tell(&AudioStatic::playAudioMoveFast);
         co_await engine::wait(timeBetweenLayers);
     }
     GameStatic::isClickable = true;
@@ -228,33 +223,21 @@ void ClassicManager::clickButtonRefresh() {
 }
 
 void ClassicManager::clickButtonPause() {
-    GameStatic::isPause = true;
-    if (MusicStatic::musicStatic)
-        MusicStatic::musicStatic->pauseMusic();
-    panelPause->setActive(true);
-    buttonPause->setActive(false);
     stopRoutine(coroutineDelaySleep);
-    GameStatic::defaultSleep();
-    GameStatic::PlayAudioClick();
+    pauseMode(*panelPause, *buttonPause, PauseClock::RunsOn);
 }
 
+// The pause button's binding hid the board; the sleep countdown starts again from the beginning.
 void ClassicManager::clickButtonContinue() {
-    GameStatic::isPause = false;
-    if (MusicStatic::musicStatic)
-        MusicStatic::musicStatic->continueMusic();
     panelParentMatrix->setActive(true);
-    panelPause->setActive(false);
-    buttonPause->setActive(true);
     coroutineDelaySleep = startRoutine(delaydefaultSleep());
-    GameStatic::neverSleep();
-    GameStatic::PlayAudioClick();
+    continueMode(*panelPause, *buttonPause, PauseClock::RunsOn);
 }
 
 void ClassicManager::clickButtonQuit() {
     MatrixStatic::deleteAllMatrix();
-    GameStatic::pauseAllTween();
     GameStatic::defaultSleep();
-    GameStatic::PlayAudioClick();
+    quitMode(PauseClock::RunsOn);
 }
 
 }  // namespace game

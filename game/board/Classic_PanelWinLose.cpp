@@ -11,19 +11,6 @@
 
 namespace game {
 
-namespace {
-
-void pauseMusicSource() {
-    if (MusicStatic::musicStatic)
-        MusicStatic::musicStatic->pauseMusic();
-}
-
-AudioStatic* audio() {
-    return AudioStatic::audioStatic.get();
-}
-
-}  // namespace
-
 void Classic_PanelWinLose::update() {
     if (GameStatic::isWin)
         beginWin();
@@ -33,9 +20,8 @@ void Classic_PanelWinLose::update() {
 
 void Classic_PanelWinLose::beginWin() {
     GameStatic::isWin = false;
-    pauseMusicSource();
-    if (audio())
-        audio()->playAudioWin();
+    MusicStatic::tell(&MusicStatic::pauseMusic);
+    AudioStatic::tell(&AudioStatic::playAudioWin);
     GameStatic::endGame();
     panelWin->setActive(true);
     panelTop->setActive(false);
@@ -48,9 +34,8 @@ void Classic_PanelWinLose::beginLose() {
     GameStatic::isLose = false;
     if (const std::int32_t* level = ClassicManager::savedLevelOfMode())
         textFailed->text = "Level " + std::to_string(*level) + " failed";
-    pauseMusicSource();
-    if (audio())
-        audio()->playAudioDrop();
+    MusicStatic::tell(&MusicStatic::pauseMusic);
+    AudioStatic::tell(&AudioStatic::playAudioDrop);
     GameStatic::endGame();
     panelTop->setActive(false);
     panelBottom->setActive(false);
@@ -74,8 +59,7 @@ engine::Routine Classic_PanelWinLose::whenLose() {
     co_await engine::wait(timeSlidePanel);
     setEnabled(false);
     panelLose->setActive(true);
-    if (audio())
-        audio()->playAudioGameOver();
+    AudioStatic::tell(&AudioStatic::playAudioGameOver);
 }
 
 }  // namespace game

@@ -112,8 +112,7 @@ void MatrixStatic::checkMatch3(std::int32_t lastIndexQueue) {
             ++count;
     if (count < 3)
         return;
-    if (AudioStatic::audioStatic)
-        AudioStatic::audioStatic->playAudioMatch();
+    AudioStatic::tell(&AudioStatic::playAudioMatch);
     amountUnit -= 3;
     for (std::size_t k = 0; k < queueLength; ++k) {
         if (queue7Value[k] != value)

@@ -15,13 +15,11 @@ constexpr engine::Color white{1, 1, 1, 1};
 constexpr int noCell = -1;
 
 void playTapUnit() {
-    if (AudioStatic::audioStatic)
-        AudioStatic::audioStatic->playAudioTapUnit();
+    AudioStatic::tell(&AudioStatic::playAudioTapUnit);
 }
 
 void playMatch() {
-    if (AudioStatic::audioStatic)
-        AudioStatic::audioStatic->playAudioMatch();
+    AudioStatic::tell(&AudioStatic::playAudioMatch);
 }
 
 }  // namespace

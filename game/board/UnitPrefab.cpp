@@ -3,9 +3,9 @@
 #include "game/board/UnitPrefab.h"
 
 #include "game/board/UnitScript.h"
+#include "game/ui/Builders.h"
 #include "platform/drawing.h"
 #include "platform/input.h"
-#include "platform/resources.h"
 
 namespace game {
 
@@ -21,21 +21,15 @@ constexpr float animalLift = 0.04f;
 // The plate is the tile object's own picture and the animal a child above it: two objects per tile,
 // and the script first among the components, where the board rules look it up.
 Object& buildUnit(Object* parent) {
-    Object& tile = createObject("Unit", parent);
+    Object& tile = ui::node("Unit", parent);
     // The dump lists tiles in its "board" section instead.
     tile.setListedInDump(false);
     UnitScript& unit = tile.add<UnitScript>();
-    CanvasGroup& group = tile.add<CanvasGroup>();
-    Image& background = tile.add<Image>();
-    background.size = plateSize;
-    Object& animal = createObject("spriteAnimal", &tile);
-    animal.local().position = {0, animalLift, 0};
-    Image& spriteAnimal = animal.add<Image>();
-    spriteAnimal.size = animalSize;
-    unit.spriteAnimal = spriteAnimal;
-    unit.background = background;
-    unit.canvasGroup = group;
-    tile.add<Button>().addBinding([&unit] { unit.clickUnit(); });
+    unit.canvasGroup = tile.add<CanvasGroup>();
+    Button& tap = ui::addButton(tile, {}, plateSize);
+    unit.background = *tile.get<Image>();
+    unit.spriteAnimal = ui::picture("spriteAnimal", &tile, {0, animalLift}, {}, animalSize);
+    tap.addBinding([&unit] { unit.clickUnit(); });
     return tile;
 }
 

@@ -29,8 +29,7 @@ void UnitScript::clickUnit() {
     if (!GameStatic::isClickable)
         return;
     MatrixStatic::clickUnit(matrix, x, y);
-    if (AudioStatic::audioStatic)
-        AudioStatic::audioStatic->playAudioTapUnit();
+    AudioStatic::tell(&AudioStatic::playAudioTapUnit);
 }
 
 void UnitScript::canNotClick() {

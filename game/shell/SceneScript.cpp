@@ -53,8 +53,7 @@ void SceneScript::pauseAll() {
 }
 
 void SceneScript::pauseMusic() {
-    if (MusicStatic::musicStatic)
-        MusicStatic::musicStatic->pauseMusic();
+    MusicStatic::tell(&MusicStatic::pauseMusic);
 }
 
 void SceneScript::ExitGame() {

@@ -46,7 +46,7 @@ protected:
         game::registerGameContent();
         e.registerScene(probeScene, [] {
             game::addLoaderAndPlayers();
-            game::addSwitches(engine::createObject("SceneScript").add<game::SceneScript>());
+            game::addSwitches();
         });
     }
     void TearDown() override {
