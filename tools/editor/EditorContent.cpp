@@ -6,6 +6,10 @@
 #include "platform/engine.h"
 #include "platform/inspect.h"
 #include "tools/editor/EditorLog.h"
+#include "tools/editor/EditorParts.h"
+#include "tools/editor/MakeLevelClassicScene.h"
+#include "tools/editor/MakeLevelUnlimitedScene.h"
+#include "tools/editor/RenameFileScene.h"
 #include "tools/editor/TestClassic_Button.h"
 
 namespace game::editor {
@@ -32,6 +36,10 @@ nlohmann::ordered_json editorSection() {
 }  // namespace
 
 void registerEditorContent() {
+    registerCellTemplates();
+    registerMakeLevelClassicScene();
+    registerMakeLevelUnlimitedScene();
+    registerRenameFileScene();
     engine::inspect::addDumpSection("editor", editorSection);
 }
 
