@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Application.h"
 #include "game/state/CountryTable.h"
 #include "game/state/GameStatic.h"
 #include "platform/resources.h"
@@ -90,6 +91,17 @@ TEST_F(AssetChecks, TheAnimalCheckStopsAtAMissingPictureAndCountsExtraOnes) {
     EXPECT_EQ(logged(RenameFile::testPriteMissing_Classic), (Lines{"Error 0", "Checked classic OK : 170"}));
     removeFile("Animal/17.png");
     EXPECT_EQ(logged(RenameFile::testPriteMissing_Classic), (Lines{"Not Ok at 17"}));
+}
+
+// `tilesafari --check-assets` on a resources folder: 0 when the checks write no fault, 1 otherwise.
+TEST_F(AssetChecks, TheCommandLineExitsNonZeroOnAnyFaultLine) {
+    app::Options options;
+    options.checkAssets = true;
+    options.resources = folder();
+    options.dataDir = path("data");
+    EXPECT_EQ(app::run(options), 0);
+    addFile("SpriteRoadMap/13_USA/72.png");
+    EXPECT_EQ(app::run(options), 1);
 }
 
 }  // namespace
