@@ -28,7 +28,7 @@ constexpr const char* backgroundSprite = "Background/0";
 constexpr int backgroundOrder = -2;
 constexpr int cardOrder = -1;
 constexpr const char* emptyCellSprite = "UI/traySlot";
-constexpr Color emptyCellColour{1, 1, 1, 0.3f};
+constexpr Color emptyCellColour{1, 1, 1, 0.2f};
 constexpr const char* plateSprite = "BackgroundUnit/0";
 constexpr float layerDigitLetters = 0.42f;
 // One light tint per layer, bottom to top.
