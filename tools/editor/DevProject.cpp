@@ -1,4 +1,4 @@
-// The project and icon folders, and the count of a level folder's files.
+// The configured project and icon folders.
 #include "tools/editor/DevProject.h"
 
 namespace game::editor {
@@ -19,10 +19,6 @@ Folders& folders() {
 
 void DevProject::setFolder(std::string folder) {
     folders().project = std::move(folder);
-}
-
-const std::string& DevProject::folder() {
-    return folders().project;
 }
 
 std::string DevProject::levelFolder(const std::string& name) {

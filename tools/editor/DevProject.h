@@ -11,7 +11,6 @@ public:
     DevProject() = delete;
 
     static void setFolder(std::string folder);
-    static const std::string& folder();
     // A level folder of the project's resources, e.g. "LevelClassic".
     static std::string levelFolder(const std::string& name);
 

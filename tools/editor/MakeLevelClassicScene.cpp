@@ -24,6 +24,7 @@ constexpr float resultY = -4.75f;
 constexpr float layerLabelLetters = 0.38f;
 constexpr Vec2 layerButtonSize{1.1f, 1.155f};
 constexpr float layerButtonStep = 1.22f;
+constexpr float layerRowLift = 1.45f;  // above the save button
 
 void buildBoard(TestMakeLevelClassicScript& editor) {
     const Vec2 board = boardSize();
@@ -44,16 +45,19 @@ void buildBoard(TestMakeLevelClassicScript& editor) {
     editor.textTruefalse = counts.divisible;
 }
 
+// One layer button in the row above the save button; slot 0 … 6 from the left.
+void layerButton(TestMakeLevelClassicScript& editor, Object& bottom, int slot, std::int32_t index,
+                 const std::string& caption, const std::string& colour) {
+    const float x = layerButtonStep * static_cast<float>(slot - 3);
+    captionButton("clickButtonShowMatrix" + caption, &bottom, {x, layerRowLift}, "UI/buttonRound" + colour,
+                  layerButtonSize, caption, [&editor, index] { editor.clickButtonShowMatrix(index); });
+}
+
 void buildButtons(TestMakeLevelClassicScript& editor) {
     Object& bottom = bottomBarWithSave([&editor] { editor.saveData(); });
-    for (std::int32_t index = -1; index < ClassicSpec::layerCount; ++index) {
-        const bool all = index == -1;
-        const float x = layerButtonStep * (static_cast<float>(all ? ClassicSpec::layerCount : index) - 3);
-        const std::string caption = all ? "All" : std::to_string(index);
-        captionButton("clickButtonShowMatrix" + (all ? std::string("All") : caption), &bottom, {x, 1.45f},
-                      all ? "UI/buttonRoundOrange" : "UI/buttonRoundBlue", layerButtonSize, caption,
-                      [&editor, index] { editor.clickButtonShowMatrix(index); });
-    }
+    for (std::int32_t layer = 0; layer < ClassicSpec::layerCount; ++layer)
+        layerButton(editor, bottom, layer, layer, std::to_string(layer), "Blue");
+    layerButton(editor, bottom, ClassicSpec::layerCount, -1, "All", "Orange");
 }
 
 void buildMakeLevelClassic() {

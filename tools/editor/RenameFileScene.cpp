@@ -29,6 +29,7 @@ constexpr float logLetters = 0.3f;
 
 struct Tool {
     const char* operation;  // the button's name
+    void (*run)();
     const char* colour;
     const char* icon;
     const char* caption;
@@ -44,21 +45,20 @@ Text& note(Object* parent, Vec2 place, const std::string& text) {
 
 void buildTools(Object& tools) {
     const Tool rows[] = {
-            {"renameToIcon", "Orange", "UI/iconShuffle", "Icons",
+            {"renameToIcon", RenameFile::renameToIcon, "Orange", "UI/iconShuffle", "Icons",
              "Number the files of " + DevProject::iconFolder() + " as 0.png, 1.png, ..."},
-            {"testPriteMissing_Classic", "Green", "UI/iconPlay", "Animals",
-             "Check Animal/0 ... 169 in " + resourcesFolder()},
-            {"testMissingRoadMap", "Blue", "UI/iconPlay", "Travel",
+            {"testPriteMissing_Classic", RenameFile::testPriteMissing_Classic, "Green", "UI/iconPlay",
+             "Animals", "Check Animal/0 ... 169 in " + resourcesFolder()},
+            {"testMissingRoadMap", RenameFile::testMissingRoadMap, "Blue", "UI/iconPlay", "Travel",
              "Check the 27 country folders of SpriteRoadMap"},
     };
-    void (*operations[])() = {RenameFile::renameToIcon, RenameFile::testPriteMissing_Classic,
-                              RenameFile::testMissingRoadMap};
-    for (int i = 0; i < 3; ++i) {
-        const float y = toolsTop - toolStep * static_cast<float>(i);
-        Button& pressed = ui::pillButton(rows[i].operation, &tools, {-2.1f, y}, rows[i].colour, rows[i].icon,
-                                         rows[i].caption);
-        ui::clickThen(pressed, operations[i]);
-        note(&tools, {2.3f, y}, rows[i].note);
+    float y = toolsTop;
+    for (const Tool& tool : rows) {
+        ui::clickThen(
+                ui::pillButton(tool.operation, &tools, {-2.1f, y}, tool.colour, tool.icon, tool.caption),
+                tool.run);
+        note(&tools, {2.3f, y}, tool.note);
+        y -= toolStep;
     }
 }
 
