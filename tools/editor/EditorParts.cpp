@@ -4,8 +4,8 @@
 #include <array>
 #include <utility>
 
-#include "game/board/LayerGrid.h"
-#include "game/shell/HandleCameraScript.h"
+#include "game/board/levels/LayerGrid.h"
+#include "game/screen/HandleCameraScript.h"
 #include "game/ui/Kit.h"
 #include "tools/editor/TestClassic_Button.h"
 #include "tools/editor/TestClassic_Panel.h"

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "game/board/UnlimitedSpec.h"
+#include "game/board/levels/UnlimitedSpec.h"
 #include "platform/drawing.h"
 #include "platform/objects.h"
 #include "platform/resources.h"

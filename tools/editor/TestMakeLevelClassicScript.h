@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "game/board/ClassicSpec.h"
+#include "game/board/levels/ClassicSpec.h"
 #include "platform/drawing.h"
 #include "platform/objects.h"
 #include "platform/resources.h"

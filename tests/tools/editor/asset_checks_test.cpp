@@ -12,6 +12,7 @@
 #include "game/state/CountryTable.h"
 #include "game/state/GameStatic.h"
 #include "platform/resources.h"
+#include "tests/FreshProcess.h"
 #include "tests/platform/TempFolderTest.h"
 #include "tools/editor/AssetChecks.h"
 #include "tools/editor/EditorLog.h"
@@ -25,14 +26,14 @@ using Lines = std::vector<std::string>;
 
 // A resources folder with every animal and road-map picture the game loads; the checks look only at
 // names, so each picture is a stub file.
-class AssetChecks : public engine::TempFolderTest {
+class AssetChecks : public engine::TempFolderTest, protected test::FreshProcess {
 protected:
     void SetUp() override {
         engine::TempFolderTest::SetUp();
         addPictures("Animal", game::GameStatic::LENGTH_ANIMAL);
         for (const game::Country& country : game::countryTable())
             addPictures(std::string(country.folder), country.count);
-        engine::setResourcesFolder(folder());
+        useFolders(folder());
         game::editor::log::setStream(silent_);
         game::editor::log::clear();
     }

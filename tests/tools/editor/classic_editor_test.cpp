@@ -2,7 +2,7 @@
 // labels, the layer buttons, and the level file its save writes, which the board then plays.
 #include <algorithm>
 
-#include "game/board/LevelFile.h"
+#include "game/board/levels/LevelFile.h"
 #include "tests/app/ScenarioHarness.h"
 #include "tests/tools/editor/EditorScene.h"
 

@@ -1,6 +1,6 @@
 // The Unlimited level editor through its real scene: the same cell buttons report to its own
 // controller, both layers stay on view, and its save writes the next piece file.
-#include "game/board/LevelFile.h"
+#include "game/board/levels/LevelFile.h"
 #include "tests/tools/editor/EditorScene.h"
 
 namespace {
