@@ -1,7 +1,7 @@
 // The scene kit: everything a screen's design is built from, in one include.
 //
 //   Theme.h      sizes, colours, fonts and letter heights (game::ui::theme)
-//   Builders.h   node, anchored, picture, plate, label, shadowedTitle, button, roundButton,
+//   Builders.h   node, anchored, picture, worldPicture, plate, label, shadowedTitle, button, roundButton,
 //                pillButton, booster, clickThen, veil, veiledPanel, card
 //   SceneView.h  cameraAndBackground<Fitting>(): "MainCamera" and "Background"
 //   Switches.h   soundSwitch, musicSwitch, switchPair
