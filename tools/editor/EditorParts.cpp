@@ -22,7 +22,6 @@ constexpr Vec2 plateSize{0.9f, 0.98f};
 
 constexpr float statusLetters = 0.38f;
 constexpr float resultLetters = 0.32f;
-constexpr Vec2 saveButtonSize{3.6f, 1.5f};
 
 constexpr const char* backgroundSprite = "Background/0";
 constexpr int backgroundOrder = -2;
@@ -41,14 +40,6 @@ constexpr std::array<Color, 6> layerTints{{
         {0.8f, 0.7f, 1, 1},
 }};
 
-SpriteRenderer& worldPicture(Object& object, const std::string& sprite, Vec2 size, int order) {
-    SpriteRenderer& picture = object.add<SpriteRenderer>();
-    picture.sprite = loadSprite(sprite);
-    picture.size = size;
-    picture.sortingOrder = order;
-    return picture;
-}
-
 // An interface picture without a face: it takes presses where it lies and draws nothing.
 void pressArea(Object& object, Vec2 size) {
     ui::addPicture(object, {}, size).raycastTarget = true;
@@ -63,7 +54,7 @@ Object& buildCell(Object* parent, std::int32_t layer) {
     Object& cell = ui::node({}, parent);
     cell.setListedInDump(false);
     pressArea(cell, plateSize);
-    worldPicture(cell, emptyCellSprite, plateSize, 0).color = emptyCellColour;
+    ui::worldPicture({}, &cell, {}, emptyCellSprite, plateSize).color = emptyCellColour;
     auto& button = cell.add<TestClassic_Button>();
     Image& plate = ui::picture({}, &cell, {}, plateSprite, plateSize);
     plate.color = layerTints[static_cast<std::size_t>(layer)];
@@ -79,7 +70,7 @@ void editorView() {
     Object& camera = ui::node("MainCamera", nullptr);
     camera.add<Camera>();
     camera.add<HandleCameraScript>();
-    worldPicture(ui::node("Background", nullptr), backgroundSprite, ui::theme::screenCover, backgroundOrder);
+    ui::worldPicture("Background", nullptr, {}, backgroundSprite, ui::theme::screenCover, backgroundOrder);
 }
 
 void registerCellTemplates() {
@@ -95,7 +86,7 @@ Template cellTemplate(std::int32_t layer) {
 Object& drawingArea(Object* parent, Vec2 place, Vec2 size) {
     Object& area = ui::node("TestClassic_Panel", parent, place);
     pressArea(area, size);
-    worldPicture(area, "UI/panel", size, cardOrder);
+    ui::worldPicture({}, &area, {}, "UI/panel", size, cardOrder);
     area.add<TestClassic_Panel>();
     return area;
 }
@@ -133,7 +124,7 @@ CountLabels countLabels(Object* parent, Vec2 place, const std::string& divisible
 
 Object& bottomBarWithSave(std::function<void()> save) {
     Object& bottom = ui::anchored("panelBottom", nullptr, {0, -1}, {0, 0.95f});
-    captionButton("saveData", &bottom, {0, 0}, "UI/buttonGreen", saveButtonSize, "Save", std::move(save));
+    ui::clickThen(ui::pillButton("saveData", &bottom, {0, 0}, "Green", "", "Save"), std::move(save));
     return bottom;
 }
 

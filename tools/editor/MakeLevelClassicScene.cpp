@@ -20,11 +20,11 @@ constexpr float boardY = 1.25f;
 constexpr float areaMargin = 0.25f;
 constexpr float areaTopMargin = 0.4f;    // clear of the card's rim
 constexpr float layerLabelRoom = 0.75f;  // below the cells, for the layer label
-constexpr float resultY = -4.75f;
+constexpr float resultY = -4.63f;
 constexpr float layerLabelLetters = 0.38f;
 constexpr Vec2 layerButtonSize{1.1f, 1.155f};
 constexpr float layerButtonStep = 1.22f;
-constexpr float layerRowLift = 1.45f;  // above the save button
+constexpr float layerRowLift = 1.55f;  // above the save button
 
 void buildBoard(TestMakeLevelClassicScript& editor) {
     const Vec2 board = boardSize();
