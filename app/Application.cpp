@@ -22,6 +22,9 @@
 #include "platform/resources.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/storage.h"
+#include "tools/editor/AssetChecks.h"
+#include "tools/editor/DevProject.h"
+#include "tools/editor/EditorContent.h"
 
 namespace app {
 
@@ -41,6 +44,12 @@ void configureServices(const Options& options) {
         engine::device::setClockOverride(static_cast<std::time_t>(*options.clock));
     if (auto settings = engine::loadText("settings"))
         engine::device::loadSettings(*settings);
+    const std::filesystem::path project =
+            std::filesystem::absolute(options.devProject.empty() ? TS_CHECKOUT_DIR : options.devProject);
+    game::editor::DevProject::setFolder(project.string());
+    game::editor::DevProject::setIconFolder(options.iconFolder.empty()
+                                                    ? (project / "NewFolder").string()
+                                                    : std::filesystem::absolute(options.iconFolder).string());
 }
 
 std::optional<std::string> readFile(const std::string& file) {
@@ -101,6 +110,8 @@ int run(const Options& given) {
     if (ownDataFolder)
         options.dataDir = autoplayDataFolder();
     configureServices(options);
+    if (options.checkAssets)
+        return game::editor::checkAssets(std::cout) ? 0 : 1;
     bool windowed = !options.headless && options.scenario.empty() && !autoplay;
     std::unique_ptr<engine::Backend> backend;
     try {
@@ -115,6 +126,7 @@ int run(const Options& given) {
     engine::Engine engine(backend.get());
     game::registerGameContent();
     registerSmokeScene();
+    game::editor::registerEditorContent();
     if (!engine.startWith(autoplay ? "Home" : options.scene)) {
         std::cerr << "unknown scene: " << options.scene << '\n';
         return 2;

@@ -6,7 +6,7 @@
 
 namespace app {
 
-// The process exit status: 0, or 2 for a bad scenario, scene or file.
+// The process exit status: 0; 1 when --check-assets logs a fault; or 2 for a bad scenario, scene or file.
 int run(const Options& options);
 
 }  // namespace app

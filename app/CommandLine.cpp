@@ -14,7 +14,8 @@ const char* const usage =
         "usage: tilesafari [--scene NAME] [--data-dir DIR] [--resources DIR] [--seed N] [--lang CODE]\n"
         "                  [--clock YYYY-MM-DDTHH:MM:SS] [--window WxH] [--headless] [--scenario FILE]\n"
         "                  [--screenshot FILE.png] [--help]\n"
-        "                  [--autoplay classic|travel|unlimited --levels A-B [--runs N]]\n";
+        "                  [--autoplay classic|travel|unlimited --levels A-B [--runs N]]\n"
+        "                  [--dev-project DIR] [--icon-folder DIR] [--check-assets]\n";
 
 namespace {
 
@@ -69,6 +70,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
             options.help = true;
             continue;
         }
+        if (option == "--check-assets") {
+            options.checkAssets = true;
+            continue;
+        }
         std::optional<std::string> text = value();
         if (!text)
             return missing();
@@ -111,6 +116,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
             if (!runs || *runs < 1)
                 return {std::nullopt, "--runs takes a whole number of plays per level, like 3"};
             options.runs = *runs;
+        } else if (option == "--dev-project") {
+            options.devProject = *text;
+        } else if (option == "--icon-folder") {
+            options.iconFolder = *text;
         } else {
             return {std::nullopt, "unknown option " + option};
         }

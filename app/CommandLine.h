@@ -26,6 +26,12 @@ struct Options {
     int firstLevel = 0;
     int lastLevel = 0;
     int runs = 1;  // plays of each level
+    // The developer tools: the checkout the editors write into (empty: the one the program was built
+    // from), the icon folder RenameFile numbers (empty: NewFolder in that checkout), and the asset checks
+    // run from the command line instead of the game.
+    std::string devProject;
+    std::string iconFolder;
+    bool checkAssets = false;
 };
 
 // The options, or an error message naming the fault.

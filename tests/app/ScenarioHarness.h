@@ -22,6 +22,7 @@
 #include "platform/random.h"
 #include "platform/resources.h"
 #include "platform/storage.h"
+#include "tools/editor/EditorContent.h"
 
 #include "tests/FreshProcess.h"
 
@@ -73,6 +74,7 @@ inline ScenarioRun runScenario(const std::string& steps, const ScenarioSetup& se
     engine::Engine engine(&backend);
     game::registerGameContent();
     app::registerSmokeScene();
+    game::editor::registerEditorContent();
     ScenarioRun run;
     if (!engine.startWith(setup.firstScene)) {
         run.status = 2;
