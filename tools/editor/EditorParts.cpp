@@ -6,6 +6,7 @@
 
 #include "game/board/levels/LayerGrid.h"
 #include "game/screen/HandleCameraScript.h"
+#include "game/shell/ShellPieces.h"
 #include "game/ui/Kit.h"
 #include "tools/editor/TestClassic_Button.h"
 #include "tools/editor/TestClassic_Panel.h"
@@ -71,6 +72,7 @@ void editorView() {
     camera.add<Camera>();
     camera.add<HandleCameraScript>();
     ui::worldPicture("Background", nullptr, {}, backgroundSprite, ui::theme::screenCover, backgroundOrder);
+    addBackKey();
 }
 
 void registerCellTemplates() {

@@ -15,7 +15,8 @@
 namespace game::editor {
 
 // "MainCamera", fitted as on the board, and "Background", a fixed scene background drawn in the world
-// below everything, so that the cells' guides (world pictures too) lie between it and the interface.
+// below everything, so that the cells' guides (world pictures too) lie between it and the interface;
+// and the back key, as in every scene.
 void editorView();
 
 // "MakeLevel/Cell0" … "MakeLevel/Cell5": a cell button of that layer, its plate tinted and numbered

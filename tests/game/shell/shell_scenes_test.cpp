@@ -181,7 +181,10 @@ TEST_P(BackKeyQuits, TwoPressesPointThreeSecondsApartEndTheRunWithStatusZeroInTh
 INSTANTIATE_TEST_SUITE_P(
         Scenes, BackKeyQuits,
         testing::Values(BackKeyScene{"Home", "frames 2\n"},
-                        BackKeyScene{"GameClassic", "frames 2\ntap OpenGameClassic\nwait 1\n"}),
+                        BackKeyScene{"GameClassic", "frames 2\ntap OpenGameClassic\nwait 1\n"},
+                        BackKeyScene{"MakeLevelClassic", "frames 2\nscene MakeLevelClassic\nframes 2\n"},
+                        BackKeyScene{"MakeLevelUnlimited", "frames 2\nscene MakeLevelUnlimited\nframes 2\n"},
+                        BackKeyScene{"RenameFile", "frames 2\nscene RenameFile\nframes 2\n"}),
         [](const testing::TestParamInfo<BackKeyScene>& info) { return std::string(info.param.scene); });
 
 }  // namespace
