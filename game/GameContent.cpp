@@ -5,6 +5,7 @@
 #include "game/board/GameClassicScene.h"
 #include "game/shell/HomeScene.h"
 #include "game/state/StateContent.h"
+#include "game/zumbla/ZumblaContent.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ void registerGameContent() {
     registerBoardContent();
     registerGameClassicScene();
     registerHomeScene();
+    registerZumblaContent();
 }
 
 }  // namespace game

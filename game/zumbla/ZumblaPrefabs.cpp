@@ -1,0 +1,80 @@
+// The tile is two world pictures (plate and animal) with one collider for taps and contacts; each
+// path piece is one picture of its cell, drawn a little past the cell's edges so the track joins up.
+#include "game/zumbla/ZumblaPrefabs.h"
+
+#include <string>
+
+#include "game/state/GameStatic.h"
+#include "game/zumbla/Zumbla_Unit.h"
+#include "platform/drawing.h"
+#include "platform/input.h"
+#include "platform/resources.h"
+
+namespace game::zumbla {
+
+namespace {
+
+using namespace engine;
+
+// The plate pictures are 176 × 192 with a darker lower edge; the animal sits on the face above it.
+constexpr Vec2 plateSize{0.9f, 0.98f};
+constexpr Vec2 animalSize{0.74f, 0.74f};
+constexpr float animalLift = 0.04f;
+// Tiles one cell apart never touch each other, and only a tile on the last point touches the end
+// marker (see ZumblaScene).
+constexpr Vec2 unitColliderSize{0.9f, 0.9f};
+constexpr float pieceSize = 136.0f / 128;  // the art's 4-pixel bleed on each side of a 128-pixel cell
+constexpr float goalSize = 208.0f / 128;
+
+Object& buildUnit(Object* parent) {
+    Object& tile = createObject("Unit", parent);
+    tile.setTag(GameStatic::TagUnit);
+    // The dump lists tiles in its "zumbla" section instead.
+    tile.setListedInDump(false);
+    Zumbla_Unit& unit = tile.add<Zumbla_Unit>();
+    SpriteRenderer& plate = tile.add<SpriteRenderer>();
+    plate.size = plateSize;
+    plate.sortingOrder = sortingUnit;
+    BoxCollider& collider = tile.add<BoxCollider>();
+    collider.size = unitColliderSize;
+    Object& animal = createObject("spriteAnimal", &tile);
+    animal.local().position = {0, animalLift, 0};
+    SpriteRenderer& picture = animal.add<SpriteRenderer>();
+    picture.size = animalSize;
+    picture.sortingOrder = sortingUnit;
+    unit.spriteUnit = plate;
+    unit.spriteAnimal = picture;
+    unit.boxCollider2D = collider;
+    return tile;
+}
+
+Object& piece(Object* parent, const std::string& sprite, float size, int sortingOrder) {
+    Object& object = createObject({}, parent);
+    SpriteRenderer& picture = object.add<SpriteRenderer>();
+    picture.sprite = loadSprite(sprite);
+    picture.size = {size, size};
+    picture.sortingOrder = sortingOrder;
+    return object;
+}
+
+void registerPiece(const char* path, const char* sprite) {
+    registerTemplate(path, [sprite](Object* parent) -> Object& {
+        return piece(parent, sprite, pieceSize, sortingPath);
+    });
+}
+
+}  // namespace
+
+void registerZumblaPrefabs() {
+    registerTemplate(unitTemplate, buildUnit);
+    registerPiece(rowTemplate, "Zumbla/pathRow");
+    registerPiece(leftDownTemplate, "Zumbla/pathLeftDown");
+    registerPiece(leftTopTemplate, "Zumbla/pathLeftTop");
+    registerPiece(rightDownTemplate, "Zumbla/pathRightDown");
+    registerPiece(rightTopTemplate, "Zumbla/pathRightTop");
+    registerTemplate(endTemplate, [](Object* parent) -> Object& {
+        return piece(parent, "Zumbla/pathEnd", goalSize, sortingGoal);
+    });
+}
+
+}  // namespace game::zumbla
