@@ -1,8 +1,10 @@
 // Builds the smoke scene: a row of animals, a spinning star, a counting routine and a tap counter.
 #include "app/SmokeScene.h"
 
+#include <memory>
 #include <string>
 
+#include "game/ui/Builders.h"
 #include "platform/drawing.h"
 #include "platform/input.h"
 #include "platform/resources.h"
@@ -14,8 +16,7 @@ namespace app {
 namespace {
 
 using namespace engine;
-
-constexpr Color ink{0.16f, 0.2f, 0.3f, 1};
+namespace ui = game::ui;
 
 // Counts the seconds since the scene opened, through a routine.
 class SecondsCounter : public Script {
@@ -48,60 +49,41 @@ private:
     }
 };
 
-Text& label(const std::string& name, const std::string& text, Vec3 position, const std::string& font,
-            float size) {
-    Object& object = createObject(name);
-    object.local().position = position;
-    Text& label = object.add<Text>();
-    label.text = text;
-    label.font = loadFont(font);
-    label.size = size;
-    label.color = ink;
-    return label;
-}
-
 void buildSmoke() {
-    Object& camera = createObject("MainCamera");
-    camera.add<Camera>().orthographicSize = 8;
+    ui::node("MainCamera", nullptr).add<Camera>().orthographicSize = 8;
 
     // World pictures are drawn below the UI, so the backdrop is one too.
-    Object& background = createObject("Background");
-    SpriteRenderer& backdrop = background.add<SpriteRenderer>();
+    SpriteRenderer& backdrop = ui::node("Background", nullptr).add<SpriteRenderer>();
     backdrop.sprite = loadSprite("Background/0");
     backdrop.size = {9, 16};
     backdrop.sortingOrder = -1;
 
     for (int i = 0; i < 5; ++i) {
-        Object& animal = createObject("Animal" + std::to_string(i));
-        animal.local().position = {-3.6f + 1.8f * static_cast<float>(i), 4.5f, 0};
+        Object& animal =
+                ui::node("Animal" + std::to_string(i), nullptr, {-3.6f + 1.8f * static_cast<float>(i), 4.5f});
         SpriteRenderer& sprite = animal.add<SpriteRenderer>();
         sprite.sprite = loadSprite("Animal/" + std::to_string(i * 7));
         sprite.size = {1.5f, 1.5f};
     }
 
-    Object& star = createObject("Spinner");
-    star.local().position = {0, 2, 0};
+    Object& star = ui::node("Spinner", nullptr, {0, 2});
     SpriteRenderer& starSprite = star.add<SpriteRenderer>();
     starSprite.sprite = loadSprite("UI/iconRate");
     starSprite.size = {1.6f, 1.6f};
     star.add<Spinner>();
 
-    label("Title", "Tile Safari", {0, 6.6f, 0}, "Fonts/NotoSans", 0.9f);
-    label("Vietnamese", "Bấm lần nữa để thoát", {0, 0, 0}, "Fonts/NotoSans", 0.55f);
-    label("Japanese", "もう一回戻るボタンを押してください。", {0, -1, 0}, "Fonts/NotoSansJP", 0.45f);
-    Text& seconds = label("Seconds", "", {0, -2.2f, 0}, "Fonts/NotoSans", 0.5f);
-    createObject("SecondsCounter").add<SecondsCounter>().label = &seconds;
+    using ui::theme::ink;
+    ui::label("Title", nullptr, {0, 6.6f}, "Tile Safari", 0.9f, ink);
+    ui::label("Vietnamese", nullptr, {0, 0}, "Bấm lần nữa để thoát", 0.55f, ink);
+    ui::label("Japanese", nullptr, {0, -1}, "もう一回戻るボタンを押してください。", 0.45f, ink).font =
+            ui::theme::japaneseFont();
+    Text& seconds = ui::label("Seconds", nullptr, {0, -2.2f}, "", 0.5f, ink);
+    ui::node("SecondsCounter", nullptr).add<SecondsCounter>().label = &seconds;
 
-    Object& button = createObject("ButtonTap");
-    button.local().position = {0, -4.5f, 0};
-    Image& face = button.add<Image>();
-    face.sprite = loadSprite("UI/buttonGreen");
-    face.size = {4, 1.4f};
-    Text& caption = label("Taps", "Taps: 0", {0, 0, 0}, "Fonts/NotoSans", 0.55f);
-    caption.object().setParent(&button);
-    caption.color = Color::white();
+    Button& button = ui::button("ButtonTap", nullptr, {0, -4.5f}, "UI/buttonGreen", {4, 1.4f});
+    Text& caption = ui::label("Taps", &button.object(), {0, 0}, "Taps: 0", 0.55f);
     auto taps = std::make_shared<int>(0);
-    button.add<Button>().addBinding([&caption, taps] { caption.text = "Taps: " + std::to_string(++*taps); });
+    button.addBinding([&caption, taps] { caption.text = "Taps: " + std::to_string(++*taps); });
 }
 
 }  // namespace

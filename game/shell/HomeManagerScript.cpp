@@ -21,8 +21,7 @@ void showValue(engine::Text& label, const char* prefix, std::int32_t value) {
 void HomeManagerScript::start() {
     addDecoration();
     showProgress();
-    if (MusicStatic::musicStatic)
-        MusicStatic::musicStatic->playMusic();
+    MusicStatic::tell(&MusicStatic::playMusic);
     openTutorialOnFirstVisit();
 }
 

@@ -8,18 +8,16 @@
 #include <string>
 #include <utility>
 
-#include "game/board/PanelTutorial.h"
-#include "game/shell/GameSettingDataScript.h"
+#include "game/board/tutorial/PanelTutorial.h"
+#include "game/mode/SceneScript.h"
+#include "game/screen/GameSettingDataScript.h"
 #include "game/shell/HomeManagerScript.h"
-#include "game/shell/RandomBackground.h"
-#include "game/shell/SceneScript.h"
 #include "game/shell/fx/HomeFx.h"
 #include "game/shell/fx/ParentTint.h"
-#include "game/state/AudioButtonScript.h"
 #include "game/state/AudioStatic.h"
 #include "game/state/InitFilesScript.h"
-#include "game/state/MusicButtonScript.h"
 #include "game/state/MusicStatic.h"
+#include "game/ui/Kit.h"
 #include "platform/audio.h"
 #include "platform/drawing.h"
 #include "platform/input.h"
@@ -32,78 +30,9 @@ namespace {
 
 using namespace engine;
 
-constexpr Vec2 backgroundSize{13, 23.2f};  // covers every fitted view from 3:4 to 9:19.5
-constexpr Vec2 roundButtonSize{1.25f, 1.31f};
-constexpr Vec2 iconSize{0.72f, 0.72f};
 constexpr Vec2 modeButtonSize{4.32f, 1.8f};  // the pill's own 2.4 : 1
 constexpr float modeStep = 2.15f;
 constexpr Vec2 cellSize{1.0f, 1.09f};  // a tile plate that fits a tray slot
-constexpr Color white{1, 1, 1, 1};
-constexpr Color ink{0.29f, 0.2f, 0.45f, 1};  // the panels' text, the purple of their rim
-
-Font mainFont() {
-    return loadFont("Fonts/NotoSans");
-}
-
-// ---- building blocks ----
-
-Object& image(const std::string& name, Object& parent, const std::string& sprite, Vec2 size, Vec2 at) {
-    Object& object = createObject(name, &parent);
-    object.local().position = {at.x, at.y, 0};
-    Image& picture = object.add<Image>();
-    picture.sprite = loadSprite(sprite);
-    picture.size = size;
-    picture.raycastTarget = false;
-    return object;
-}
-
-Text& label(const std::string& name, Object& parent, const std::string& text, float size, Color color,
-            Vec2 at) {
-    Object& object = createObject(name, &parent);
-    object.local().position = {at.x, at.y, 0};
-    Text& label = object.add<Text>();
-    label.text = text;
-    label.font = mainFont();
-    label.size = size;
-    label.color = color;
-    return label;
-}
-
-// White letters over a soft dark copy of themselves, for titles on coloured art.
-void shadowedTitle(Object& parent, const std::string& text, float size, Color shadow, Vec2 at) {
-    label({}, parent, text, size, shadow, {at.x + size * 0.05f, at.y - size * 0.08f});
-    label({}, parent, text, size, white, at);
-}
-
-Object& anchored(const std::string& name, Object* parent, Vec2 viewPoint, Vec2 offset) {
-    Object& object = createObject(name, parent);
-    Anchor& anchor = object.add<Anchor>();
-    anchor.viewPoint = viewPoint;
-    anchor.offset = offset;
-    return object;
-}
-
-// A tappable picture; its bindings run in order when it is clicked.
-Button& button(Object& object, const std::string& sprite, Vec2 size) {
-    Image& face = object.add<Image>();
-    face.sprite = loadSprite(sprite);
-    face.size = size;
-    return object.add<Button>();
-}
-
-// Every button of the home screen clicks through `scene` first, then does what it is for.
-void bindAfterClick(Button& tap, SceneScript& scene, std::function<void()> action) {
-    tap.addBinding([&scene] { scene.playAudioClick(); });
-    tap.addBinding(std::move(action));
-}
-
-// A tile plate with a picture laid on its face (the face is the plate's upper 168 of 192 pixels).
-Object& plateWithPicture(const std::string& name, Object& parent, const std::string& plate,
-                         const std::string& picture, Vec2 size, Vec2 at) {
-    Object& object = image(name, parent, plate, size, at);
-    image({}, object, picture, {size.x * 0.82f, size.x * 0.82f}, {0, size.y * 0.0625f});
-    return object;
-}
 
 // ---- the loader's companions: the two long-lived players ----
 
@@ -195,60 +124,38 @@ const std::array<Mode, 5> modes{{
 }};
 
 // A pill with the mode's name and, under it, the label the controller fills with its progress.
+// Every button of the home screen clicks first, then does what it is for.
 Text& addModeButton(Object& column, const Mode& mode, float y, SceneScript& scene) {
-    Object& object = createObject(mode.buttonName, &column);
-    object.local().position = {0, y, 0};
-    Button& tap = button(object, mode.art, modeButtonSize);
-    bindAfterClick(tap, scene, [&scene, open = mode.open] { (scene.*open)(); });
+    Button& tap = ui::button(mode.buttonName, &column, {0, y}, mode.art, modeButtonSize);
+    Object& object = tap.object();
+    ui::clickThen(tap, [&scene, open = mode.open] { (scene.*open)(); });
     Object& badge =
-            plateWithPicture({}, object, "BackgroundUnit/4", mode.badge, {1.3f, 1.42f}, {-2.0f, 0.12f});
+            ui::plate({}, &object, {-2.0f, 0.12f}, "BackgroundUnit/4", mode.badge, {1.3f, 1.42f}).object();
     badge.local().rotation = -8;
     badge.get<Image>()->raycastTarget = true;  // a tap on the badge is a tap on its pill
     Color shadow = mode.shade;
     shadow.a = 0.55f;
-    shadowedTitle(object, mode.title, 0.62f, shadow, {0.3f, 0.3f});
-    return label(mode.labelName, object, {}, 0.38f, mode.shade, {0.3f, -0.32f});
-}
-
-Object& icon(const std::string& name, const std::string& sprite, Object& parent) {
-    return image(name, parent, sprite, iconSize, {0, 0.03f});
-}
-
-Object& roundButton(const std::string& name, Object& bar, float x, const std::string& face) {
-    Object& object = createObject(name, &bar);
-    object.local().position = {x, 0, 0};
-    button(object, face, roundButtonSize);
-    return object;
-}
-
-// A round switch; its tap clicks, then flips the switch.
-template <class Switch>
-Switch& addToggle(const std::string& name, Object& bar, float x, SceneScript& scene) {
-    Object& toggle = roundButton(name, bar, x, "UI/buttonRoundBlue");
-    auto& script = toggle.add<Switch>();
-    bindAfterClick(*toggle.get<Button>(), scene, [&script] { script.SoundClick(); });
-    return script;
+    ui::shadowedTitle(&object, {0.3f, 0.3f}, mode.title, ui::theme::headlineLetters, shadow);
+    return ui::label(mode.labelName, &object, {0.3f, -0.32f}, {}, 0.38f, mode.shade);
 }
 
 // A round button that clicks, then runs one SceneScript operation.
-void addSceneButton(const char* name, Object& bar, float x, const std::string& face, const std::string& glyph,
-                    SceneScript& scene, void (SceneScript::*operation)()) {
-    Object& object = roundButton(name, bar, x, face);
-    icon({}, glyph, object);
-    bindAfterClick(*object.get<Button>(), scene, [&scene, operation] { (scene.*operation)(); });
+void addSceneButton(const char* name, Object& bar, float x, const std::string& colour,
+                    const std::string& glyph, SceneScript& scene, void (SceneScript::*operation)()) {
+    ui::clickThen(ui::roundButton(name, &bar, {x, 0}, colour, glyph),
+                  [&scene, operation] { (scene.*operation)(); });
 }
 
 // Bottom left, part of the menu: rate and share.
 void addStoreButtons(Object& panelTop, SceneScript& scene) {
-    Object& bar = anchored("StoreButtons", &panelTop, {-1, -1}, {0, 0.95f});
-    addSceneButton("Rating", bar, 1.2f, "UI/buttonRoundPurple", "UI/iconRate", scene, &SceneScript::Rating);
-    addSceneButton("ShareGame", bar, 2.6f, "UI/buttonRoundGreen", "UI/iconShare", scene,
-                   &SceneScript::ShareGame);
+    Object& bar = ui::anchored("StoreButtons", &panelTop, {-1, -1}, {0, 0.95f});
+    addSceneButton("Rating", bar, 1.2f, "Purple", "UI/iconRate", scene, &SceneScript::Rating);
+    addSceneButton("ShareGame", bar, 2.6f, "Green", "UI/iconShare", scene, &SceneScript::ShareGame);
 }
 
 Object& buildPanelTop(HomeManagerScript& home, SceneScript& scene) {
-    Object& panelTop = createObject("panelTop");
-    Object& column = anchored("Modes", &panelTop, {0, 0}, {0.25f, -1.1f});
+    Object& panelTop = ui::node("panelTop", nullptr);
+    Object& column = ui::anchored("Modes", &panelTop, {0, 0}, {0.25f, -1.1f});
     for (std::size_t i = 0; i < modes.size(); ++i) {
         float y = modeStep * (2 - static_cast<float>(i));
         home.*modes[i].progress = addModeButton(column, modes[i], y, scene);
@@ -278,24 +185,24 @@ Vec2 slotCentre(int slot) {
 
 // An animal tile whose animal follows the plate's tint, as a covered tile greys as a whole.
 Image& tile(const std::string& name, Object& parent, int animal, Vec2 at) {
-    Object& plate = plateWithPicture(name, parent, "BackgroundUnit/0", "Animal/" + std::to_string(animal),
-                                     cellSize, at);
-    plate.children().front()->add<ParentTint>();
-    return *plate.get<Image>();
+    Image& plate =
+            ui::plate(name, &parent, at, "BackgroundUnit/0", "Animal/" + std::to_string(animal), cellSize);
+    plate.object().children().front()->add<ParentTint>();
+    return plate;
 }
 
 Object& hint(const std::string& name, Object& panel, const std::string& text) {
-    Text& hint = label(name, panel, text, 0.46f, ink, {0, 2.95f});
+    Text& hint = ui::label(name, &panel, {0, 2.95f}, text, 0.46f, ui::theme::purpleInk);
     hint.box = {7.6f, 0};
     return hint.object();
 }
 
-Object& buildPanelTutorial(Object& panelTop, SceneScript& scene) {
-    Object& panel = anchored("panelTutorial", nullptr, {0, 0}, {0, -1.7f});
+Object& buildPanelTutorial(Object& panelTop) {
+    Object& panel = ui::anchored("panelTutorial", nullptr, {0, 0}, {0, -1.7f});
     auto& tutorial = panel.add<PanelTutorial>();
-    image("Panel", panel, "UI/panel", {8.9f, 9.0f}, {0, 0});
-    image("Header", panel, "UI/panelHeader", {5.4f, 1.27f}, {0, 4.4f});
-    shadowedTitle(panel, "How to play", 0.58f, {0.55f, 0.25f, 0.02f, 0.6f}, {0, 4.51f});
+    ui::picture("Panel", &panel, {0, 0}, "UI/panel", {8.9f, 9.0f});
+    ui::picture("Header", &panel, {0, 4.4f}, "UI/panelHeader", {5.4f, 1.27f});
+    ui::shadowedTitle(&panel, {0, 4.51f}, "How to play", 0.58f, {0.55f, 0.25f, 0.02f, 0.6f});
     tutorial.textHold = hint("textHold", panel, "Tapped tiles wait here, in seven slots");
     tutorial.textCanNotClick = hint("textCanNotClick", panel, "A tile under another one can't be tapped yet");
     tutorial.textClick = hint("textClick", panel, "Tap free tiles: three alike vanish!");
@@ -303,11 +210,10 @@ Object& buildPanelTutorial(Object& panelTop, SceneScript& scene) {
     for (int cell = 0; cell < 10; ++cell) {
         float x = cellStep * static_cast<float>(cell % 5 - 2);
         float y = cell < 5 ? lowerRowY : upperRowY;
-        Object& rest = createObject("cell_StartPosition" + std::to_string(cell), &panel);
-        rest.local().position = {x, y, 0};
-        tutorial.cell_StartPosition.push_back(rest);
+        tutorial.cell_StartPosition.push_back(
+                ui::node("cell_StartPosition" + std::to_string(cell), &panel, {x, y}));
     }
-    image("Tray", panel, "UI/tray", traySize, trayAt);
+    ui::picture("Tray", &panel, trayAt, "UI/tray", traySize);
     for (int slot = 0; slot < 7; ++slot) {
         Image& dummy = tile("arrTempUnitOnQueue" + std::to_string(slot), panel, queueAnimals[slot],
                             slotCentre(slot));
@@ -320,23 +226,20 @@ Object& buildPanelTutorial(Object& panelTop, SceneScript& scene) {
                 tile("arrImageCell" + std::to_string(cell), panel, cellAnimals[cell], {rest.x, rest.y}));
     }
 
-    Object& ok = createObject("buttonOk", &panel);
-    ok.local().position = {0, -3.3f, 0};
-    Button& tap = button(ok, "UI/buttonGreen", {3.36f, 1.4f});
-    shadowedTitle(ok, "OK", 0.62f, {0.1f, 0.38f, 0.16f, 0.55f}, {0, 0.12f});
+    Button& tap = ui::button("buttonOk", &panel, {0, -3.3f}, "UI/buttonGreen", {3.36f, 1.4f});
+    ui::shadowedTitle(&tap.object(), {0, 0.12f}, "OK", ui::theme::headlineLetters,
+                      {0.1f, 0.38f, 0.16f, 0.55f});
     Ref<Object> panelRef = panel;
     Ref<Object> menuRef = panelTop;
-    bindAfterClick(tap, scene, [panelRef] { panelRef->setActive(false); });
+    ui::clickThen(tap, [panelRef] { panelRef->setActive(false); });
     tap.addBinding([menuRef] { menuRef->setActive(true); });
-    tutorial.buttonOk = ok;
+    tutorial.buttonOk = tap.object();
 
-    Object& handRest = createObject("handStartPosition", &panel);
-    handRest.local().position = {3.45f, 0.5f, 0};
-    tutorial.handStartPosition = handRest;
+    constexpr Vec2 handRest{3.45f, 0.5f};
+    tutorial.handStartPosition = ui::node("handStartPosition", &panel, handRest);
     // The hand's object stands at the fingertip, so every move points the fingertip at its goal.
-    Object& hand = createObject("hand", &panel);
-    hand.local().position = handRest.local().position;
-    image({}, hand, "Tutorial/hand", {1.1f, 1.1f}, {0.17f, -0.495f});
+    Object& hand = ui::node("hand", &panel, handRest);
+    ui::picture({}, &hand, {0.17f, -0.495f}, "Tutorial/hand", {1.1f, 1.1f});
     tutorial.hand = hand;
 
     panel.setActive(false);
@@ -346,32 +249,20 @@ Object& buildPanelTutorial(Object& panelTop, SceneScript& scene) {
 // ---- the scene ----
 
 void buildHome() {
-    Object& camera = createObject("MainCamera");
-    camera.add<Camera>();
-    camera.add<GameSettingDataScript>();
-
-    Object& background = createObject("Background");
-    Image& backdrop = background.add<Image>();
-    backdrop.size = backgroundSize;
-    backdrop.raycastTarget = false;
-    background.add<RandomBackground>();
-
+    ui::cameraAndBackground<GameSettingDataScript>();
     addLoaderAndPlayers();
 
-    auto& scene = createObject("SceneScript").add<SceneScript>();
-    auto& home = createObject("HomeManagerScript").add<HomeManagerScript>();
+    auto& scene = ui::node("SceneScript", nullptr).add<SceneScript>();
+    auto& home = ui::node("HomeManagerScript", nullptr).add<HomeManagerScript>();
     home.fxs = loadAllTemplates("HomeFx");
 
-    Object& title = anchored("Logo", nullptr, {0, 1}, {0, -2.9f});
-    Image& logo = title.add<Image>();
-    logo.sprite = loadSprite("Home/logo");
-    logo.size = {6.4f, 2.69f};
-    logo.raycastTarget = false;
+    Object& title = ui::anchored("Logo", nullptr, {0, 1}, {0, -2.9f});
+    ui::addPicture(title, "Home/logo", {6.4f, 2.69f});
 
     Object& panelTop = buildPanelTop(home, scene);
     home.panelTop = panelTop;
-    addSwitches(scene);
-    home.panelTutorial = buildPanelTutorial(panelTop, scene);
+    addSwitches();
+    home.panelTutorial = buildPanelTutorial(panelTop);
 }
 
 }  // namespace
@@ -383,14 +274,10 @@ void addLoaderAndPlayers() {
 }
 
 // The switches stay at hand while the tutorial plays.
-void addSwitches(SceneScript& scene) {
-    Object& bar = anchored("Switches", nullptr, {1, -1}, {0, 0.95f});
-    auto& music = addToggle<MusicButtonScript>("MusicButtonScript", bar, -2.6f, scene);
-    music.musicOn = icon("musicOn", "UI/iconMusicOn", music.object());
-    music.musicOff = icon("musicOff", "UI/iconMusicOff", music.object());
-    auto& sound = addToggle<AudioButtonScript>("AudioButtonScript", bar, -1.2f, scene);
-    sound.soundOn = icon("soundOn", "UI/iconSoundOn", sound.object());
-    sound.soundOff = icon("soundOff", "UI/iconSoundOff", sound.object());
+void addSwitches() {
+    Object& bar = ui::anchored("Switches", nullptr, {1, -1}, {0, 0.95f});
+    ui::musicSwitch(&bar, {-2.6f, 0});
+    ui::soundSwitch(&bar, {-1.2f, 0});
 }
 
 void registerHomeScene() {

@@ -4,14 +4,12 @@
 
 namespace game {
 
-class SceneScript;
-
 void registerHomeScene();
 
 // The start-up loader and the two long-lived players, "InitFilesScript", "AudioStatic" and
 // "MusicStatic", which "Home" builds before anything that reads the saves.
 void addLoaderAndPlayers();
-// Bottom right: the sound and music switches; a tap clicks through `scene`, then flips its switch.
-void addSwitches(SceneScript& scene);
+// Bottom right: the music and sound switches; a tap clicks, then flips its switch.
+void addSwitches();
 
 }  // namespace game

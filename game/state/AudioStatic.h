@@ -29,6 +29,13 @@ public:
     // The single instance; empty until the first player is created.
     static inline engine::Ref<AudioStatic> audioStatic;
 
+    // Plays one effect on the single instance, or does nothing while there is none (a scene opened
+    // without the home screen's players): AudioStatic::tell(&AudioStatic::playAudioMatch).
+    static void tell(void (AudioStatic::*effect)()) {
+        if (audioStatic)
+            (audioStatic.get()->*effect)();
+    }
+
     // The single-instance rule: the first player stays for good, a later copy destroys itself.
     void awake() override;
 

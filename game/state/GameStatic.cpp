@@ -98,8 +98,7 @@ void GameStatic::saveTutorial() {
 }
 
 void GameStatic::PlayAudioClick() {
-    if (AudioStatic::audioStatic)
-        AudioStatic::audioStatic->playAudioClick();
+    AudioStatic::tell(&AudioStatic::playAudioClick);
 }
 
 void GameStatic::quitGame() {

@@ -18,6 +18,13 @@ public:
     std::int32_t lengthAudioLoop = 0;  // copied from audiosLoop when created
     static inline engine::Ref<MusicStatic> musicStatic;
 
+    // Runs one operation on the single instance, or does nothing while there is none (a scene opened
+    // without the home screen's players): MusicStatic::tell(&MusicStatic::pauseMusic).
+    static void tell(void (MusicStatic::*operation)()) {
+        if (musicStatic)
+            (musicStatic.get()->*operation)();
+    }
+
     // The single-instance rule, then lengthAudioLoop.
     void awake() override;
 

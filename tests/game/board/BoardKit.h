@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "game/board/BoardContent.h"
-#include "game/board/BoardFill.h"
-#include "game/board/MatrixStatic.h"
-#include "game/board/UnitScript.h"
+#include "game/board/rules/BoardContent.h"
+#include "game/board/rules/BoardFill.h"
+#include "game/board/rules/MatrixStatic.h"
+#include "game/board/rules/UnitScript.h"
 #include "game/state/AudioStatic.h"
 #include "game/state/GameStatic.h"
 #include "platform/audio.h"

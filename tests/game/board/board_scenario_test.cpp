@@ -6,7 +6,7 @@
 
 #include "app/Scenario.h"
 #include "game/GameContent.h"
-#include "game/board/LevelFile.h"
+#include "game/board/levels/LevelFile.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/scenes.h"
 #include "tests/game/board/BoardKit.h"

@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "game/board/ButtonMatch3Script.h"
-#include "game/board/ButtonRefreshScript.h"
+#include "game/board/scene/ButtonMatch3Script.h"
+#include "game/board/scene/ButtonRefreshScript.h"
 #include "tests/game/board/BoardKit.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // played to its end reads as unreadable, so the caller sends the player home.
 #include <gtest/gtest.h>
 
-#include "game/board/LevelFile.h"
+#include "game/board/levels/LevelFile.h"
 #include "platform/resources.h"
 #include "tests/game/board/BoardKit.h"
 

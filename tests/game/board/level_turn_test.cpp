@@ -3,8 +3,8 @@
 
 #include <set>
 
-#include "game/board/LayerTurn.h"
-#include "game/board/LevelFile.h"
+#include "game/board/levels/LayerTurn.h"
+#include "game/board/levels/LevelFile.h"
 #include "tests/game/board/BoardKit.h"
 
 namespace {

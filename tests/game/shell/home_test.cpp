@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "game/shell/SceneScript.h"
+#include "game/mode/SceneScript.h"
 #include "game/state/GameStatic.h"
 #include "platform/device.h"
 #include "platform/engine.h"

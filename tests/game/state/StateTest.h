@@ -11,8 +11,8 @@
 #include <string>
 
 #include "game/GameContent.h"
+#include "game/mode/SceneScript.h"
 #include "game/shell/HomeScene.h"
-#include "game/shell/SceneScript.h"
 #include "game/state/GameStatic.h"
 #include "platform/engine.h"
 #include "platform/objects.h"
@@ -46,7 +46,7 @@ protected:
         game::registerGameContent();
         e.registerScene(probeScene, [] {
             game::addLoaderAndPlayers();
-            game::addSwitches(engine::createObject("SceneScript").add<game::SceneScript>());
+            game::addSwitches();
         });
     }
     void TearDown() override {

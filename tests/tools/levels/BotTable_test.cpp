@@ -2,7 +2,7 @@
 // cannot be lost by a careful player.
 #include <gtest/gtest.h>
 
-#include "game/board/ClassicSpec.h"
+#include "game/board/levels/ClassicSpec.h"
 #include "game/state/GameStatic.h"
 #include "platform/random.h"
 #include "tools/levels/BoardBot.h"

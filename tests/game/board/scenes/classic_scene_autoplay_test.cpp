@@ -3,7 +3,7 @@
 #include <set>
 
 #include "app/CommandLine.h"
-#include "game/board/Autoplay.h"
+#include "game/board/bot/Autoplay.h"
 #include "tests/game/board/scenes/ClassicScene.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // panel at once; the loss names the level, saves nothing and shows its panel 1.2 s later.
 #include <set>
 
-#include "game/board/Classic_PanelWinLose.h"
+#include "game/board/scene/Classic_PanelWinLose.h"
 #include "platform/tween.h"
 #include "tests/game/board/scenes/ClassicScene.h"
 

@@ -1,0 +1,132 @@
+// The scene kit's building blocks.
+#include "game/ui/Builders.h"
+
+#include <utility>
+
+#include "game/state/GameStatic.h"
+#include "platform/resources.h"
+
+namespace game::ui {
+
+using namespace engine;
+
+namespace {
+
+// The veil's picture: an opaque background tinted nearly black, so it hides what it covers.
+constexpr const char* veilSprite = "Background/0";
+
+}  // namespace
+
+Font theme::mainFont() {
+    return loadFont("Fonts/NotoSans");
+}
+
+Font theme::japaneseFont() {
+    return loadFont("Fonts/NotoSansJP");
+}
+
+Object& node(const std::string& name, Object* parent, Vec2 place) {
+    Object& object = createObject(name, parent);
+    object.local().position = {place.x, place.y, 0};
+    return object;
+}
+
+Object& anchored(const std::string& name, Object* parent, Vec2 viewPoint, Vec2 offset) {
+    Object& object = createObject(name, parent);
+    Anchor& anchor = object.add<Anchor>();
+    anchor.viewPoint = viewPoint;
+    anchor.offset = offset;
+    return object;
+}
+
+Image& picture(const std::string& name, Object* parent, Vec2 place, const std::string& sprite, Vec2 size) {
+    return addPicture(node(name, parent, place), sprite, size);
+}
+
+Image& addPicture(Object& object, const std::string& sprite, Vec2 size) {
+    Image& image = object.add<Image>();
+    if (!sprite.empty())
+        image.sprite = loadSprite(sprite);
+    image.size = size;
+    image.raycastTarget = false;
+    return image;
+}
+
+Image& plate(const std::string& name, Object* parent, Vec2 place, const std::string& plateSprite,
+             const std::string& pictureSprite, Vec2 size) {
+    Image& back = picture(name, parent, place, plateSprite, size);
+    picture({}, &back.object(), {0, size.y * 0.0625f}, pictureSprite, {size.x * 0.82f, size.x * 0.82f});
+    return back;
+}
+
+Text& label(const std::string& name, Object* parent, Vec2 place, const std::string& text, float letters,
+            Color colour) {
+    Text& label = node(name, parent, place).add<Text>();
+    label.text = text;
+    label.font = theme::mainFont();
+    label.size = letters;
+    label.color = colour;
+    return label;
+}
+
+void shadowedTitle(Object* parent, Vec2 place, const std::string& text, float letters, Color shadow) {
+    label({}, parent, {place.x + letters * 0.05f, place.y - letters * 0.08f}, text, letters, shadow);
+    label({}, parent, place, text, letters);
+}
+
+Button& button(const std::string& name, Object* parent, Vec2 place, const std::string& face, Vec2 size) {
+    return addButton(node(name, parent, place), face, size);
+}
+
+Button& addButton(Object& object, const std::string& face, Vec2 size) {
+    Image& image = object.add<Image>();
+    if (!face.empty())
+        image.sprite = loadSprite(face);
+    image.size = size;
+    return object.add<Button>();
+}
+
+Button& roundButton(const std::string& name, Object* parent, Vec2 place, const std::string& colour,
+                    const std::string& icon) {
+    Button& pressed = button(name, parent, place, "UI/buttonRound" + colour, theme::roundButtonSize);
+    if (!icon.empty())
+        picture({}, &pressed.object(), {0, theme::iconLift}, icon, {theme::iconSize, theme::iconSize});
+    return pressed;
+}
+
+Button& pillButton(const std::string& name, Object* parent, Vec2 place, const std::string& colour,
+                   const std::string& icon, const std::string& caption) {
+    Button& pressed = button(name, parent, place, "UI/button" + colour, theme::pillSize);
+    picture({}, &pressed.object(), {-1.4f, theme::pillFaceLift}, icon, {theme::iconSize, theme::iconSize});
+    label({}, &pressed.object(), {0.35f, theme::pillFaceLift}, caption, theme::captionLetters);
+    return pressed;
+}
+
+void clickThen(Button& button, std::function<void()> action) {
+    button.addBinding([] { GameStatic::PlayAudioClick(); });
+    button.addBinding(std::move(action));
+}
+
+Image& veil(Object* parent) {
+    Image& image = node({}, parent).add<Image>();
+    image.sprite = loadSprite(veilSprite);
+    image.size = theme::screenCover;
+    image.color = theme::dimmer;
+    return image;
+}
+
+Object& veiledPanel(const std::string& name, Object* parent) {
+    Object& panel = node(name, parent);
+    veil(&panel);
+    return panel;
+}
+
+Object& card(const std::string& name, Object* parent, Vec2 place, const std::string& title) {
+    Object& object = node(name, parent, place);
+    addPicture(object, "UI/panel", {theme::cardSize, theme::cardSize});
+    picture({}, &object, {0, theme::cardSize / 2 - 0.15f}, "UI/panelHeader", theme::ribbonSize);
+    label({}, &object, {0, theme::cardSize / 2 - 0.05f}, title, theme::titleLetters);
+    return object;
+}
+
+}  // namespace game::ui

@@ -1,0 +1,36 @@
+// The scene kit: everything a screen's design is built from, in one include.
+//
+//   Theme.h      sizes, colours, fonts and letter heights (game::ui::theme)
+//   Builders.h   node, anchored, picture, plate, label, shadowedTitle, button, roundButton,
+//                pillButton, booster, clickThen, veil, veiledPanel, card
+//   SceneView.h  cameraAndBackground<Fitting>(): "MainCamera" and "Background"
+//   Switches.h   soundSwitch, musicSwitch, switchPair
+//   Panels.h     pausePanel (continue, home, replay) and endCard (title, one or two lines, home, play)
+//
+// Every builder takes (name, parent, place, look...): parent nullptr makes a scene root, place is
+// the local x, y. A scene's builder, for instance:
+//
+//   void buildMyMode() {
+//       ui::cameraAndBackground<HandleCameraScript>();
+//       auto& scenes = ui::node("SceneScript", nullptr).add<SceneScript>();
+//       auto& manager = ui::node("MyManager", nullptr).add<MyManager>();
+//       Object& top = ui::anchored("panelTop", nullptr, {0, 1}, {0, -0.95f});
+//       manager.buttonPause = ui::roundButton("clickButtonPause", &top, {-3.7f, 0}, "Blue", "UI/iconPause")
+//                                     .object();
+//       manager.buttonPause->get<Button>()->addBinding([&manager] { manager.clickButtonPause(); });
+//       manager.textScore = ui::label("textScore", &top, {0.75f, 0}, "0", ui::theme::captionLetters);
+//       manager.panelPause = ui::pausePanel(
+//               "panelPause", nullptr, {0, 0.4f},
+//               {.resume = [&manager] { manager.clickButtonContinue(); },
+//                .home = {"OpenHome", [&] { manager.clickButtonQuit(); scenes.OpenHome(); }},
+//                .replay = ui::PanelButton{"OpenMyMode", [&] { manager.clickButtonQuit();
+//                scenes.OpenMyMode(); }}});
+//   }
+//   registerScene("MyMode", buildMyMode);
+#pragma once
+
+#include "game/ui/Builders.h"
+#include "game/ui/Panels.h"
+#include "game/ui/SceneView.h"
+#include "game/ui/Switches.h"
+#include "game/ui/Theme.h"
