@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "game/shell/SceneScript.h"
+#include "game/mode/PauseFlow.h"
+#include "game/mode/SceneScript.h"
 #include "game/state/AudioStatic.h"
 #include "game/state/GameStatic.h"
 #include "game/state/MusicStatic.h"
@@ -20,14 +21,6 @@ namespace {
 constexpr float timeDecreaseMoveUp = 0.5f;  // each advance shortens the next wait by this much
 constexpr float fallBelowStart = 2;         // the end effect drops the chain this far below the entry
 constexpr float timeDestroyAfterFall = 1.6f;
-
-AudioStatic* audio() {
-    return AudioStatic::audioStatic.get();
-}
-
-MusicStatic* music() {
-    return MusicStatic::musicStatic.get();
-}
 
 }  // namespace
 
@@ -52,18 +45,12 @@ void ZumblaManager::awake() {
 
 void ZumblaManager::start() {
     GameStatic::isPause = false;
-    if (music())
-        music()->playMusic();
+    MusicStatic::tell(&MusicStatic::playMusic);
     coroutineInit = startRoutine(waitInit());
 }
 
 void ZumblaManager::showBestScore() {
     textBestScore->text = "Best Score : " + std::to_string(GameStatic::dataSpec->bestScoreZumbla);
-}
-
-void ZumblaManager::playClear() {
-    if (audio())
-        audio()->playAudioClear();
 }
 
 // ---- batches and advances ----
@@ -107,7 +94,7 @@ void ZumblaManager::fillProcess() {
 // Three batches fill the path in the first three seconds; then the player gets timeDelayMoveUp seconds
 // of taps between advances, each advance followed by one second without taps while the tiles move.
 engine::Routine ZumblaManager::waitInit() {
-    playClear();
+    AudioStatic::tell(&AudioStatic::playAudioClear);
     GameStatic::isClickable = false;
     initArrUnit();
     co_await GameStatic::wait1s;
@@ -127,7 +114,7 @@ engine::Routine ZumblaManager::waitInit() {
         co_await engine::wait(timeDelayMoveUp);
 
         timeDelayMoveUp = std::max(timeDelayMoveUp - timeDecreaseMoveUp, timeMinMoveUp);
-        playClear();
+        AudioStatic::tell(&AudioStatic::playAudioClear);
         GameStatic::isClickable = false;
         moveAllToUp();
         initArrUnit();
@@ -145,10 +132,8 @@ void ZumblaManager::gameOver() {
     GameStatic::isPause = true;
     stopRoutine(coroutineInit);
     GameStatic::defaultSleep();
-    if (music())
-        music()->pauseMusic();
-    if (audio())
-        audio()->playAudioDrop();
+    MusicStatic::tell(&MusicStatic::pauseMusic);
+    AudioStatic::tell(&AudioStatic::playAudioDrop);
     buttonPause->setActive(false);
     startRoutine(countDownGameOver());
     DataSpec& saved = *GameStatic::dataSpec;
@@ -168,41 +153,24 @@ engine::Routine ZumblaManager::countDownGameOver() {
         engine::destroy(*tile, timeDestroyAfterFall);
     }
     co_await engine::wait(timeEffectEndGame);
-    if (audio())
-        audio()->playAudioGameOver();
+    AudioStatic::tell(&AudioStatic::playAudioGameOver);
     GameStatic::pauseAllTween();
     panelGameOver->setActive(true);
     pathParent->setActive(false);
 }
 
-// ---- pause, continue, quit ----
+// ---- pause, continue, quit: time stands still while paused ----
 
 void ZumblaManager::clickButtonPause() {
-    GameStatic::defaultSleep();
-    if (music())
-        music()->pauseMusic();
-    GameStatic::PlayAudioClick();
-    engine::setTimeScale(0);
-    GameStatic::isPause = true;
-    buttonPause->setActive(false);
-    panelPause->setActive(true);
+    pauseMode(*panelPause, *buttonPause, PauseClock::Stops);
 }
 
 void ZumblaManager::clickButtonContinue() {
-    GameStatic::neverSleep();
-    engine::setTimeScale(1);
-    GameStatic::PlayAudioClick();
-    if (music())
-        music()->continueMusic();
-    GameStatic::isPause = false;
-    panelPause->setActive(false);
-    buttonPause->setActive(true);
+    continueMode(*panelPause, *buttonPause, PauseClock::Stops);
 }
 
 void ZumblaManager::clickButtonQuit() {
-    engine::setTimeScale(1);
-    GameStatic::PlayAudioClick();
-    engine::tween::pauseAll();
+    quitMode(PauseClock::Stops);
     for (engine::Object* tile : engine::findAllWithTag(GameStatic::TagUnit))
         engine::destroy(*tile);
 }

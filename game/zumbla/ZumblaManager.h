@@ -105,7 +105,6 @@ private:
     void fillProcess();
     void moveToQueue(engine::Object& go, std::int32_t value);
     void showBestScore();
-    void playClear();
 
     engine::Routine waitInit();
     engine::Routine delaySetScore();

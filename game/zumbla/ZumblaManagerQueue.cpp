@@ -16,10 +16,6 @@ namespace {
 constexpr std::int32_t lastSlot = static_cast<std::int32_t>(ZumblaManager::queueLength) - 1;
 constexpr std::int32_t flyingSortingOrder = 20;  // a tile on its way to the queue passes over the chain
 
-AudioStatic* audio() {
-    return AudioStatic::audioStatic.get();
-}
-
 std::size_t at(std::int32_t slot) {
     return static_cast<std::size_t>(slot);
 }
@@ -27,8 +23,7 @@ std::size_t at(std::int32_t slot) {
 }  // namespace
 
 void ZumblaManager::tapUnit(engine::Object& go, std::int32_t value) {
-    if (audio())
-        audio()->playAudioTapUnit();
+    AudioStatic::tell(&AudioStatic::playAudioTapUnit);
     Zumbla_Unit& unit = *go.get<Zumbla_Unit>();
     unit.setCanNotTap();
     addUnitToArray(nullptr, unit.currentIndexPath - 1);
@@ -89,8 +84,7 @@ void ZumblaManager::checkMatch3(std::int32_t lastIndexQueue) {
     if (alike < 2)
         return;
 
-    if (audio())
-        audio()->playAudioMatch();
+    AudioStatic::tell(&AudioStatic::playAudioMatch);
     startRoutine(delaySetScore());
     for (std::int32_t slot = 0; slot <= lastSlot; ++slot) {
         if (arrQueueValue[at(slot)] != v)

@@ -24,7 +24,11 @@ constexpr float animalLift = 0.04f;
 // marker (see ZumblaScene).
 constexpr Vec2 unitColliderSize{0.9f, 0.9f};
 constexpr float pieceSize = 136.0f / 128;  // the art's 4-pixel bleed on each side of a 128-pixel cell
-constexpr float goalSize = 208.0f / 128;
+// The flag's picture is 80 × 96 px at the same 128 px a unit, the foot of its pole 30 px left of the
+// middle at the bottom; the foot stands on the goal's rim, up and to the right of the hole.
+constexpr Vec2 flagSize{80.0f / 128, 96.0f / 128};
+constexpr Vec2 flagFoot{0.3f, 0.25f};
+constexpr Vec3 flagPlace{flagFoot.x + 30.0f / 128, flagFoot.y + 48.0f / 128, 0};
 
 Object& buildUnit(Object* parent) {
     Object& tile = createObject("Unit", parent);
@@ -73,7 +77,14 @@ void registerZumblaPrefabs() {
     registerPiece(rightDownTemplate, "Zumbla/pathRightDown");
     registerPiece(rightTopTemplate, "Zumbla/pathRightTop");
     registerTemplate(endTemplate, [](Object* parent) -> Object& {
-        return piece(parent, "Zumbla/pathEnd", goalSize, sortingGoal);
+        Object& goal = piece(parent, "Zumbla/pathEnd", pieceSize, sortingGoal);
+        Object& flag = createObject({}, &goal);
+        flag.local().position = flagPlace;
+        SpriteRenderer& pennant = flag.add<SpriteRenderer>();
+        pennant.sprite = loadSprite("Zumbla/flag");
+        pennant.size = flagSize;
+        pennant.sortingOrder = sortingGoal;
+        return goal;
     });
 }
 

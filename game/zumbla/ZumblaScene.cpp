@@ -1,13 +1,16 @@
 // The design of the Zumbla scene: every object, its place in the world and its button bindings. The
-// camera stands below the origin so that the path (x −4.5 … 4.5, y −7.5 … 3.5) sits between the bar
-// above it and the queue below it on every portrait shape from 3:4 to 9:19.5.
+// camera stands below the origin so that the path (x −4.5 … 4.5, y −7.5 … 3.5) lies between the
+// countdown bar above it and the queue below it on every portrait shape from 3:4 to 9:19.5; the top
+// bar clings to the top edge of taller views.
 #include "game/zumbla/ZumblaScene.h"
 
 #include <string>
 
-#include "game/shell/HandleCameraScript.h"
-#include "game/shell/SceneScript.h"
-#include "game/state/GameStatic.h"
+#include "game/mode/SceneScript.h"
+#include "game/screen/HandleCameraScript.h"
+#include "game/ui/Kit.h"
+#include "game/zumbla/RandomWorldBackground.h"
+#include "game/zumbla/ZumblaGameOverCard.h"
 #include "game/zumbla/ZumblaManager.h"
 #include "game/zumbla/ZumblaPrefabs.h"
 #include "platform/drawing.h"
@@ -26,11 +29,11 @@ using namespace zumbla;
 constexpr float cameraY = -1.75f;
 constexpr float minHalfHeight = 8.5f;
 
-constexpr Vec3 fieldCentre{0, -2, 0};
+constexpr Vec2 fieldCentre{0, -2};
 constexpr Vec2 fieldSize{8.6f, 11.6f};
 constexpr Vec2 burrowSize{1.1f, 1.21f};
-constexpr Vec3 endPosition{3.5f, 3, 0};  // the path's last point
-// Small enough that only a tile standing on the last point overlaps it: tiles one cell away are
+constexpr Vec2 endPosition{3.5f, 3};  // the path's last point
+// Small enough that only a tile standing on the last point overlaps it: a tile one cell away is
 // 1 unit off, more than the two half sizes (0.45 + 0.15).
 constexpr Vec2 endMarkerSize{0.3f, 0.3f};
 
@@ -41,27 +44,56 @@ constexpr float trayUnitsPerPixel = trayWidth / 1000;
 constexpr Vec2 traySize{trayWidth, 184 * trayUnitsPerPixel};
 constexpr float slotLift = 0.02f;  // the slot squares lie a little above the tray's middle
 
-constexpr float hudY = 5.45f;
-constexpr float barY = 4.35f;
+// The bar just above the goal's flag (its top at y 4): zumblaBarFrame.png is 720 × 72 px with the 692 × 40
+// fill centred in it.
+constexpr float barY = 4.45f;
+constexpr float barWidth = 8.0f;
+constexpr Vec2 barFrameSize{barWidth, barWidth * 72 / 720};
+constexpr Vec2 barFillSize{barWidth * 692 / 720, barWidth * 40 / 720};
 
-Object& node(const std::string& name, Object* parent, Vec3 local = {}) {
-    Object& object = createObject(name, parent);
-    object.local().position = local;
-    return object;
-}
+// Top bar, from the top edge of the view: the pause button and a ribbon with the two scores.
+constexpr float topBarDrop = 0.95f;
+constexpr Vec2 scoreRibbonSize{7.3f, 1.5f};
+constexpr float scoreRibbonX = 0.75f;
+constexpr float ribbonFaceLift = 0.08f;
+constexpr float scoreLetters = 0.62f;
+constexpr float bestLetters = 0.36f;
 
-SpriteRenderer& worldPicture(Object& object, const std::string& sprite, Vec2 size, int sortingOrder) {
-    SpriteRenderer& picture = object.add<SpriteRenderer>();
-    picture.sprite = loadSprite(sprite);
+constexpr Vec2 cardPlace{0, cameraY + 0.4f};
+
+SpriteRenderer& worldPicture(const std::string& name, Object* parent, Vec2 place, const std::string& sprite,
+                             Vec2 size, int sortingOrder) {
+    SpriteRenderer& picture = ui::node(name, parent, place).add<SpriteRenderer>();
+    if (!sprite.empty())
+        picture.sprite = loadSprite(sprite);
     picture.size = size;
     picture.sortingOrder = sortingOrder;
     return picture;
 }
 
+void buildCameraAndBackground() {
+    Object& camera = ui::node("MainCamera", nullptr, {0, cameraY});
+    camera.add<Camera>();
+    camera.add<HandleCameraScript>().minHalfHeight = minHalfHeight;
+    worldPicture("Background", nullptr, {0, cameraY}, {}, ui::theme::screenCover, sortingBackground)
+            .object()
+            .add<RandomWorldBackground>();
+}
+
+// What every way out of the scene does: the controller tidies up, then the scene changes.
+ui::PanelButton leaving(const char* name, ZumblaManager& manager, void (SceneScript::*change)(),
+                        SceneScript& scenes) {
+    return {name, [&manager, &scenes, change] {
+                manager.clickButtonQuit();
+                (scenes.*change)();
+            }};
+}
+
+// The field, the end marker at the last point and, laid by the controller, the track pieces.
 void buildPath(ZumblaManager& manager) {
-    Object& path = node("pathParent", nullptr);
-    worldPicture(node("field", &path, fieldCentre), "Zumbla/field", fieldSize, sortingField);
-    Object& end = node("End", &path, endPosition);
+    Object& path = ui::node("pathParent", nullptr);
+    worldPicture("field", &path, fieldCentre, "Zumbla/field", fieldSize, sortingField);
+    Object& end = ui::node("End", &path, endPosition);
     end.setTag("End");
     end.add<BoxCollider>().size = endMarkerSize;
     manager.pathParent = path;
@@ -73,75 +105,79 @@ void buildPath(ZumblaManager& manager) {
     manager.prefabEnd = loadTemplate(endTemplate);
 }
 
+// The burrow stands over the entry point, so each batch comes out of it.
 void buildBurrow(const ZumblaManager& manager) {
-    const Vec3 entry{manager.widthStart - 1, manager.heightStart + 0.05f, 0};
-    worldPicture(node("burrow", nullptr, entry), "Zumbla/burrow", burrowSize, sortingBurrow);
+    worldPicture("burrow", nullptr, {manager.widthStart - 1, manager.heightStart + 0.05f}, "Zumbla/burrow",
+                 burrowSize, sortingBurrow);
 }
 
 void buildQueue(ZumblaManager& manager) {
-    Object& tray = node("panelQueue", nullptr, {0, trayY, 0});
-    worldPicture(tray, "UI/tray", traySize, sortingTray);
+    Object& tray = worldPicture("panelQueue", nullptr, {0, trayY}, "UI/tray", traySize, sortingTray).object();
     for (std::size_t slot = 0; slot < manager.arrQueuePosition.size(); ++slot) {
         const float x = (84 + 136 * static_cast<float>(slot) - 500) * trayUnitsPerPixel;
         manager.arrQueuePosition[slot] =
-                node("arrQueuePosition" + std::to_string(slot), &tray, {x, slotLift, 0});
+                ui::node("arrQueuePosition" + std::to_string(slot), &tray, {x, slotLift});
     }
 }
 
-void buildZumbla() {
-    Object& camera = node("MainCamera", nullptr, {0, cameraY, 0});
-    camera.add<Camera>();
-    auto& fitting = camera.add<HandleCameraScript>();
-    fitting.minHalfHeight = minHalfHeight;
+void buildBar(ZumblaManager& manager) {
+    Image& frame = ui::picture("barProcess", nullptr, {0, barY}, "UI/zumblaBarFrame", barFrameSize);
+    manager.imageProcess = ui::picture("imageProcess", &frame.object(), {}, "UI/zumblaBarFill", barFillSize);
+}
 
-    auto& scenes = node("SceneScript", nullptr).add<SceneScript>();
-    auto& manager = node("ZumblaManager", nullptr).add<ZumblaManager>();
+void buildTopBar(ZumblaManager& manager) {
+    Object& bar = ui::anchored("panelTop", nullptr, {0, 1}, {0, -topBarDrop});
+    Button& pause = ui::roundButton("clickButtonPause", &bar, {-3.7f, 0}, "Blue", "UI/iconPause");
+    pause.addBinding([&manager] { manager.clickButtonPause(); });
+    manager.buttonPause = pause.object();
+    ui::picture({}, &bar, {scoreRibbonX, 0}, "UI/panelHeader", scoreRibbonSize);
+    ui::picture({}, &bar, {-1.75f, ribbonFaceLift}, "UI/iconStar", {0.7f, 0.7f});
+    manager.textScore = ui::label("textScore", &bar, {-0.65f, ribbonFaceLift}, "0", scoreLetters);
+    manager.textBestScore = ui::label("textBestScore", &bar, {2.05f, ribbonFaceLift}, "", bestLetters);
+}
+
+void buildPausePanel(ZumblaManager& manager, SceneScript& scenes) {
+    manager.panelPause =
+            ui::pausePanel("panelPause", nullptr, cardPlace,
+                           {.resume = [&manager] { manager.clickButtonContinue(); },
+                            .home = leaving("OpenHome", manager, &SceneScript::OpenHome, scenes)});
+}
+
+void buildGameOverPanel(ZumblaManager& manager, SceneScript& scenes) {
+    Object& panel = ui::veiledPanel("panelGameOver", nullptr);
+    ui::EndCard card = ui::endCard("panelGameOverMovement", &panel, cardPlace,
+                                   {.title = "Game over",
+                                    .headlineName = "textRunScore",
+                                    .noteName = "textRunBest",
+                                    .playColour = "Green",
+                                    .playIcon = "UI/iconRetry",
+                                    .playCaption = "Again"},
+                                   {leaving("OpenHome", manager, &SceneScript::OpenHome, scenes),
+                                    leaving("OpenZumbla", manager, &SceneScript::OpenZumbla, scenes)});
+    auto& lines = card.card.add<ZumblaGameOverCard>();
+    lines.textScore = manager.textScore;
+    lines.textBestScore = manager.textBestScore;
+    lines.textRunScore = card.headline;
+    lines.textRunBest = card.note;
+    manager.panelGameOver = panel;
+    panel.setActive(false);
+}
+
+void buildZumbla() {
+    buildCameraAndBackground();
+    auto& scenes = ui::node("SceneScript", nullptr).add<SceneScript>();
+    auto& manager = ui::node("ZumblaManager", nullptr).add<ZumblaManager>();
     manager.sceneScript = scenes;
     manager.prefabUnit = loadTemplate(unitTemplate);
 
     buildPath(manager);
     buildBurrow(manager);
     buildQueue(manager);
-
-    Object& hud = node("panelTop", nullptr, {0, hudY, 0});
-    manager.textScore = node("textScore", &hud).add<Text>();
-    manager.textScore->text = "0";
-    manager.textBestScore = node("textBestScore", &hud, {2.5f, 0, 0}).add<Text>();
-    Object& pause = node("clickButtonPause", &hud, {-3.6f, 0, 0});
-    pause.add<Image>().sprite = loadSprite("UI/iconPause");
-    pause.add<Button>().addBinding([&manager] { manager.clickButtonPause(); });
-    manager.buttonPause = pause;
-    Object& bar = node("imageProcess", nullptr, {0, barY, 0});
-    Image& fill = bar.add<Image>();
-    fill.sprite = loadSprite("UI/zumblaBarFill");
-    fill.size = {7.4f, 0.43f};
-    manager.imageProcess = fill;
-
-    Object& paused = node("panelPause", nullptr);
-    Object& cont = node("clickButtonContinue", &paused, {0, 0.5f, 0});
-    cont.add<Image>().sprite = loadSprite("UI/buttonGreen");
-    cont.add<Button>().addBinding([&manager] { manager.clickButtonContinue(); });
-    Object& quit = node("OpenHome", &paused, {0, -1.5f, 0});
-    quit.add<Image>().sprite = loadSprite("UI/buttonBlue");
-    Button& quitButton = quit.add<Button>();
-    quitButton.addBinding([&manager] { manager.clickButtonQuit(); });
-    quitButton.addBinding([&scenes] { scenes.OpenHome(); });
-    manager.panelPause = paused;
-    paused.setActive(false);
-
-    Object& over = node("panelGameOver", nullptr);
-    Object& home = node("OpenHome", &over, {-1.5f, 0, 0});
-    home.add<Image>().sprite = loadSprite("UI/buttonBlue");
-    Button& homeButton = home.add<Button>();
-    homeButton.addBinding([&manager] { manager.clickButtonQuit(); });
-    homeButton.addBinding([&scenes] { scenes.OpenHome(); });
-    Object& again = node("OpenZumbla", &over, {1.5f, 0, 0});
-    again.add<Image>().sprite = loadSprite("UI/buttonGreen");
-    Button& againButton = again.add<Button>();
-    againButton.addBinding([&manager] { manager.clickButtonQuit(); });
-    againButton.addBinding([&scenes] { scenes.OpenZumbla(); });
-    manager.panelGameOver = over;
-    over.setActive(false);
+    // Interface, drawn over the world in this order: the bars, then the panels.
+    buildBar(manager);
+    buildTopBar(manager);
+    buildPausePanel(manager, scenes);
+    buildGameOverPanel(manager, scenes);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 """Makes the Zumbla path art Zumbla/*.png: the track pieces (straight, four corners, the goal at the
-end), the burrow the tiles come out of, and the pale field the whole track lies on.
+end) and the flag over the goal, the burrow the tiles come out of, and the pale field the whole
+track lies on.
 
 Every track piece shows one 1 x 1 cell of the path drawn 4 px past each edge it leaves by, so
 neighbouring pieces overlap a little and the track reads as one continuous road."""
@@ -67,30 +68,32 @@ def piece(a, b):
     return raster.svg_document(PIECE, PIECE, road(centre_line(a, b)))
 
 
-GOAL = 208  # the end piece's canvas: the cell in the middle, room for the flag above it
-GOAL_MID = GOAL // 2
-
-
 def goal():
-    """The road arrives from the left into a golden ring round a dark hole, with a flag above."""
-    left = GOAL_MID - CELL // 2
-    d = f"M{left - BLEED} {GOAL_MID} L{GOAL_MID} {GOAL_MID}"
+    """The road arrives from the left into a golden ring round a dark hole."""
+    d = f"M0 {MID} L{MID} {MID}"
     ring = (
-        f'<circle cx="{GOAL_MID}" cy="{GOAL_MID + 5}" r="60" fill="#000000" opacity="0.15"/>'
-        f'<circle cx="{GOAL_MID}" cy="{GOAL_MID}" r="60" fill="#e0a526"/>'
-        f'<circle cx="{GOAL_MID}" cy="{GOAL_MID}" r="52" fill="#ffd45c"/>'
-        f'<circle cx="{GOAL_MID}" cy="{GOAL_MID}" r="40" fill="#5a3a78"/>'
-        f'<circle cx="{GOAL_MID}" cy="{GOAL_MID + 6}" r="32" fill="#3a2250"/>'
-        f'<ellipse cx="{GOAL_MID - 18}" cy="{GOAL_MID - 34}" rx="16" ry="7" fill="#ffffff" opacity="0.55"/>'
+        f'<circle cx="{MID}" cy="{MID + 4}" r="60" fill="#000000" opacity="0.15"/>'
+        f'<circle cx="{MID}" cy="{MID}" r="60" fill="#e0a526"/>'
+        f'<circle cx="{MID}" cy="{MID}" r="52" fill="#ffd45c"/>'
+        f'<circle cx="{MID}" cy="{MID}" r="40" fill="#5a3a78"/>'
+        f'<circle cx="{MID}" cy="{MID + 6}" r="32" fill="#3a2250"/>'
+        f'<ellipse cx="{MID - 18}" cy="{MID - 34}" rx="16" ry="7" fill="#ffffff" opacity="0.55"/>'
     )
-    pole_x = GOAL_MID + 40
-    flag = (
-        f'<rect x="{pole_x - 4}" y="18" width="8" height="{GOAL_MID - 30}" rx="4" fill="#6b4a2a"/>'
-        f'<circle cx="{pole_x}" cy="18" r="8" fill="#ffd45c"/>'
-        f'<path d="M{pole_x + 4} 24 h50 l-14 18 l14 18 h-50z" fill="#ff5a6a"/>'
-        f'<path d="M{pole_x + 4} 24 h50 l-14 18 l14 18 h-50z" fill="none" stroke="#c93d4a" stroke-width="3" stroke-linejoin="round"/>'
+    return raster.svg_document(PIECE, PIECE, road(d) + ring)
+
+
+FLAG_W, FLAG_H = 80, 96
+
+
+def flag():
+    """The pennant planted at the goal's rim; its pole's foot is the picture's bottom-left corner."""
+    return raster.svg_document(
+        FLAG_W,
+        FLAG_H,
+        f'<rect x="6" y="10" width="8" height="{FLAG_H - 10}" rx="4" fill="#6b4a2a"/>'
+        '<circle cx="10" cy="10" r="8" fill="#ffd45c"/>'
+        '<path d="M14 16 h58 l-16 20 l16 20 h-58z" fill="#ff5a6a" stroke="#c93d4a" stroke-width="3" stroke-linejoin="round"/>',
     )
-    return raster.svg_document(GOAL, GOAL, road(d) + ring + flag)
 
 
 def burrow():
@@ -133,7 +136,8 @@ def main():
 
         for name, (a, b) in PIECES.items():
             add(name, piece(a, b), PIECE, PIECE)
-        add("pathEnd", goal(), GOAL, GOAL)
+        add("pathEnd", goal(), PIECE, PIECE)
+        add("flag", flag(), FLAG_W, FLAG_H)
         add("burrow", burrow(), 160, 176)
         add("field", field(), FIELD_W, FIELD_H)
         raster.render_all(jobs)
