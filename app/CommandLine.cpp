@@ -14,7 +14,8 @@ const char* const usage =
         "usage: tilesafari [--scene NAME] [--data-dir DIR] [--resources DIR] [--seed N] [--lang CODE]\n"
         "                  [--clock YYYY-MM-DDTHH:MM:SS] [--window WxH] [--headless] [--scenario FILE]\n"
         "                  [--screenshot FILE.png]\n"
-        "                  [--autoplay classic|travel|unlimited --levels A-B [--runs N]]\n";
+        "                  [--autoplay classic|travel|unlimited --levels A-B [--runs N]]\n"
+        "                  [--autoplay zumbla [--runs N]]\n";
 
 namespace {
 
@@ -94,8 +95,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
         } else if (option == "--screenshot") {
             options.screenshot = *text;
         } else if (option == "--autoplay") {
-            if (*text != "classic" && *text != "travel" && *text != "unlimited")
-                return {std::nullopt, "--autoplay takes classic, travel or unlimited, not " + *text};
+            if (*text != "classic" && *text != "travel" && *text != "unlimited" && *text != "zumbla")
+                return {std::nullopt, "--autoplay takes classic, travel, unlimited or zumbla, not " + *text};
             options.autoplay = *text;
         } else if (option == "--levels") {
             auto levels = numberPair(*text, '-');
@@ -111,7 +112,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
             return {std::nullopt, "unknown option " + option};
         }
     }
-    if (!options.autoplay.empty() && options.firstLevel == 0)
+    // Zumbla has no levels: its runs are all alike.
+    if (!options.autoplay.empty() && options.autoplay != "zumbla" && options.firstLevel == 0)
         return {std::nullopt, "--autoplay needs --levels FIRST-LAST"};
     return {options, {}};
 }
