@@ -105,10 +105,10 @@ void buildPath(ZumblaManager& manager) {
     manager.prefabEnd = loadTemplate(endTemplate);
 }
 
-// The burrow stands over the entry point, so each batch comes out of it.
+// The burrow stands over the entry point, so each batch comes out of it; it goes with the path.
 void buildBurrow(const ZumblaManager& manager) {
-    worldPicture("burrow", nullptr, {manager.widthStart - 1, manager.heightStart + 0.05f}, "Zumbla/burrow",
-                 burrowSize, sortingBurrow);
+    worldPicture("burrow", manager.pathParent.get(), {manager.widthStart - 1, manager.heightStart + 0.05f},
+                 "Zumbla/burrow", burrowSize, sortingBurrow);
 }
 
 void buildQueue(ZumblaManager& manager) {

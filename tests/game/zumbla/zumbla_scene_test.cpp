@@ -1,5 +1,6 @@
 // The Zumbla scene as a whole: the fitted view on every portrait shape, the best score saved only
 // when beaten and shown at home, the ways out leaving nothing behind, play again, and the dump.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,31 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ZumblaView,
                              return std::string(info.param.name);
                          });
 
+// Back to front: the background, the track, the tiles, then the interface over the world.
+TEST_P(ZumblaView, DrawsTheBackgroundBehindTheTrackAndTheChainUnderTheInterface) {
+    play(14);
+    std::vector<engine::DrawItem> items;
+    engine::collectDrawItems(items);
+    auto firstOf = [&](auto matches) {
+        const auto found = std::find_if(items.begin(), items.end(), matches);
+        EXPECT_NE(found, items.end());
+        return found - items.begin();
+    };
+    const auto background =
+            firstOf([](const engine::DrawItem& item) { return item.object->name() == "Background"; });
+    const auto track = firstOf([](const engine::DrawItem& item) {
+        return item.sprite && item.sprite->path == "Zumbla/pathRow";
+    });
+    const auto tile = firstOf([](const engine::DrawItem& item) { return item.object->name() == "z0"; });
+    const auto bar =
+            firstOf([](const engine::DrawItem& item) { return item.object->name() == "imageProcess"; });
+    EXPECT_EQ(background, 0);
+    EXPECT_LT(background, track);
+    EXPECT_LT(track, tile);
+    EXPECT_LT(tile, bar);
+    EXPECT_EQ(items[static_cast<std::size_t>(background)].kind, engine::DrawItem::Kind::Sprite);
+}
+
 struct BestCase {
     const char* name;
     std::int32_t bestBefore;
@@ -95,6 +121,8 @@ TEST_P(ZumblaBest, IsSavedOnlyWhenBeatenAndShownAtHome) {
     EXPECT_EQ(label("textBestScore"), "Best Score : " + std::to_string(c.bestAfter));
 
     runFor(1.6f);
+    EXPECT_EQ(label("textRunScore"), "Score 1");
+    EXPECT_EQ(label("textRunBest"), "Best Score : " + std::to_string(c.bestAfter));
     tap("OpenHome");
     runFrames(1);
     EXPECT_EQ(engine::activeScene(), "Home");
