@@ -9,6 +9,7 @@
 #include "game/screen/HandleCamera.h"
 #include "game/screen/HandleCameraScript.h"
 #include "platform/drawing.h"
+#include "tests/TableNames.h"
 #include "tests/game/screen/FixedScreen.h"
 
 namespace {
@@ -31,6 +32,10 @@ struct FitCase {
     std::optional<float> endY;
     std::optional<float> startY;
 };
+
+std::ostream& operator<<(std::ostream& out, const FitCase& c) {
+    return out << c.what;
+}
 
 Fitter gameSettingData() {
     return [](Scene& scene) { scene.camera->add<game::GameSettingDataScript>(); };
@@ -120,6 +125,6 @@ INSTANTIATE_TEST_SUITE_P(
                         9.75f,
                         7.75f,
                         -6.25f}),
-        [](const testing::TestParamInfo<FitCase>& info) { return std::string(info.param.what); });
+        test::rowName);
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "platform/device.h"
 #include "platform/drawing.h"
 #include "platform/engine.h"
+#include "tests/FreshProcess.h"
+#include "tests/TableNames.h"
 #include "tests/game/state/ScriptedRandom.h"
 
 namespace {
@@ -30,6 +32,10 @@ struct TranslateCase {
     const char* expectedText;
     const char* expectedFont;
 };
+
+std::ostream& operator<<(std::ostream& out, const TranslateCase& c) {
+    return out << c.what;
+}
 
 class Translate : public testing::TestWithParam<TranslateCase> {
 protected:
@@ -63,14 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
                                       "Fonts/Vietnamese"},
                         TranslateCase{"VietnameseWithoutText", "vi", "", true, "Play", "Fonts/NotoSans"},
                         TranslateCase{"AnyOtherLanguage", "ja", "Chơi", true, "Play", "Fonts/NotoSans"}),
-        [](const testing::TestParamInfo<TranslateCase>& info) { return std::string(info.param.what); });
+        test::rowName);
 
-class RandomPictures : public testing::Test {
+class RandomPictures : public testing::Test, protected test::FreshProcess {
 protected:
-    void TearDown() override {
-        engine::random::setSource(nullptr);
-        game::GameStatic::resetForTests();
-    }
     engine::Engine e;
 };
 

@@ -30,6 +30,7 @@
 #include "platform/resources.h"
 #include "platform/scenes.h"
 #include "platform/storage.h"
+#include "tests/FreshProcess.h"
 #include "tests/platform/TempFolderTest.h"
 
 namespace test {
@@ -69,18 +70,15 @@ inline std::vector<std::string> tileNamesOf(const game::ClassicSpec& spec) {
     return names;
 }
 
-class ClassicScene : public engine::TempFolderTest {
+class ClassicScene : public engine::TempFolderTest, protected FreshProcess {
 protected:
     void SetUp() override {
         TempFolderTest::SetUp();
         linkPackagedResources();
         std::filesystem::create_directories(data());
         writeText(data() + "/Tutorial.json", R"({"hasShowTutorial":true})");
-        game::GameStatic::resetForTests();
-        game::MatrixStatic::deleteAllMatrix();
-        engine::setResourcesFolder(resources());
-        engine::storage::setDataFolder(data());
-        engine::random::seed(11);
+        useFolders(resources(), data());
+        useSeed(11);
         const engine::Vec2 screen = screenPixels();
         backend_ = std::make_unique<engine::HeadlessBackend>(static_cast<int>(screen.x),
                                                              static_cast<int>(screen.y));
@@ -91,10 +89,8 @@ protected:
     }
 
     void TearDown() override {
-        game::MatrixStatic::deleteAllMatrix();
         engine_.reset();
         backend_.reset();
-        game::GameStatic::resetForTests();
         TempFolderTest::TearDown();
     }
 

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/timing.h"
+#include "tests/TableNames.h"
 #include "tests/game/board/scenes/ClassicScene.h"
 
 namespace {
@@ -75,6 +76,18 @@ TEST_F(ClassicButtons, ThePausePanelsSwitchesTurnSoundAndMusicOffAndSaveAtOnce) 
     EXPECT_FALSE(engine::audio::musicState()->playing) << "music switched off stays off after continue";
 }
 
+// The switches click first, like every other button, so turning sound off still sounds the click.
+TEST_F(ClassicButtons, ThePausePanelsSwitchesClickBeforeTheyFlip) {
+    writeClassic(1, Layers{test::firstCells(36)});
+    play(TypeGame::Classic, 1);
+    tap("clickButtonPause");
+    engine::audio::takeStartedEffects();
+    tap("AudioButtonScript");
+    EXPECT_EQ(engine::audio::takeStartedEffects(), std::vector<std::string>{"click"});
+    tap("MusicButtonScript");
+    EXPECT_TRUE(engine::audio::takeStartedEffects().empty()) << "sound is off now";
+}
+
 TEST_F(ClassicButtons, ALevelLetsTheScreenSleepTwoMinutesAfterItStarts) {
     writeClassic(1, Layers{test::firstCells(36)});
     enter(TypeGame::Classic, 1);
@@ -123,6 +136,10 @@ struct LeaveCase {
     const char* scene;
 };
 
+std::ostream& operator<<(std::ostream& out, const LeaveCase& c) {
+    return out << c.name;
+}
+
 class ClassicLeaving : public ClassicButtons, public testing::WithParamInterface<LeaveCase> {};
 
 TEST_P(ClassicLeaving, EveryWayOutEmptiesTheBoardModelBeforeTheNextLevel) {
@@ -165,9 +182,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, ClassicLeaving,
                                          LeaveCase{"WinNext", "win", "OpenGameWithMode", "GameClassic"},
                                          LeaveCase{"LoseHome", "lose", "OpenHome", "Home"},
                                          LeaveCase{"LoseRetry", "lose", "OpenGameWithMode", "GameClassic"}),
-                         [](const testing::TestParamInfo<LeaveCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         test::rowName);
 
 TEST_F(ClassicButtons, NextLevelPlaysTheLevelJustSavedAndRetryTheSameOne) {
     writeClassic(1, Layers{{39, 40, 41}});
@@ -224,6 +239,10 @@ struct UnreadableCase {
     const char* log;
 };
 
+std::ostream& operator<<(std::ostream& out, const UnreadableCase& c) {
+    return out << c.name;
+}
+
 class ClassicUnreadable : public ClassicButtons, public testing::WithParamInterface<UnreadableCase> {};
 
 TEST_P(ClassicUnreadable, AnUnreadableLevelFileSendsThePlayerHomeWithOneLogLine) {
@@ -249,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "NotInThrees", TypeGame::Classic, "LevelClassic/3.json",
                         R"({"lengthUnit":2,"matrix0_99":[0,1],"matrix1_88":[],"matrix2_99":[],"matrix3_88":[],"matrix4_99":[],"matrix5_88":[]})",
                         "LevelClassic/3: unreadable level file, back to the home screen\n"}),
-        [](const testing::TestParamInfo<UnreadableCase>& info) { return std::string(info.param.name); });
+        test::rowName);
 
 TEST_F(ClassicButtons, AnUnreadablePieceSendsThePlayerHomeWithOneLogLine) {
     testing::internal::CaptureStderr();
