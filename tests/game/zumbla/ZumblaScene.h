@@ -27,6 +27,7 @@
 #include "platform/resources.h"
 #include "platform/scenes.h"
 #include "platform/storage.h"
+#include "tests/FreshProcess.h"
 #include "tests/platform/TempFolderTest.h"
 
 namespace test {
@@ -48,16 +49,14 @@ struct ChainTile {
     std::int32_t index;  // path index it stands on
 };
 
-class ZumblaScene : public engine::TempFolderTest {
+class ZumblaScene : public engine::TempFolderTest, protected FreshProcess {
 public:
     void SetUp() override {
         TempFolderTest::SetUp();
         std::filesystem::create_directories(data());
         writeText(data() + "/Tutorial.json", R"({"hasShowTutorial":true})");
-        game::GameStatic::resetForTests();
-        engine::setResourcesFolder(TS_RESOURCES_DIR);
-        engine::storage::setDataFolder(data());
-        engine::random::seed(11);
+        useFolders(TS_RESOURCES_DIR, data());
+        useSeed(11);
         const engine::Vec2 screen = screenPixels();
         backend_ = std::make_unique<engine::HeadlessBackend>(static_cast<int>(screen.x),
                                                              static_cast<int>(screen.y));
@@ -72,7 +71,6 @@ public:
     void TearDown() override {
         engine_.reset();
         backend_.reset();
-        game::GameStatic::resetForTests();
         TempFolderTest::TearDown();
     }
 

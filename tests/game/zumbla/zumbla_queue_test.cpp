@@ -2,11 +2,13 @@
 // scoring, the queue closing up, and seven different animals ending the run.
 #include <algorithm>
 #include <map>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "game/state/GameStatic.h"
+#include "tests/TableNames.h"
 #include "tests/game/zumbla/ZumblaScene.h"
 
 namespace {
@@ -29,6 +31,10 @@ struct QueueCase {
     std::int32_t score;
     bool over;
 };
+
+std::ostream& operator<<(std::ostream& out, const QueueCase& c) {
+    return out << c.name;
+}
 
 class ZumblaQueueScene : public test::ZumblaScene {
 protected:
@@ -115,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   false},
                         QueueCase{"MatchInTheMiddleClosesUp", "A B B C", 'B', "A C", 1, false},
                         QueueCase{"SevenDifferentGreyAndEnd", "A B C D E F", 'G', "A B C D E F G", 0, true}),
-        [](const testing::TestParamInfo<QueueCase>& info) { return std::string(info.param.name); });
+        test::rowName);
 
 TEST_F(ZumblaQueueScene, TheScoreRisesByOneFourTenthsOfASecondAfterAMatch) {
     play(15);

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/tween.h"
+#include "tests/TableNames.h"
 #include "tests/game/zumbla/ZumblaScene.h"
 
 namespace {
@@ -39,6 +41,10 @@ struct EndCase {
     std::vector<std::int32_t> frontSteps;  // travelled points after its creation and each advance
 };
 
+std::ostream& operator<<(std::ostream& out, const EndCase& c) {
+    return out << "k" << c.batchSize;
+}
+
 class ZumblaRunEnd : public ZumblaRun, public testing::WithParamInterface<EndCase> {};
 
 // The fill's two advances count; the last step is cut short at the goal, where the run ends.
@@ -68,9 +74,7 @@ TEST_P(ZumblaRunEnd, TheFrontTileReachesTheGoalInItsLastShortenedStepAndTheRunEn
 INSTANTIATE_TEST_SUITE_P(BatchSizes, ZumblaRunEnd,
                          testing::Values(EndCase{14, {14, 28, 42, 56, 70, 84, 88}},
                                          EndCase{17, {17, 34, 51, 68, 85, 88}}),
-                         [](const testing::TestParamInfo<EndCase>& info) {
-                             return "k" + std::to_string(info.param.batchSize);
-                         });
+                         test::rowName);
 
 TEST_F(ZumblaRun, FillsThreeBatchesInThreeSecondsWithoutTaps) {
     open(15);
@@ -160,9 +164,12 @@ TEST_F(ZumblaRun, PausingDuringAnAdvanceAndContinuingFinishesTheAdvance) {
 // Moments when the chain's tiles ignore taps, each reached from a fresh run.
 struct IgnoredTap {
     const char* moment;
-    const char* testName;
     void (*reach)(test::ZumblaScene&);
 };
+
+std::ostream& operator<<(std::ostream& out, const IgnoredTap& c) {
+    return out << c.moment;
+}
 
 class ZumblaIgnoredTaps : public ZumblaRun, public testing::WithParamInterface<IgnoredTap> {};
 
@@ -180,25 +187,24 @@ TEST_P(ZumblaIgnoredTaps, ATapOnAChainTileDoesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
         Moments, ZumblaIgnoredTaps,
-        testing::Values(IgnoredTap{"during the fill", "DuringTheFill",
-                                   [](test::ZumblaScene& scene) { scene.runFor(1.5f); }},
-                        IgnoredTap{"during an advance", "DuringAnAdvance",
+        testing::Values(IgnoredTap{"during the fill", [](test::ZumblaScene& scene) { scene.runFor(1.5f); }},
+                        IgnoredTap{"during an advance",
                                    [](test::ZumblaScene& scene) {
                                        scene.runUntil([] { return GameStatic::isClickable; }, 5);
                                        scene.runUntil([] { return !GameStatic::isClickable; }, 21);
                                        scene.runFor(0.98f);
                                    }},
-                        IgnoredTap{"while paused", "WhilePaused",
+                        IgnoredTap{"while paused",
                                    [](test::ZumblaScene& scene) {
                                        scene.runUntil([] { return GameStatic::isClickable; }, 5);
                                        scene.tap("clickButtonPause");
                                    }},
-                        IgnoredTap{"while the run ends", "WhileTheRunEnds",
+                        IgnoredTap{"while the run ends",
                                    [](test::ZumblaScene& scene) {
                                        scene.runUntil([] { return GameStatic::isClickable; }, 5);
                                        scene.manager().gameOver();
                                        scene.runFor(0.02f);
                                    }}),
-        [](const testing::TestParamInfo<IgnoredTap>& info) { return std::string(info.param.testName); });
+        test::rowName);
 
 }  // namespace

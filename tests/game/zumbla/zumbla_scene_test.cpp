@@ -1,6 +1,7 @@
 // The Zumbla scene as a whole: the fitted view on every portrait shape, the best score saved only
 // when beaten and shown at home, the ways out leaving nothing behind, play again, and the dump.
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/drawing.h"
 #include "platform/timing.h"
 #include "platform/tween.h"
+#include "tests/TableNames.h"
 #include "tests/game/zumbla/ZumblaScene.h"
 
 namespace {
@@ -19,6 +21,10 @@ struct Screen {
     const char* name;
     engine::Vec2 pixels;
 };
+
+std::ostream& operator<<(std::ostream& out, const Screen& c) {
+    return out << c.name;
+}
 
 class ZumblaView : public test::ZumblaScene, public testing::WithParamInterface<Screen> {
 protected:
@@ -62,9 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ZumblaView,
                          testing::Values(Screen{"ThreeByFour", {1536, 2048}},
                                          Screen{"NineBySixteen", {1080, 1920}},
                                          Screen{"NineByNineteenAndAHalf", {1080, 2340}}),
-                         [](const testing::TestParamInfo<Screen>& info) {
-                             return std::string(info.param.name);
-                         });
+                         test::rowName);
 
 // Back to front: the background, the track, the tiles, then the interface over the world.
 TEST_P(ZumblaView, DrawsTheBackgroundBehindTheTrackAndTheChainUnderTheInterface) {
@@ -97,6 +101,10 @@ struct BestCase {
     std::int32_t bestAfter;
     bool saves;
 };
+
+std::ostream& operator<<(std::ostream& out, const BestCase& c) {
+    return out << c.name;
+}
 
 class ZumblaBest : public test::ZumblaScene, public testing::WithParamInterface<BestCase> {};
 
@@ -133,14 +141,16 @@ INSTANTIATE_TEST_SUITE_P(Scores, ZumblaBest,
                          testing::Values(BestCase{"BeatenSaves", 0, 1, true},
                                          BestCase{"EqualKeeps", 1, 1, false},
                                          BestCase{"LowerKeeps", 2, 2, false}),
-                         [](const testing::TestParamInfo<BestCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         test::rowName);
 
 struct WayOut {
     const char* name;
     void (*leave)(test::ZumblaScene&);
 };
+
+std::ostream& operator<<(std::ostream& out, const WayOut& c) {
+    return out << c.name;
+}
 
 class ZumblaWayOut : public test::ZumblaScene, public testing::WithParamInterface<WayOut> {};
 
@@ -175,9 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, ZumblaWayOut,
                                                     scene.runFor(1.6f);
                                                     scene.tap("OpenHome");
                                                 }}),
-                         [](const testing::TestParamInfo<WayOut>& info) {
-                             return std::string(info.param.name);
-                         });
+                         test::rowName);
 
 class ZumblaSceneWhole : public test::ZumblaScene {};
 
