@@ -179,6 +179,15 @@ INSTANTIATE_TEST_SUITE_P(Ways, ZumblaWayOut,
                                                     scene.tap("clickButtonPause");
                                                     scene.tap("OpenHome");
                                                 }},
+                                         WayOut{"QuitDuringTheEndEffect",
+                                                [](test::ZumblaScene& scene) {
+                                                    scene.tapDifferentAnimals(7);
+                                                    scene.runFor(0.5f);
+                                                    // As a way out with no button of the scene's own would
+                                                    // leave.
+                                                    scene.manager().clickButtonQuit();
+                                                    engine::loadScene("Home");
+                                                }},
                                          WayOut{"HomeFromTheGameOverPanel",
                                                 [](test::ZumblaScene& scene) {
                                                     scene.tapDifferentAnimals(7);
