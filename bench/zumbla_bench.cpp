@@ -1,6 +1,6 @@
 // The Zumbla scene: one frame of a running level with a full chain of 88 tiles and three tiles in the
-// queue, one frame right after the fill for comparison, and an advance of 88 tiles (88 path tweens
-// started in one frame, with their first step).
+// queue (with and without building its draw list), one frame right after the fill for comparison,
+// and an advance of 88 tiles (88 path tweens started in one frame, with their first step).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -143,6 +143,21 @@ void frameOfAFullChainAndAQueue(benchmark::State& state) {
         bench.frames(1);
 }
 BENCHMARK(frameOfAFullChainAndAQueue)->Unit(benchmark::kMicrosecond);
+
+// The same frame with the list of what to draw that a backend rasterises (88 tiles of two pictures,
+// 89 track pieces, the interface), as the windowed game builds it every frame.
+void frameOfAFullChainWithItsDrawList(benchmark::State& state) {
+    ZumblaBench bench;
+    bench.fillThePath();
+    std::vector<engine::DrawItem> items;
+    engine::collectDrawItems(items);
+    state.counters["items"] = static_cast<double>(items.size());
+    for (auto _ : state) {
+        bench.frames(1);
+        engine::collectDrawItems(items);
+    }
+}
+BENCHMARK(frameOfAFullChainWithItsDrawList)->Unit(benchmark::kMicrosecond);
 
 // Every tile of a full chain steps back to the entry and travels one batch length again, as an
 // advance makes it: 88 path tweens started and advanced by one frame.
