@@ -108,4 +108,15 @@ TEST_F(KitPanels, AnEndCardWithTwoLinesNamesBothAndPutsTheNoteUnderTheHeadline) 
     EXPECT_GT(card.headline->object().local().position.y, card.note->object().local().position.y);
 }
 
+// Editors and panels have buttons that are only words.
+TEST_F(KitPanels, APillWithoutAnIconCentresItsCaption) {
+    Object* pill = nullptr;
+    e.build([&] { pill = &game::ui::pillButton("Save", nullptr, {}, "Green", {}, "Save").object(); });
+    ASSERT_EQ(pill->children().size(), 1u);
+    const Object& caption = *pill->children().front();
+    ASSERT_NE(caption.get<engine::Text>(), nullptr);
+    EXPECT_EQ(caption.get<engine::Text>()->text, "Save");
+    EXPECT_FLOAT_EQ(caption.local().position.x, 0);
+}
+
 }  // namespace
