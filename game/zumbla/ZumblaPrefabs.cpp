@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/state/GameStatic.h"
+#include "game/ui/Builders.h"
 #include "game/zumbla/Zumbla_Unit.h"
 #include "platform/drawing.h"
 #include "platform/input.h"
@@ -28,7 +29,7 @@ constexpr float pieceSize = 136.0f / 128;  // the art's 4-pixel bleed on each si
 // middle at the bottom; the foot stands on the goal's rim, up and to the right of the hole.
 constexpr Vec2 flagSize{80.0f / 128, 96.0f / 128};
 constexpr Vec2 flagFoot{0.3f, 0.25f};
-constexpr Vec3 flagPlace{flagFoot.x + 30.0f / 128, flagFoot.y + 48.0f / 128, 0};
+constexpr Vec2 flagPlace{flagFoot.x + 30.0f / 128, flagFoot.y + 48.0f / 128};
 
 Object& buildUnit(Object* parent) {
     Object& tile = createObject("Unit", parent);
@@ -41,29 +42,15 @@ Object& buildUnit(Object* parent) {
     plate.sortingOrder = sortingUnit;
     BoxCollider& collider = tile.add<BoxCollider>();
     collider.size = unitColliderSize;
-    Object& animal = createObject("spriteAnimal", &tile);
-    animal.local().position = {0, animalLift, 0};
-    SpriteRenderer& picture = animal.add<SpriteRenderer>();
-    picture.size = animalSize;
-    picture.sortingOrder = sortingUnit;
     unit.spriteUnit = plate;
-    unit.spriteAnimal = picture;
+    unit.spriteAnimal = ui::worldPicture("spriteAnimal", &tile, {0, animalLift}, {}, animalSize, sortingUnit);
     unit.boxCollider2D = collider;
     return tile;
 }
 
-Object& piece(Object* parent, const std::string& sprite, float size, int sortingOrder) {
-    Object& object = createObject({}, parent);
-    SpriteRenderer& picture = object.add<SpriteRenderer>();
-    picture.sprite = loadSprite(sprite);
-    picture.size = {size, size};
-    picture.sortingOrder = sortingOrder;
-    return object;
-}
-
 void registerPiece(const char* path, const char* sprite) {
     registerTemplate(path, [sprite](Object* parent) -> Object& {
-        return piece(parent, sprite, pieceSize, sortingPath);
+        return ui::worldPicture({}, parent, {}, sprite, {pieceSize, pieceSize}, sortingPath).object();
     });
 }
 
@@ -77,13 +64,9 @@ void registerZumblaPrefabs() {
     registerPiece(rightDownTemplate, "Zumbla/pathRightDown");
     registerPiece(rightTopTemplate, "Zumbla/pathRightTop");
     registerTemplate(endTemplate, [](Object* parent) -> Object& {
-        Object& goal = piece(parent, "Zumbla/pathEnd", pieceSize, sortingGoal);
-        Object& flag = createObject({}, &goal);
-        flag.local().position = flagPlace;
-        SpriteRenderer& pennant = flag.add<SpriteRenderer>();
-        pennant.sprite = loadSprite("Zumbla/flag");
-        pennant.size = flagSize;
-        pennant.sortingOrder = sortingGoal;
+        Object& goal = ui::worldPicture({}, parent, {}, "Zumbla/pathEnd", {pieceSize, pieceSize}, sortingGoal)
+                               .object();
+        ui::worldPicture({}, &goal, flagPlace, "Zumbla/flag", flagSize, sortingGoal);
         return goal;
     });
 }

@@ -61,21 +61,11 @@ constexpr float bestLetters = 0.36f;
 
 constexpr Vec2 cardPlace{0, cameraY + 0.4f};
 
-SpriteRenderer& worldPicture(const std::string& name, Object* parent, Vec2 place, const std::string& sprite,
-                             Vec2 size, int sortingOrder) {
-    SpriteRenderer& picture = ui::node(name, parent, place).add<SpriteRenderer>();
-    if (!sprite.empty())
-        picture.sprite = loadSprite(sprite);
-    picture.size = size;
-    picture.sortingOrder = sortingOrder;
-    return picture;
-}
-
 void buildCameraAndBackground() {
     Object& camera = ui::node("MainCamera", nullptr, {0, cameraY});
     camera.add<Camera>();
     camera.add<HandleCameraScript>().minHalfHeight = minHalfHeight;
-    worldPicture("Background", nullptr, {0, cameraY}, {}, ui::theme::screenCover, sortingBackground)
+    ui::worldPicture("Background", nullptr, {0, cameraY}, {}, ui::theme::screenCover, sortingBackground)
             .object()
             .add<RandomWorldBackground>();
 }
@@ -92,7 +82,7 @@ ui::PanelButton leaving(const char* name, ZumblaManager& manager, void (SceneScr
 // The field, the end marker at the last point and, laid by the controller, the track pieces.
 void buildPath(ZumblaManager& manager) {
     Object& path = ui::node("pathParent", nullptr);
-    worldPicture("field", &path, fieldCentre, "Zumbla/field", fieldSize, sortingField);
+    ui::worldPicture("field", &path, fieldCentre, "Zumbla/field", fieldSize, sortingField);
     Object& end = ui::node("End", &path, endPosition);
     end.setTag("End");
     end.add<BoxCollider>().size = endMarkerSize;
@@ -107,12 +97,14 @@ void buildPath(ZumblaManager& manager) {
 
 // The burrow stands over the entry point, so each batch comes out of it; it goes with the path.
 void buildBurrow(const ZumblaManager& manager) {
-    worldPicture("burrow", manager.pathParent.get(), {manager.widthStart - 1, manager.heightStart + 0.05f},
-                 "Zumbla/burrow", burrowSize, sortingBurrow);
+    ui::worldPicture("burrow", manager.pathParent.get(),
+                     {manager.widthStart - 1, manager.heightStart + 0.05f}, "Zumbla/burrow", burrowSize,
+                     sortingBurrow);
 }
 
 void buildQueue(ZumblaManager& manager) {
-    Object& tray = worldPicture("panelQueue", nullptr, {0, trayY}, "UI/tray", traySize, sortingTray).object();
+    Object& tray =
+            ui::worldPicture("panelQueue", nullptr, {0, trayY}, "UI/tray", traySize, sortingTray).object();
     for (std::size_t slot = 0; slot < manager.arrQueuePosition.size(); ++slot) {
         const float x = (84 + 136 * static_cast<float>(slot) - 500) * trayUnitsPerPixel;
         manager.arrQueuePosition[slot] =
