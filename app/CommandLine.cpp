@@ -15,7 +15,8 @@ const char* const usage =
         "                  [--clock YYYY-MM-DDTHH:MM:SS] [--window WxH] [--headless] [--scenario FILE]\n"
         "                  [--screenshot FILE.png] [--help]\n"
         "                  [--autoplay classic|travel|unlimited --levels A-B [--runs N]]\n"
-        "                  [--dev-project DIR] [--icon-folder DIR] [--check-assets]\n";
+        "                  [--dev-project DIR] [--icon-folder DIR] [--check-assets]\n"
+        "                  [--autoplay zumbla [--runs N]]\n";
 
 namespace {
 
@@ -103,8 +104,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
         } else if (option == "--screenshot") {
             options.screenshot = *text;
         } else if (option == "--autoplay") {
-            if (*text != "classic" && *text != "travel" && *text != "unlimited")
-                return {std::nullopt, "--autoplay takes classic, travel or unlimited, not " + *text};
+            if (*text != "classic" && *text != "travel" && *text != "unlimited" && *text != "zumbla")
+                return {std::nullopt, "--autoplay takes classic, travel, unlimited or zumbla, not " + *text};
             options.autoplay = *text;
         } else if (option == "--levels") {
             auto levels = numberPair(*text, '-');
@@ -124,7 +125,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
             return {std::nullopt, "unknown option " + option};
         }
     }
-    if (!options.autoplay.empty() && options.firstLevel == 0)
+    // Zumbla has no levels: its runs are all alike.
+    if (!options.autoplay.empty() && options.autoplay != "zumbla" && options.firstLevel == 0)
         return {std::nullopt, "--autoplay needs --levels FIRST-LAST"};
     return {options, {}};
 }

@@ -21,11 +21,12 @@ struct Options {
     bool help = false;  // print the usage and stop
     std::string scenario;
     std::string screenshot;
-    // --autoplay MODE --levels A-B [--runs N]: the board modes played headless by the level bot.
-    std::string autoplay;  // "classic", "travel" or "unlimited"; empty: no autoplay
+    // --autoplay MODE --levels A-B [--runs N]: the board modes played headless by the level bot;
+    // --autoplay zumbla [--runs N]: Zumbla runs played by its bot.
+    std::string autoplay;  // "classic", "travel", "unlimited" or "zumbla"; empty: no autoplay
     int firstLevel = 0;
     int lastLevel = 0;
-    int runs = 1;  // plays of each level
+    int runs = 1;  // plays of each level, or Zumbla runs
     // The developer tools: the checkout the editors write into (empty: the one the program was built
     // from), the icon folder RenameFile numbers (empty: NewFolder in that checkout), and the asset checks
     // run from the command line instead of the game.

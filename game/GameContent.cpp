@@ -6,6 +6,7 @@
 #include "game/shell/HomeScene.h"
 #include "game/shell/ShellContent.h"
 #include "game/state/StateContent.h"
+#include "game/zumbla/ZumblaContent.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ void registerGameContent() {
     registerGameClassicScene();
     registerHomeScene();
     registerShellContent();
+    registerZumblaContent();
 }
 
 }  // namespace game

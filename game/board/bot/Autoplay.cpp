@@ -13,19 +13,16 @@
 #include "game/board/rules/MatrixStatic.h"
 #include "game/board/scene/BoosterButtonScript.h"
 #include "game/state/GameStatic.h"
-#include "platform/drawing.h"
 #include "platform/engine.h"
-#include "platform/input.h"
 #include "platform/scenes.h"
 
 namespace game {
 
 namespace {
 
-constexpr float frameSeconds = 1.0f / 60;
-constexpr float sceneTimeout = 5;     // game seconds for a scene to open and its layers to slide in
-constexpr float tutorialTimeout = 6;  // the tutorial's OK button shows after 4 s
-constexpr float endCardTime = 1.3f;   // the end cards slide in for 1.2 s
+constexpr float frameSeconds = BotDriver::frameSeconds;
+constexpr float sceneTimeout = 5;    // game seconds for a scene to open and its layers to slide in
+constexpr float endCardTime = 1.3f;  // the end cards slide in for 1.2 s
 constexpr std::int32_t tapLimit = 5000;
 constexpr int tapTries = 10;  // a tile in flight can shield the one behind it for a few frames
 // Taps count again while the last layer of a slide still moves for 0.2 s; a tap by position waits
@@ -85,9 +82,9 @@ int Autoplay::run(const AutoplayPlan& plan) {
             for (std::int32_t run = 0; run < plan.runs; ++run) {
                 savedLevel(plan.mode) = level;
                 if (atHome)
-                    enterFromHome(plan.mode);
+                    driver_.openFromHome(modeButton(plan.mode));
                 else
-                    tap("OpenGameWithMode");
+                    driver_.tap("OpenGameWithMode");
                 const Play play = playLevel();
                 out_ << nlohmann::ordered_json{{"mode", modeName(plan.mode)},
                                                {"level", level},
@@ -103,7 +100,7 @@ int Autoplay::run(const AutoplayPlan& plan) {
             }
         }
         if (!atHome)
-            tap("OpenHome");
+            driver_.tap("OpenHome");
     } catch (const Fault& fault) {
         out_ << std::flush;
         err_ << "autoplay: " << modeName(plan.mode) << " level " << level << ": " << fault.message << '\n';
@@ -122,31 +119,19 @@ int Autoplay::run(const AutoplayPlan& plan) {
     return 0;
 }
 
-// The first visit to the home screen shows the tutorial instead of the menu; its OK button closes it.
-void Autoplay::enterFromHome(TypeGame mode) {
-    waitUntil([] { return engine::activeScene() == "Home"; }, sceneTimeout, "the home screen did not open");
-    frames(1);
-    if (engine::findByName("panelTutorial")) {
-        waitUntil([] { return engine::findByName("buttonOk") != nullptr; }, tutorialTimeout,
-                  "the tutorial's OK button did not show");
-        tap("buttonOk");
-    }
-    tap(modeButton(mode));
-}
-
 Autoplay::Play Autoplay::playLevel() {
-    waitUntil([] { return engine::activeScene() == "GameClassic" && GameStatic::isClickable; }, sceneTimeout,
-              "the level never accepted taps");
-    frames(static_cast<int>(slideRest / frameSeconds));
-    tap("clickButtonPause");
-    tap("clickButtonContinue");
+    driver_.waitUntil([] { return engine::activeScene() == "GameClassic" && GameStatic::isClickable; },
+                      sceneTimeout, "the level never accepted taps");
+    driver_.frames(static_cast<int>(slideRest / frameSeconds));
+    driver_.tap("clickButtonPause");
+    driver_.tap("clickButtonContinue");
     player_.beginLevel();
     Play play;
     while (!levelEnded()) {
         if (!GameStatic::isClickable) {
-            waitUntil([] { return GameStatic::isClickable || levelEnded(); }, sceneTimeout,
-                      "the board stopped accepting taps");
-            frames(static_cast<int>(slideRest / frameSeconds));
+            driver_.waitUntil([] { return GameStatic::isClickable || levelEnded(); }, sceneTimeout,
+                              "the board stopped accepting taps");
+            driver_.frames(static_cast<int>(slideRest / frameSeconds));
         }
         if (levelEnded())
             break;
@@ -166,12 +151,12 @@ Autoplay::Play Autoplay::playLevel() {
 void Autoplay::tapTile(const std::string& name) {
     for (int attempt = 0; attempt < tapTries; ++attempt) {
         const std::int32_t before = tilesOnBoard();
-        tap(name);
+        driver_.tap(name);
         if (!stillOnBoard(name))
             return;
         if (tilesOnBoard() != before)
             throw Fault{"the tap on " + name + " took another tile"};
-        frames(2);
+        driver_.frames(2);
     }
     throw Fault{"tile " + name + " stayed on the board when tapped"};
 }
@@ -179,41 +164,16 @@ void Autoplay::tapTile(const std::string& name) {
 void Autoplay::pressBooster(const std::string& name) {
     engine::Object* button = engine::findByName(name);
     const std::int32_t before = button ? button->get<BoosterButtonScript>()->amountValue : 0;
-    tap(name);
+    driver_.tap(name);
     if (button->get<BoosterButtonScript>()->amountValue == before)
         throw Fault{name + " refused the press"};
 }
 
 // After a win the next level button; after a loss the way home, so both ways in are exercised.
 void Autoplay::leaveEndPanel(bool won) {
-    frames(static_cast<int>(endCardTime / frameSeconds));
+    driver_.frames(static_cast<int>(endCardTime / frameSeconds));
     if (!won)
-        tap("OpenHome");
-}
-
-void Autoplay::tap(const std::string& name) {
-    engine::Object* object = engine::findByName(name);
-    if (!object)
-        throw Fault{"no active object named \"" + name + "\""};
-    const engine::Vec2 pixel = engine::worldToScreen(object->position());
-    engine::input::pointerDown(pixel);
-    engine::input::pointerUp(pixel);
-    frames(1);
-}
-
-void Autoplay::frames(int count) {
-    for (int i = 0; i < count; ++i)
-        engine_.frame(frameSeconds);
-}
-
-template <class Condition>
-void Autoplay::waitUntil(Condition condition, float seconds, const char* what) {
-    for (float waited = 0; waited <= seconds; waited += frameSeconds) {
-        if (condition())
-            return;
-        frames(1);
-    }
-    throw Fault{what};
+        driver_.tap("OpenHome");
 }
 
 // The queue closed up from slot 0, each animal in one run of at most two, every waiting slot holding

@@ -12,6 +12,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "game/mode/BotDriver.h"
 #include "game/state/TypeGame.h"
 
 namespace engine {
@@ -40,34 +41,27 @@ struct AutoplayPlan {
 class Autoplay {
 public:
     Autoplay(engine::Engine& engine, AutoplayPlayer& player, std::ostream& out, std::ostream& err)
-        : engine_(engine), player_(player), out_(out), err_(err) {}
+        : driver_(engine), player_(player), out_(out), err_(err) {}
 
     // Plays the plan from the home screen, which must be the scene loaded; 0, or 2 after the first
     // fault (a level that never takes taps, a tap that lands nowhere, a broken board), named on err.
     int run(const AutoplayPlan& plan);
 
 private:
-    struct Fault {
-        std::string message;
-    };
+    using Fault = BotDriver::Fault;
     struct Play {
         bool won = false;
         std::int32_t taps = 0;
     };
 
-    void enterFromHome(TypeGame mode);
     Play playLevel();
     void tapTile(const std::string& name);
     void pressBooster(const std::string& name);
     void leaveEndPanel(bool won);
 
-    void tap(const std::string& name);
-    void frames(int count);
-    template <class Condition>
-    void waitUntil(Condition condition, float seconds, const char* what);
     void checkBoard() const;
 
-    engine::Engine& engine_;
+    BotDriver driver_;
     AutoplayPlayer& player_;
     std::ostream& out_;
     std::ostream& err_;

@@ -1,0 +1,46 @@
+// Frames, taps and the way in from the home screen for the soak-test bots.
+#include "game/mode/BotDriver.h"
+
+#include "platform/drawing.h"
+#include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/objects.h"
+#include "platform/scenes.h"
+
+namespace game {
+
+namespace {
+
+constexpr float homeTimeout = 5;      // game seconds for the home screen to open
+constexpr float tutorialTimeout = 6;  // the tutorial's OK button shows after 4 s
+
+}  // namespace
+
+void BotDriver::frames(int count) {
+    for (int i = 0; i < count; ++i)
+        engine_.frame(frameSeconds);
+}
+
+void BotDriver::tap(const std::string& name) {
+    engine::Object* object = engine::findByName(name);
+    if (!object)
+        throw Fault{"no active object named \"" + name + "\""};
+    const engine::Vec2 pixel = engine::worldToScreen(object->position());
+    engine::input::pointerDown(pixel);
+    engine::input::pointerUp(pixel);
+    frames(1);
+}
+
+// The first visit to the home screen shows the tutorial instead of the menu; its OK button closes it.
+void BotDriver::openFromHome(const std::string& modeButton) {
+    waitUntil([] { return engine::activeScene() == "Home"; }, homeTimeout, "the home screen did not open");
+    frames(1);
+    if (engine::findByName("panelTutorial")) {
+        waitUntil([] { return engine::findByName("buttonOk") != nullptr; }, tutorialTimeout,
+                  "the tutorial's OK button did not show");
+        tap("buttonOk");
+    }
+    tap(modeButton);
+}
+
+}  // namespace game

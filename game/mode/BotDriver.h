@@ -1,0 +1,45 @@
+// What a soak-test bot needs to play through the real scenes as a player would: frames of 1/60 s,
+// taps on objects by name through real hit-testing, waits for a condition in game time, the way in
+// from the home screen, and the first fault as an exception naming what went wrong.
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace game {
+
+class BotDriver {
+public:
+    struct Fault {
+        std::string message;
+    };
+    static constexpr float frameSeconds = 1.0f / 60;
+
+    explicit BotDriver(engine::Engine& engine) : engine_(engine) {}
+
+    void frames(int count);
+    // A press and release at the first active object of that name, then one frame.
+    void tap(const std::string& name);
+    template <class Condition>
+    void waitUntil(Condition condition, float seconds, const char* what);
+    // Once the home screen is open: closes the first-run tutorial if it shows, then taps the button.
+    void openFromHome(const std::string& modeButton);
+
+private:
+    engine::Engine& engine_;
+};
+
+template <class Condition>
+void BotDriver::waitUntil(Condition condition, float seconds, const char* what) {
+    for (float waited = 0; waited <= seconds; waited += frameSeconds) {
+        if (condition())
+            return;
+        frames(1);
+    }
+    throw Fault{what};
+}
+
+}  // namespace game
