@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <string>
 
+#include "game/state/CountryTable.h"
 #include "game/state/GameStatic.h"
 #include "game/state/MusicStatic.h"
 #include "platform/random.h"
+#include "platform/resources.h"
 
 namespace game {
 
@@ -37,6 +39,9 @@ void HomeManagerScript::showProgress() {
     showValue(*textLevelEndless, "Best score ", data.bestScoreEndless);
     showValue(*textLevelZumbla, "Best score ", data.bestScoreZumbla);
     showValue(*textLevelTravel, "Level ", data.levelTravel);
+    // Picture 0 of every country's set is its flag.
+    const Country& country = countryTable()[static_cast<std::size_t>(countryOfTravelLevel(data.levelTravel))];
+    imageTravelFlag->sprite = engine::loadSprite(std::string(country.folder) + "/0");
 }
 
 // The flag is saved before the tutorial plays, so closing the game mid-tutorial never shows it again.

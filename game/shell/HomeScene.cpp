@@ -79,7 +79,8 @@ struct Mode {
     const char* badge;  // the picture on the tile at the pill's left end
     Color shade;        // a dark tone of the button's colour, for the progress line and the shadow
     void (SceneScript::*open)();
-    Ref<Text> HomeManagerScript::*progress;  // the controller's field for the label
+    Ref<Text> HomeManagerScript::*progress;                 // the controller's field for the label
+    Ref<Image> HomeManagerScript::*badgePicture = nullptr;  // where the controller changes the badge
 };
 
 const std::array<Mode, 5> modes{{
@@ -98,7 +99,8 @@ const std::array<Mode, 5> modes{{
          "SpriteRoadMap/00_Japan/0",
          {0.08f, 0.3f, 0.52f, 1},
          &SceneScript::OpenGameTravel,
-         &HomeManagerScript::textLevelTravel},
+         &HomeManagerScript::textLevelTravel,
+         &HomeManagerScript::imageTravelFlag},
         {"OpenGameUnlimited",
          "Hard",
          "textLevelUnlimited",
@@ -127,7 +129,7 @@ const std::array<Mode, 5> modes{{
 
 // A pill with the mode's name and, under it, the label the controller fills with its progress.
 // Every button of the home screen clicks first, then does what it is for.
-Text& addModeButton(Object& column, const Mode& mode, float y, SceneScript& scene) {
+void addModeButton(Object& column, const Mode& mode, float y, HomeManagerScript& home, SceneScript& scene) {
     Button& tap = ui::button(mode.buttonName, &column, {0, y}, mode.art, modeButtonSize);
     Object& object = tap.object();
     ui::clickThen(tap, [&scene, open = mode.open] { (scene.*open)(); });
@@ -135,10 +137,12 @@ Text& addModeButton(Object& column, const Mode& mode, float y, SceneScript& scen
             ui::plate({}, &object, {-2.0f, 0.12f}, "BackgroundUnit/4", mode.badge, {1.3f, 1.42f}).object();
     badge.local().rotation = -8;
     badge.get<Image>()->raycastTarget = true;  // a tap on the badge is a tap on its pill
+    if (mode.badgePicture)
+        home.*mode.badgePicture = *badge.children().front()->get<Image>();
     Color shadow = mode.shade;
     shadow.a = 0.55f;
     ui::shadowedTitle(&object, {0.3f, 0.3f}, mode.title, ui::theme::headlineLetters, shadow);
-    return ui::label(mode.labelName, &object, {0.3f, -0.32f}, {}, 0.38f, mode.shade);
+    home.*mode.progress = ui::label(mode.labelName, &object, {0.3f, -0.32f}, {}, 0.38f, mode.shade);
 }
 
 // A round button that clicks, then runs one SceneScript operation.
@@ -160,7 +164,7 @@ Object& buildPanelTop(HomeManagerScript& home, SceneScript& scene) {
     Object& column = ui::anchored("Modes", &panelTop, {0, 0}, {0.25f, -1.1f});
     for (std::size_t i = 0; i < modes.size(); ++i) {
         float y = modeStep * (2 - static_cast<float>(i));
-        home.*modes[i].progress = addModeButton(column, modes[i], y, scene);
+        addModeButton(column, modes[i], y, home, scene);
     }
     addStoreButtons(panelTop, scene);
     return panelTop;

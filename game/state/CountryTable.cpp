@@ -37,4 +37,9 @@ const std::array<Country, GameStatic::lengthNation>& countryTable() {
     return table;
 }
 
+std::int32_t countryOfTravelLevel(std::int32_t level) {
+    const std::int32_t fromFirst = (level - 1) % GameStatic::lengthNation;
+    return fromFirst < 0 ? fromFirst + GameStatic::lengthNation : fromFirst;
+}
+
 }  // namespace game

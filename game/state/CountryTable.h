@@ -16,5 +16,7 @@ struct Country {
 };
 
 const std::array<Country, GameStatic::lengthNation>& countryTable();
+// The country a Travel level is dressed in: one after another along the road map, level 1 in the first.
+std::int32_t countryOfTravelLevel(std::int32_t level);
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/mode/PauseFlow.h"
 #include "game/mode/SceneScript.h"
 #include "game/state/AudioStatic.h"
+#include "game/state/CountryTable.h"
 #include "game/state/GameStatic.h"
 #include "game/state/MusicStatic.h"
 #include "platform/random.h"
@@ -170,7 +171,7 @@ void ClassicManager::showPicturesAndLabels() {
             textCurrentlevel->text = "Hard - Level " + std::to_string(level);
             break;
         case TypeGame::Travel: {
-            const std::int32_t country = (level - 1) % GameStatic::lengthNation;
+            const std::int32_t country = countryOfTravelLevel(level);
             arrSriteNeed = GameStatic::getSpriteCountryNeed(country, animals);
             textCurrentlevel->text =
                     GameStatic::getNameCountry(country) + " - Level " + std::to_string(level);

@@ -7,12 +7,17 @@
 #include <sstream>
 #include <string>
 
+#include "game/GameContent.h"
 #include "game/mode/SceneScript.h"
 #include "game/state/GameStatic.h"
 #include "platform/device.h"
+#include "platform/drawing.h"
 #include "platform/engine.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/resources.h"
 #include "platform/scenes.h"
 #include "platform/share.h"
+#include "platform/storage.h"
 #include "tests/FreshProcess.h"
 #include "tests/TableNames.h"
 #include "tests/app/ScenarioHarness.h"
@@ -227,5 +232,40 @@ TEST_F(HomeScene, RateAndShareUseTheConfiguredIdentifierAndStoreHost) {
     EXPECT_EQ(engine::share::lastShared(),
               "https://" + engine::device::setting("storeWebHost") + "/store/apps/details?id=" + id);
 }
+
+struct TravelBadgeCase {
+    int levelTravel;
+    const char* flag;
+};
+std::ostream& operator<<(std::ostream& out, const TravelBadgeCase& row) {
+    return out << "Level " << row.levelTravel;
+}
+
+class TravelBadge : public HomeScene, public testing::WithParamInterface<TravelBadgeCase> {};
+
+TEST_P(TravelBadge, ShowsTheFlagOfTheCountryThePlayerIsInNow) {
+    const test::ScenarioSetup setup = returningPlayer(
+            R"({"levelUnlimited":1,"levelClassic":1,"levelTravel":)" +
+            std::to_string(GetParam().levelTravel) +
+            R"(,"bestScoreEndless":0,"bestScoreZumbla":0,"isSoundOn":true,"isMusicOn":true})");
+    engine::setResourcesFolder(TS_RESOURCES_DIR);
+    engine::storage::setDataFolder(setup.dataDir);
+    engine::HeadlessBackend backend;
+    engine::Engine engine(&backend);
+    game::registerGameContent();
+    ASSERT_TRUE(engine.startWith("Home"));
+    engine.frame(app::scenarioFrame);
+    const engine::Object* badge = engine::findByName("OpenGameTravel")->children().front();
+    const engine::Image* flag = badge->children().front()->get<engine::Image>();
+    ASSERT_TRUE(flag->sprite);
+    EXPECT_EQ(flag->sprite->path, GetParam().flag);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, TravelBadge,
+                         testing::Values(TravelBadgeCase{1, "SpriteRoadMap/00_Japan/0"},
+                                         TravelBadgeCase{2, "SpriteRoadMap/01_Peru/0"},
+                                         TravelBadgeCase{27, "SpriteRoadMap/26_Ireland/0"},
+                                         TravelBadgeCase{28, "SpriteRoadMap/00_Japan/0"}),
+                         test::rowName);
 
 }  // namespace

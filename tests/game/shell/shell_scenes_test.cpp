@@ -12,6 +12,7 @@
 #include "game/shell/IntersAdsScript.h"
 #include "platform/ads.h"
 #include "platform/device.h"
+#include "tests/TableNames.h"
 #include "tests/app/ScenarioHarness.h"
 #include "tests/game/board/scenes/ClassicScene.h"
 
@@ -153,6 +154,9 @@ struct BackKeyScene {
     const char* scene;
     const char* reachIt;  // steps that bring the run to the scene
 };
+std::ostream& operator<<(std::ostream& out, const BackKeyScene& row) {
+    return out << row.scene;
+}
 
 class BackKeyQuits : public testing::TestWithParam<BackKeyScene> {
 protected:
@@ -186,6 +190,6 @@ INSTANTIATE_TEST_SUITE_P(
                         BackKeyScene{"MakeLevelClassic", "frames 2\nscene MakeLevelClassic\nframes 2\n"},
                         BackKeyScene{"MakeLevelUnlimited", "frames 2\nscene MakeLevelUnlimited\nframes 2\n"},
                         BackKeyScene{"RenameFile", "frames 2\nscene RenameFile\nframes 2\n"}),
-        [](const testing::TestParamInfo<BackKeyScene>& info) { return std::string(info.param.scene); });
+        test::rowName);
 
 }  // namespace

@@ -139,6 +139,9 @@ struct StarsCase {
     int shuffles;
     int earned;
 };
+std::ostream& operator<<(std::ostream& out, const StarsCase& row) {
+    return out << row.shuffles << " shuffles";
+}
 
 class ClassicWinStars : public ClassicEnding, public testing::WithParamInterface<StarsCase> {};
 
@@ -160,6 +163,7 @@ TEST_P(ClassicWinStars, TheWinCardsStarsCountTheBoosterPresses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Presses, ClassicWinStars,
-                         testing::Values(StarsCase{0, 3}, StarsCase{1, 2}, StarsCase{2, 2}, StarsCase{3, 1}));
+                         testing::Values(StarsCase{0, 3}, StarsCase{1, 2}, StarsCase{2, 2}, StarsCase{3, 1}),
+                         test::rowName);
 
 }  // namespace
