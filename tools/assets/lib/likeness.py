@@ -1,6 +1,6 @@
 """How alike two animal pictures look at the size a phone shows a tile (about 64 px), on a plate, in
 full colour and dimmed as a covered tile is drawn: the structure of their grey images (SSIM), the
-overlap of their colour histograms and the overlap of their silhouettes, averaged."""
+overlap of their colour histograms and the overlap of their silhouettes, averaged, either way round."""
 import numpy as np
 from PIL import Image
 
@@ -85,9 +85,6 @@ class Thumbnails:
         self.grey = {view: small * light for view, light in VIEWS.items()}
         self.histogram = {view: np.stack([_colour_histogram(rgb[i] * light, self.alpha[i]) for i in range(len(paths))]) for view, light in VIEWS.items()}
 
-    def __len__(self):
-        return len(self.alpha)
-
 
 def _structure(grey, other):
     """Pairwise mean SSIM of grey[i] and other[j]. Symmetric, because other is grey itself or its
@@ -114,22 +111,24 @@ def _silhouette(alpha, other):
     return (sums - apart) / np.maximum(sums + apart, 1e-6)
 
 
+def _parts(structure, colour, silhouette):
+    parts = {"structure": structure, "colour": colour, "silhouette": silhouette}
+    parts["likeness"] = sum(parts[p] for p in PARTS) / len(PARTS)
+    return parts
+
+
 def measure(thumbs):
     """Per view, the symmetric matrices of pairwise likeness in [0, 1] (1 on the diagonal): each part
     and their mean under "likeness", for whichever way round the pair looks more alike, since a
     player does not go by which way an animal faces."""
-    mirror = lambda images: images[..., ::-1]  # noqa: E731
-    silhouette = {False: _silhouette(thumbs.alpha, thumbs.alpha), True: _silhouette(thumbs.alpha, mirror(thumbs.alpha))}
+    alpha = thumbs.alpha
+    silhouette, silhouette_turned = _silhouette(alpha, alpha), _silhouette(alpha, alpha[..., ::-1])
     result = {}
     for view in VIEWS:
         h, grey = thumbs.histogram[view], thumbs.grey[view]
         colour = np.minimum(h[:, None, :], h[None, :, :]).sum(axis=2)
-        facing = []
-        for mirrored in (False, True):
-            parts = {"structure": _structure(grey, mirror(grey) if mirrored else grey), "colour": colour, "silhouette": silhouette[mirrored]}
-            parts["likeness"] = sum(parts[p] for p in PARTS) / len(PARTS)
-            facing.append(parts)
-        same, turned = facing
+        same = _parts(_structure(grey, grey), colour, silhouette)
+        turned = _parts(_structure(grey, grey[..., ::-1]), colour, silhouette_turned)
         closer = turned["likeness"] > same["likeness"]
         result[view] = {part: np.where(closer, turned[part], same[part]) for part in same}
     return result
