@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdio>
+#include <stdexcept>
 
 #include "platform/audio.h"
 #include "platform/drawing.h"
@@ -94,6 +95,7 @@ void Engine::frame(float realSeconds) {
 // ---- objects ----
 
 Object& Engine::create(std::string name, Object* parent) {
+    refuseWhileWalking("create");
     std::uint32_t index;
     if (freeSlots_.empty()) {
         index = static_cast<std::uint32_t>(slots_.size());
@@ -231,6 +233,7 @@ void Engine::detach(Object& object) {
 void Engine::setParent(Object& object, Object* parent) {
     if (object.parent_ == parent)
         return;
+    refuseWhileWalking("re-parent");
     detach(object);
     object.parent_ = parent;
     if (parent) {
@@ -329,6 +332,11 @@ void Engine::compactScripts() {
 }
 
 void Engine::walk(const std::function<bool(Object&)>& visit) const {
+    struct Walking {
+        int& depth;
+        explicit Walking(int& d) : depth(d) { ++depth; }
+        ~Walking() { --depth; }
+    } walking(walkDepth_);
     std::function<void(Object&)> visitTree = [&](Object& object) {
         if (!visit(object))
             return;
@@ -337,6 +345,16 @@ void Engine::walk(const std::function<bool(Object&)>& visit) const {
     };
     for (Object* root : roots_)
         visitTree(*root);
+}
+
+// A new or moved child would shift the very lists the walk is stepping through.
+void Engine::refuseWhileWalking(const char* change) const {
+    if (walkDepth_ == 0)
+        return;
+    throw std::logic_error(std::string("cannot ") + change +
+                           " an object while the engine walks its tree (inside a findByName, findAllWithTag "
+                           "or walk visitor): collect the objects during the walk and " +
+                           change + " after it returns; destroy() is allowed");
 }
 
 // ---- scripts ----
@@ -365,9 +383,17 @@ void Engine::registerScene(const std::string& name, std::function<void()> builde
     scenes_[name] = std::move(builder);
 }
 
+std::string Engine::unknownSceneMessage(const std::string& name) const {
+    std::string registered;
+    for (const auto& [known, builder] : scenes_)
+        registered += (registered.empty() ? "" : ", ") + known;
+    return "unknown scene: " + name + " (registered: " + (registered.empty() ? "none" : registered) +
+           "; a scene is registered with engine::registerScene, the game's in game::registerGameContent)";
+}
+
 void Engine::requestScene(const std::string& name) {
     if (!hasScene(name)) {
-        std::fprintf(stderr, "unknown scene: %s\n", name.c_str());
+        std::fprintf(stderr, "%s\n", unknownSceneMessage(name).c_str());
         return;
     }
     pendingScene_ = name;

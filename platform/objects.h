@@ -14,7 +14,7 @@
 //   onDisable()   the object is hidden or the script disabled; also before destruction.
 //   onDestroy()   the object is being removed (end of frame, or a scene change).
 // Hiding an object or destroying it ends the routines its scripts started; disabling a script only
-// stops its update.
+// stops its update. Tweens end with their object but run on while it is hidden (see tween.h).
 #pragma once
 
 #include <cstdint>

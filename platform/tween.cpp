@@ -294,6 +294,11 @@ Tween& Tween::ease(Ease ease) {
     return *this;
 }
 
+void Tween::stop() {
+    if (Entry* entry = find(id_))
+        entry->finished = true;
+}
+
 Tween move(Object& target, Vec3 worldPosition, float duration) {
     return start(target, nullptr, Kind::Move, valueOf(worldPosition), duration);
 }
@@ -367,7 +372,9 @@ void setCapacity(int tweenCount, int /*sequences: this engine has no sequences*/
 }
 
 int activeCount() {
-    return static_cast<int>(tweens().entries.size());
+    const auto& entries = tweens().entries;
+    return static_cast<int>(std::count_if(entries.begin(), entries.end(),
+                                          [](const Entry& entry) { return !entry.finished; }));
 }
 
 void advance(float deltaSeconds) {
@@ -375,7 +382,7 @@ void advance(float deltaSeconds) {
         // A gone target ends its tweens, paused or not, so they never pile up.
         if (!entry.owner)
             entry.finished = true;
-        else if (!entry.paused)
+        else if (!entry.paused && !entry.finished)
             step(entry, deltaSeconds);
     }
     compact();
