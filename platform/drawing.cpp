@@ -125,7 +125,7 @@ public:
         world_->clear();
         ui_.clear();
         for (Object* root : Engine::current().roots())
-            visit(*root, 1);
+            visit(*root, WorldPlacement{}, 1);
         std::stable_sort(world_->begin(), world_->end(), [](const DrawItem& a, const DrawItem& b) {
             return a.sortingOrder < b.sortingOrder;
         });
@@ -133,7 +133,7 @@ public:
     }
 
 private:
-    void visit(Object& object, float parentAlpha) {
+    void visit(Object& object, const WorldPlacement& parent, float parentAlpha) {
         if (!object.activeInHierarchy())
             return;
         float alpha = parentAlpha;
@@ -141,51 +141,50 @@ private:
             alpha *= group->alpha;
         if (alpha <= 0)
             return;
+        const WorldPlacement placement = parent.of(object);
         for (const auto& component : object.components())
-            add(object, *component, alpha);
+            add(object, placement, *component, alpha);
         for (Object* child : object.children())
-            visit(*child, alpha);
+            visit(*child, placement, alpha);
     }
 
-    void add(Object& object, Component& component, float alpha) {
+    void add(Object& object, const WorldPlacement& placement, Component& component, float alpha) {
         DrawItem item;
-        if (auto* sprite = dynamic_cast<SpriteRenderer*>(&component)) {
+        if (auto* sprite = component.as<SpriteRenderer>()) {
             if (!sprite->sprite)
                 return;
             item.kind = DrawItem::Kind::Sprite;
-            item.size = scaled(object, sprite->size);
+            item.size = scaled(placement, sprite->size);
             item.color = sprite->color;
             item.sprite = sprite->sprite;
             item.sortingOrder = sprite->sortingOrder;
-        } else if (auto* image = dynamic_cast<Image*>(&component)) {
+        } else if (auto* image = component.as<Image>()) {
             if (!image->sprite)
                 return;
             item.kind = DrawItem::Kind::Image;
-            item.size = scaled(object, image->size);
+            item.size = scaled(placement, image->size);
             item.color = image->color;
             item.sprite = image->sprite;
             item.fillAmount = image->fillAmount;
-        } else if (auto* text = dynamic_cast<Text*>(&component)) {
+        } else if (auto* text = component.as<Text>()) {
             if (text->text.empty())
                 return;
             item.kind = DrawItem::Kind::Text;
-            item.size = scaled(object, {text->box.x, text->size});
+            item.size = scaled(placement, {text->box.x, text->size});
             item.color = text->color;
             item.text = text;
         } else {
             return;
         }
-        Vec3 position = object.position();
-        item.center = {position.x, position.y};
-        item.rotation = object.rotation();
+        item.center = {placement.position.x, placement.position.y};
+        item.rotation = placement.rotation;
         item.object = &object;
         item.color.a *= alpha;
         (item.kind == DrawItem::Kind::Sprite ? *world_ : ui_).push_back(std::move(item));
     }
 
-    static Vec2 scaled(const Object& object, Vec2 size) {
-        Vec3 scale = object.lossyScale();
-        return {size.x * scale.x, size.y * scale.y};
+    static Vec2 scaled(const WorldPlacement& placement, Vec2 size) {
+        return {size.x * placement.scale.x, size.y * placement.scale.y};
     }
 
     std::vector<DrawItem>* world_ = nullptr;

@@ -96,6 +96,7 @@ void Engine::frame(float realSeconds) {
 
 Object& Engine::create(std::string name, Object* parent) {
     refuseWhileWalking("create");
+    ++treeChanges_;
     std::uint32_t index;
     if (freeSlots_.empty()) {
         index = static_cast<std::uint32_t>(slots_.size());
@@ -190,6 +191,7 @@ bool Engine::exists(ObjectId id) const {
 void Engine::setActive(Object& object, bool active) {
     if (object.activeSelf_ == active)
         return;
+    ++treeChanges_;
     object.activeSelf_ = active;
     relayout(object.parent_);
     propagateActive(object, object.parent_ ? object.parent_->activeInHierarchy_ : true);
@@ -234,6 +236,7 @@ void Engine::setParent(Object& object, Object* parent) {
     if (object.parent_ == parent)
         return;
     refuseWhileWalking("re-parent");
+    ++treeChanges_;
     detach(object);
     object.parent_ = parent;
     if (parent) {
@@ -287,6 +290,7 @@ void Engine::processDestroys() {
 }
 
 void Engine::removeObject(Object& object) {
+    ++treeChanges_;
     ObjectId id = object.id_;
     if (object.activeInHierarchy_) {
         object.activeSelf_ = false;

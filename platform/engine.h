@@ -61,6 +61,9 @@ public:
     Backend* backend() const { return backend_; }
     Vec2 screenSize() const;
     std::uint64_t frameCount() const { return frameCount_; }
+    // Counts the objects made, moved to another parent, shown, hidden and removed: while it stands
+    // still, what the tree holds and shows is unchanged (transforms aside).
+    std::uint64_t treeChanges() const { return treeChanges_; }
 
     // ---- used by the platform's own free functions ----
     Object& create(std::string name, Object* parent);
@@ -165,6 +168,7 @@ private:
     int targetFrameRate_ = 60;
     ScreenSleep screenSleep_ = ScreenSleep::SystemSetting;
     std::uint64_t frameCount_ = 0;
+    std::uint64_t treeChanges_ = 0;
 };
 
 }  // namespace engine

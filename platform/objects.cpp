@@ -17,6 +17,16 @@ Vec2 rotated(Vec2 v, float degrees) {
 }
 }  // namespace
 
+WorldPlacement WorldPlacement::of(const Object& child) const {
+    const Transform& local = child.local();
+    Vec2 offset{local.position.x * scale.x, local.position.y * scale.y};
+    if (rotation != 0)
+        offset = rotated(offset, rotation);
+    return {{position.x + offset.x, position.y + offset.y, position.z + local.position.z},
+            rotation + local.rotation,
+            {scale.x * local.scale.x, scale.y * local.scale.y, scale.z * local.scale.z}};
+}
+
 bool exists(ObjectId id) {
     return Engine::hasCurrent() && Engine::current().exists(id);
 }
