@@ -2,11 +2,15 @@
 // Shared by the windowed and the headless backend.
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/drawing.h"
 #include "platform/sdl/AdvertOverlay.h"
 #include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/SizedPictureCache.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextureCache.h"
 #include "platform/sdl/ToastOverlay.h"
@@ -34,6 +38,11 @@ private:
     };
 
     void drawPicture(const DrawItem& item, const View& view);
+    // The software path: an unscaled copy of the picture at its drawn size.
+    void copySized(const DrawItem& item, const TextureCache::Picture& picture, const View& view, float fill);
+    // True when the item is drawn in the colour it had last frame (or is new): its tint is then baked
+    // into its sized copy, and only what fades or changes colour is tinted per draw.
+    bool tintIsSteady(const DrawItem& item, std::uint32_t tint);
     void drawText(const DrawItem& item, const View& view);
 
     // Open for as long as the renderer: declared first, so it closes after the cached fonts.
@@ -43,8 +52,12 @@ private:
     };
 
     SDL_Renderer* target_;
+    bool software_;
     FontLibrary fontLibrary_;
     TextureCache pictures_;
+    SizedPictureCache sized_;
+    std::unordered_map<const Object*, std::uint32_t> lastTints_;
+    std::string drawnScene_;  // the sized copies belong to this scene
     TextCache texts_;
     AdvertOverlay advert_;
     ToastOverlay toast_;

@@ -6,6 +6,19 @@
 
 namespace engine::sdl {
 
+namespace {
+bool everyPixelOpaque(const SDL_Surface& surface) {
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
+                                                          y * surface.pitch);
+        for (int x = 0; x < surface.w; ++x)
+            if ((row[x] >> 24) != 0xFF)
+                return false;
+    }
+    return true;
+}
+}  // namespace
+
 const TextureCache::Picture* TextureCache::get(const std::string& file) {
     auto found = pictures_.find(file);
     if (found == pictures_.end())
@@ -15,13 +28,22 @@ const TextureCache::Picture* TextureCache::get(const std::string& file) {
 
 TextureCache::Picture TextureCache::decode(const std::string& file) const {
     Picture picture;
-    picture.texture.reset(IMG_LoadTexture(renderer_, file.c_str()));
-    if (!picture.texture) {
+    SdlPtr<SDL_Surface> decoded(IMG_Load(file.c_str()));
+    if (!decoded) {
         SDL_Log("picture not drawn, cannot read %s: %s", file.c_str(), IMG_GetError());
         return picture;
     }
+    picture.pixels.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (picture.pixels)
+        picture.texture.reset(SDL_CreateTextureFromSurface(renderer_, picture.pixels.get()));
+    if (!picture.texture) {
+        SDL_Log("picture not drawn, cannot convert %s: %s", file.c_str(), SDL_GetError());
+        return Picture{};
+    }
     prepareForDrawing(picture.texture.get());
-    SDL_QueryTexture(picture.texture.get(), nullptr, nullptr, &picture.width, &picture.height);
+    picture.width = picture.pixels->w;
+    picture.height = picture.pixels->h;
+    picture.opaque = everyPixelOpaque(*picture.pixels);
     return picture;
 }
 

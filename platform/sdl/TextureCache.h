@@ -1,4 +1,5 @@
-// Pictures decoded on first use and kept by file name for the life of the renderer.
+// Pictures decoded on first use, converted once to the frame's pixel format and kept by file name
+// for the life of the renderer.
 #pragma once
 
 #include <string>
@@ -14,8 +15,10 @@ class TextureCache {
 public:
     struct Picture {
         SdlPtr<SDL_Texture> texture;
+        SdlPtr<SDL_Surface> pixels;  // ARGB8888, the source of the sized copies
         int width = 0;
         int height = 0;
+        bool opaque = false;  // no pixel lets anything below show through
     };
 
     explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
