@@ -7,6 +7,8 @@
 
 #include "platform/sdl/SdlHandles.h"
 
+#include <SDL_rect.h>
+
 struct SDL_Color;
 
 namespace engine::sdl {
@@ -18,7 +20,9 @@ public:
         SdlPtr<SDL_Surface> pixels;  // ARGB8888, the source of the sized copies
         int width = 0;
         int height = 0;
-        bool opaque = false;  // no pixel lets anything below show through
+        bool opaque = false;      // no pixel lets anything below show through
+        SDL_Rect opaqueMiddle{};  // the largest centred rectangle without a see-through pixel
+        SDL_Rect content{};       // the smallest rectangle holding every pixel that shows at all
     };
 
     explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
