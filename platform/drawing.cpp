@@ -95,22 +95,24 @@ void GridLayout::freeze() {
 
 void GridLayout::apply() {
     dirty_ = false;
-    std::vector<Object*> shown;
-    for (Object* child : object().children())
-        if (child->activeSelf() && !child->isDestroying())
-            shown.push_back(child);
-    if (columns <= 0 || shown.empty())
+    auto shown = [](const Object* child) { return child->activeSelf() && !child->isDestroying(); };
+    const auto& children = object().children();
+    const int count = static_cast<int>(std::count_if(children.begin(), children.end(), shown));
+    if (columns <= 0 || count == 0)
         return;
-    int count = static_cast<int>(shown.size());
     int rows = (count + columns - 1) / columns;
     float stepX = cellSize.x + spacing.x;
     float stepY = cellSize.y + spacing.y;
-    for (int i = 0; i < count; ++i) {
+    int i = 0;
+    for (Object* child : children) {
+        if (!shown(child))
+            continue;
         int column = i % columns;
         int row = i / columns;
-        Vec3& position = shown[static_cast<std::size_t>(i)]->local().position;
+        Vec3& position = child->local().position;
         position.x = (static_cast<float>(column) - static_cast<float>(columns - 1) / 2) * stepX;
         position.y = (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) * stepY;
+        ++i;
     }
 }
 
@@ -218,11 +220,13 @@ void applyAnchors() {
     }
 }
 
+// The two lists trade places, so both keep their storage: a build after every tile allocates nothing here.
 void applyLayouts() {
-    std::vector<GridLayout*> grids;
-    grids.swap(dirtyGrids);
-    for (GridLayout* grid : grids)
+    static std::vector<GridLayout*> applying;
+    applying.swap(dirtyGrids);
+    for (GridLayout* grid : applying)
         grid->apply();
+    applying.clear();
 }
 
 }  // namespace detail

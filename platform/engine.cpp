@@ -130,9 +130,14 @@ void Engine::build(const std::function<void()>& builder) {
     ++buildDepth_;
     builder();
     if (--buildDepth_ == 0) {
-        std::vector<Object*> made = std::move(created_);
-        created_.clear();
+        std::vector<Object*> made;
+        made.swap(created_);
         finishBuild(made);
+        // Handed back with its storage, unless the wake-up began a build of its own.
+        if (created_.empty()) {
+            made.clear();
+            created_.swap(made);
+        }
     }
 }
 
@@ -181,11 +186,6 @@ void Engine::scriptEnabledChanged(Script& script) {
         script.onEnable();
     else
         script.onDisable();
-}
-
-bool Engine::exists(ObjectId id) const {
-    return id.index < slots_.size() && slots_[id.index].object &&
-           slots_[id.index].generation == id.generation;
 }
 
 void Engine::setActive(Object& object, bool active) {

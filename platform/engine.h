@@ -71,7 +71,10 @@ public:
     void build(const std::function<void()>& builder);
     void destroy(Object& object, float delay);
     void keepAcrossLoads(Object& object);
-    bool exists(ObjectId id) const;
+    bool exists(ObjectId id) const {
+        return id.index < slots_.size() && slots_[id.index].object &&
+               slots_[id.index].generation == id.generation;
+    }
     const std::vector<Object*>& roots() const { return roots_; }
     void setActive(Object& object, bool active);
     void setParent(Object& object, Object* parent);

@@ -193,7 +193,7 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     // Enabled and on an active object: update and input reach it.
-    bool isActiveAndEnabled() const;
+    bool isActiveAndEnabled() const { return enabled_ && object().activeInHierarchy(); }
 
     // Starts a routine owned by this script (see timing.h); it runs at once up to its first wait.
     RoutineHandle startRoutine(Routine routine) { return engine::startRoutine(*this, std::move(routine)); }
