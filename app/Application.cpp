@@ -120,6 +120,8 @@ int run(const Options& given) {
     try {
         if (windowed)
             backend = std::make_unique<engine::SdlBackend>(options.windowWidth, options.windowHeight);
+        else if (options.windowGiven)
+            backend = std::make_unique<engine::HeadlessBackend>(options.windowWidth, options.windowHeight);
         else
             backend = std::make_unique<engine::HeadlessBackend>();
     } catch (const std::runtime_error& failure) {
@@ -131,7 +133,7 @@ int run(const Options& given) {
     registerSmokeScene();
     game::editor::registerEditorContent();
     if (!engine.startWith(autoplay ? "Home" : options.scene)) {
-        std::cerr << "unknown scene: " << options.scene << '\n';
+        std::cerr << engine.unknownSceneMessage(options.scene) << '\n';
         return 2;
     }
     if (autoplay) {

@@ -99,6 +99,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
             if (!size || size->first <= 0 || size->second <= 0)
                 return {std::nullopt, "--window takes WIDTHxHEIGHT, like 540x960"};
             std::tie(options.windowWidth, options.windowHeight) = *size;
+            options.windowGiven = true;
         } else if (option == "--scenario") {
             options.scenario = *text;
         } else if (option == "--screenshot") {

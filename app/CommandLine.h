@@ -17,6 +17,7 @@ struct Options {
     std::optional<std::int64_t> clock;  // seconds since the epoch, overriding the local clock
     int windowWidth = 540;
     int windowHeight = 960;
+    bool windowGiven = false;  // headless runs keep the 1080 × 1920 reference screen unless given
     bool headless = false;
     bool help = false;  // print the usage and stop
     std::string scenario;

@@ -1,36 +1,13 @@
 // One frame of tweens at full capacity: 1250 running tweens of every kind on objects under six panels.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "platform/drawing.h"
 #include "platform/engine.h"
 #include "platform/objects.h"
 #include "platform/tween.h"
-
-namespace {
-
-// Counts heap allocations, so the benchmark also shows that a steady frame allocates nothing.
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// Kept out of line, all three: inlined into a call site, GCC takes malloc and free for a mismatch.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
+#include "tests/alloc/CountingAllocator.h"
 
 namespace {
 
@@ -86,10 +63,10 @@ void BM_AdvanceRunningTweensByOneFrame(benchmark::State& state) {
         startTween(i, createObject("tile", panels[i % panelCount]));
     tween::advance(1 / 60.f);
 
-    long allocationsBefore = allocations.load();
+    long allocationsBefore = test::allocations.load();
     for (auto _ : state)
         tween::advance(1 / 60.f);
-    state.counters["allocations/frame"] = static_cast<double>(allocations.load() - allocationsBefore) /
+    state.counters["allocations/frame"] = static_cast<double>(test::allocations.load() - allocationsBefore) /
                                           static_cast<double>(state.iterations());
     state.counters["running"] = tween::activeCount();
 }

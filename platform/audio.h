@@ -13,7 +13,7 @@
 
 namespace engine {
 
-class AudioSource : public Component {
+class AudioSource final : public Component {
 public:
     AudioSource();
     ~AudioSource() override;

@@ -95,22 +95,24 @@ void GridLayout::freeze() {
 
 void GridLayout::apply() {
     dirty_ = false;
-    std::vector<Object*> shown;
-    for (Object* child : object().children())
-        if (child->activeSelf() && !child->isDestroying())
-            shown.push_back(child);
-    if (columns <= 0 || shown.empty())
+    auto shown = [](const Object* child) { return child->activeSelf() && !child->isDestroying(); };
+    const auto& children = object().children();
+    const int count = static_cast<int>(std::count_if(children.begin(), children.end(), shown));
+    if (columns <= 0 || count == 0)
         return;
-    int count = static_cast<int>(shown.size());
     int rows = (count + columns - 1) / columns;
     float stepX = cellSize.x + spacing.x;
     float stepY = cellSize.y + spacing.y;
-    for (int i = 0; i < count; ++i) {
+    int i = 0;
+    for (Object* child : children) {
+        if (!shown(child))
+            continue;
         int column = i % columns;
         int row = i / columns;
-        Vec3& position = shown[static_cast<std::size_t>(i)]->local().position;
+        Vec3& position = child->local().position;
         position.x = (static_cast<float>(column) - static_cast<float>(columns - 1) / 2) * stepX;
         position.y = (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) * stepY;
+        ++i;
     }
 }
 
@@ -125,7 +127,7 @@ public:
         world_->clear();
         ui_.clear();
         for (Object* root : Engine::current().roots())
-            visit(*root, 1);
+            visit(*root, WorldPlacement{}, 1);
         std::stable_sort(world_->begin(), world_->end(), [](const DrawItem& a, const DrawItem& b) {
             return a.sortingOrder < b.sortingOrder;
         });
@@ -133,7 +135,7 @@ public:
     }
 
 private:
-    void visit(Object& object, float parentAlpha) {
+    void visit(Object& object, const WorldPlacement& parent, float parentAlpha) {
         if (!object.activeInHierarchy())
             return;
         float alpha = parentAlpha;
@@ -141,51 +143,50 @@ private:
             alpha *= group->alpha;
         if (alpha <= 0)
             return;
+        const WorldPlacement placement = parent.of(object);
         for (const auto& component : object.components())
-            add(object, *component, alpha);
+            add(object, placement, *component, alpha);
         for (Object* child : object.children())
-            visit(*child, alpha);
+            visit(*child, placement, alpha);
     }
 
-    void add(Object& object, Component& component, float alpha) {
+    void add(Object& object, const WorldPlacement& placement, Component& component, float alpha) {
         DrawItem item;
-        if (auto* sprite = dynamic_cast<SpriteRenderer*>(&component)) {
+        if (auto* sprite = component.as<SpriteRenderer>()) {
             if (!sprite->sprite)
                 return;
             item.kind = DrawItem::Kind::Sprite;
-            item.size = scaled(object, sprite->size);
+            item.size = scaled(placement, sprite->size);
             item.color = sprite->color;
             item.sprite = sprite->sprite;
             item.sortingOrder = sprite->sortingOrder;
-        } else if (auto* image = dynamic_cast<Image*>(&component)) {
+        } else if (auto* image = component.as<Image>()) {
             if (!image->sprite)
                 return;
             item.kind = DrawItem::Kind::Image;
-            item.size = scaled(object, image->size);
+            item.size = scaled(placement, image->size);
             item.color = image->color;
             item.sprite = image->sprite;
             item.fillAmount = image->fillAmount;
-        } else if (auto* text = dynamic_cast<Text*>(&component)) {
+        } else if (auto* text = component.as<Text>()) {
             if (text->text.empty())
                 return;
             item.kind = DrawItem::Kind::Text;
-            item.size = scaled(object, {text->box.x, text->size});
+            item.size = scaled(placement, {text->box.x, text->size});
             item.color = text->color;
             item.text = text;
         } else {
             return;
         }
-        Vec3 position = object.position();
-        item.center = {position.x, position.y};
-        item.rotation = object.rotation();
+        item.center = {placement.position.x, placement.position.y};
+        item.rotation = placement.rotation;
         item.object = &object;
         item.color.a *= alpha;
         (item.kind == DrawItem::Kind::Sprite ? *world_ : ui_).push_back(std::move(item));
     }
 
-    static Vec2 scaled(const Object& object, Vec2 size) {
-        Vec3 scale = object.lossyScale();
-        return {size.x * scale.x, size.y * scale.y};
+    static Vec2 scaled(const WorldPlacement& placement, Vec2 size) {
+        return {size.x * placement.scale.x, size.y * placement.scale.y};
     }
 
     std::vector<DrawItem>* world_ = nullptr;
@@ -219,11 +220,13 @@ void applyAnchors() {
     }
 }
 
+// The two lists trade places, so both keep their storage: a build after every tile allocates nothing here.
 void applyLayouts() {
-    std::vector<GridLayout*> grids;
-    grids.swap(dirtyGrids);
-    for (GridLayout* grid : grids)
+    static std::vector<GridLayout*> applying;
+    applying.swap(dirtyGrids);
+    for (GridLayout* grid : applying)
         grid->apply();
+    applying.clear();
 }
 
 }  // namespace detail

@@ -16,7 +16,7 @@
 namespace engine {
 
 // A picture in the world (Endless and Zumbla tiles, path pieces).
-class SpriteRenderer : public Component {
+class SpriteRenderer final : public Component {
 public:
     Sprite sprite;
     Color color;
@@ -25,7 +25,7 @@ public:
 };
 
 // A UI picture. fillAmount < 1 shows only its left part (countdown bars).
-class Image : public Component {
+class Image final : public Component {
 public:
     Sprite sprite;
     Color color;
@@ -37,7 +37,7 @@ public:
 enum class TextAlign { Left, Center, Right };
 
 // A UI text label.
-class Text : public Component {
+class Text final : public Component {
 public:
     std::string text;
     Font font;
@@ -48,7 +48,7 @@ public:
 };
 
 // Fades, and gates taps for, everything below it.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
 public:
     float alpha = 1;
     bool interactable = true;    // buttons below respond
@@ -57,7 +57,7 @@ public:
 
 // Places the children (the shown ones, in child order) in a grid of `columns`, row by row from the
 // top left, centred on the object. Runs when the children change, not every frame.
-class GridLayout : public Component {
+class GridLayout final : public Component {
 public:
     GridLayout();  // lays its children out at the next layout pass
     ~GridLayout() override;
@@ -77,7 +77,7 @@ private:
 
 // Places the object relative to the fitted view once, when the build that made it ends:
 // viewPoint (-1,-1) is the bottom-left corner of the view, (1,1) the top-right, plus an offset.
-class Anchor : public Component {
+class Anchor final : public Component {
 public:
     Anchor();
     ~Anchor() override;
@@ -85,7 +85,7 @@ public:
     Vec2 offset{0, 0};
 };
 
-class Camera : public Component {
+class Camera final : public Component {
 public:
     float orthographicSize = 5;
     float aspect() const;  // screen width / height

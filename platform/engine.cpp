@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdio>
+#include <stdexcept>
 
 #include "platform/audio.h"
 #include "platform/drawing.h"
@@ -94,6 +95,8 @@ void Engine::frame(float realSeconds) {
 // ---- objects ----
 
 Object& Engine::create(std::string name, Object* parent) {
+    refuseWhileWalking("create");
+    ++treeChanges_;
     std::uint32_t index;
     if (freeSlots_.empty()) {
         index = static_cast<std::uint32_t>(slots_.size());
@@ -127,9 +130,14 @@ void Engine::build(const std::function<void()>& builder) {
     ++buildDepth_;
     builder();
     if (--buildDepth_ == 0) {
-        std::vector<Object*> made = std::move(created_);
-        created_.clear();
+        std::vector<Object*> made;
+        made.swap(created_);
         finishBuild(made);
+        // Handed back with its storage, unless the wake-up began a build of its own.
+        if (created_.empty()) {
+            made.clear();
+            created_.swap(made);
+        }
     }
 }
 
@@ -180,14 +188,10 @@ void Engine::scriptEnabledChanged(Script& script) {
         script.onDisable();
 }
 
-bool Engine::exists(ObjectId id) const {
-    return id.index < slots_.size() && slots_[id.index].object &&
-           slots_[id.index].generation == id.generation;
-}
-
 void Engine::setActive(Object& object, bool active) {
     if (object.activeSelf_ == active)
         return;
+    ++treeChanges_;
     object.activeSelf_ = active;
     relayout(object.parent_);
     propagateActive(object, object.parent_ ? object.parent_->activeInHierarchy_ : true);
@@ -231,6 +235,8 @@ void Engine::detach(Object& object) {
 void Engine::setParent(Object& object, Object* parent) {
     if (object.parent_ == parent)
         return;
+    refuseWhileWalking("re-parent");
+    ++treeChanges_;
     detach(object);
     object.parent_ = parent;
     if (parent) {
@@ -284,6 +290,7 @@ void Engine::processDestroys() {
 }
 
 void Engine::removeObject(Object& object) {
+    ++treeChanges_;
     ObjectId id = object.id_;
     if (object.activeInHierarchy_) {
         object.activeSelf_ = false;
@@ -329,6 +336,11 @@ void Engine::compactScripts() {
 }
 
 void Engine::walk(const std::function<bool(Object&)>& visit) const {
+    struct Walking {
+        int& depth;
+        explicit Walking(int& d) : depth(d) { ++depth; }
+        ~Walking() { --depth; }
+    } walking(walkDepth_);
     std::function<void(Object&)> visitTree = [&](Object& object) {
         if (!visit(object))
             return;
@@ -337,6 +349,16 @@ void Engine::walk(const std::function<bool(Object&)>& visit) const {
     };
     for (Object* root : roots_)
         visitTree(*root);
+}
+
+// A new or moved child would shift the very lists the walk is stepping through.
+void Engine::refuseWhileWalking(const char* change) const {
+    if (walkDepth_ == 0)
+        return;
+    throw std::logic_error(std::string("cannot ") + change +
+                           " an object while the engine walks its tree (inside a findByName, findAllWithTag "
+                           "or walk visitor): collect the objects during the walk and " +
+                           change + " after it returns; destroy() is allowed");
 }
 
 // ---- scripts ----
@@ -365,9 +387,17 @@ void Engine::registerScene(const std::string& name, std::function<void()> builde
     scenes_[name] = std::move(builder);
 }
 
+std::string Engine::unknownSceneMessage(const std::string& name) const {
+    std::string registered;
+    for (const auto& [known, builder] : scenes_)
+        registered += (registered.empty() ? "" : ", ") + known;
+    return "unknown scene: " + name + " (registered: " + (registered.empty() ? "none" : registered) +
+           "; a scene is registered with engine::registerScene, the game's in game::registerGameContent)";
+}
+
 void Engine::requestScene(const std::string& name) {
     if (!hasScene(name)) {
-        std::fprintf(stderr, "unknown scene: %s\n", name.c_str());
+        std::fprintf(stderr, "%s\n", unknownSceneMessage(name).c_str());
         return;
     }
     pendingScene_ = name;

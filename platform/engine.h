@@ -5,6 +5,15 @@
 // destroys, removal of destroyed objects and a pending scene change; (8) drawing.
 // Game code never uses this class directly: it calls the free functions of the other headers, which
 // act on the current engine. Tests make one Engine (without a backend) per test.
+//
+// Rules the engine keeps, each checked by a test:
+// - An idle frame never allocates: a frame in which nothing is created, destroyed, started or
+//   pressed reuses the storage of earlier frames (tests/alloc runs a board level to prove it).
+// - The tree does not change under a walk: destroy() is always safe (removal waits for step 7), but
+//   creating or re-parenting an object from inside a walk() visitor (findByName, findAllWithTag, …)
+//   throws std::logic_error naming the fix: collect what you need during the walk, change it after.
+// - Tweens and routines belong to their object: both end when it is destroyed; hiding it ends its
+//   routines but lets its tweens run on (see tween.h); tween::pause(object) freezes its tweens.
 #pragma once
 
 #include <coroutine>
@@ -52,6 +61,9 @@ public:
     Backend* backend() const { return backend_; }
     Vec2 screenSize() const;
     std::uint64_t frameCount() const { return frameCount_; }
+    // Counts the objects made, moved to another parent, shown, hidden and removed: while it stands
+    // still, what the tree holds and shows is unchanged (transforms aside).
+    std::uint64_t treeChanges() const { return treeChanges_; }
 
     // ---- used by the platform's own free functions ----
     Object& create(std::string name, Object* parent);
@@ -59,7 +71,10 @@ public:
     void build(const std::function<void()>& builder);
     void destroy(Object& object, float delay);
     void keepAcrossLoads(Object& object);
-    bool exists(ObjectId id) const;
+    bool exists(ObjectId id) const {
+        return id.index < slots_.size() && slots_[id.index].object &&
+               slots_[id.index].generation == id.generation;
+    }
     const std::vector<Object*>& roots() const { return roots_; }
     void setActive(Object& object, bool active);
     void setParent(Object& object, Object* parent);
@@ -68,8 +83,10 @@ public:
 
     void registerScene(const std::string& name, std::function<void()> builder);
     bool hasScene(const std::string& name) const { return scenes_.count(name) != 0; }
+    // "unknown scene: NAME", the registered names and where a scene is registered.
+    std::string unknownSceneMessage(const std::string& name) const;
     void requestScene(const std::string& name);
-    // Builds the first scene at once, before the first frame; false for an unknown name.
+    // Builds the first scene at once, before the first frame; false for an unknown name (nothing logged).
     bool startWith(const std::string& name);
     const std::string& activeScene() const { return activeScene_; }
     void requestQuit() { quitRequested_ = true; }
@@ -90,7 +107,7 @@ public:
     bool isRunning(RoutineHandle handle) const;
 
     // Visits every object in hierarchy order (parents before children); `visit` returns false to
-    // skip an object's subtree.
+    // skip an object's subtree. `visit` may destroy objects but not create or re-parent any.
     void walk(const std::function<bool(Object&)>& visit) const;
 
 private:
@@ -126,11 +143,13 @@ private:
     void compactScripts();
     void compactRoutines();
     void detach(Object& object);
+    void refuseWhileWalking(const char* change) const;
 
     Backend* backend_;
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
     std::vector<Object*> roots_;
+    mutable int walkDepth_ = 0;
     std::vector<Script*> scripts_;  // creation order; null once removed
     std::vector<Object*> created_;  // objects made since the current build began
     int buildDepth_ = 0;
@@ -152,6 +171,7 @@ private:
     int targetFrameRate_ = 60;
     ScreenSleep screenSleep_ = ScreenSleep::SystemSetting;
     std::uint64_t frameCount_ = 0;
+    std::uint64_t treeChanges_ = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // Pointer events and the back key: queued by backends, hit-tested and delivered in frame step 1.
 #include "platform/input.h"
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/drawing.h"
@@ -25,6 +26,15 @@ struct InputState {
     Ref<Object> pressed;  // the UI element the current press began on
     Ref<Object> hovered;  // the UI element under the pointer
     Ref<Button> pressedButton;
+    // The UI element found under the last press, kept for a release at the same pixel in the same
+    // frame with the tree unchanged, which then needs no second walk.
+    struct PressHit {
+        Vec2 pixel;
+        std::uint64_t frame = 0;
+        std::uint64_t treeChanges = 0;
+        Ref<Object> element;
+        bool valid = false;
+    } pressHit;
 };
 
 InputState state;
@@ -34,23 +44,32 @@ bool contains(Vec2 center, Vec2 size, Vec2 point) {
            point.y >= center.y - size.y / 2 && point.y <= center.y + size.y / 2;
 }
 
-// The top-most UI element under the point: UI is drawn in hierarchy order, so the last hit wins.
+// The top-most UI element under the point in this subtree. UI is drawn in hierarchy order, so the
+// walk goes front to back (the children from the last, then the object itself): the first hit wins.
+Object* uiElementAt(Object& object, const WorldPlacement& parent, Vec2 world) {
+    if (!object.activeInHierarchy())
+        return nullptr;
+    if (auto* group = object.get<CanvasGroup>(); group && !group->blocksRaycasts)
+        return nullptr;
+    const WorldPlacement placement = parent.of(object);
+    const auto& children = object.children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if (Object* hit = uiElementAt(**child, placement, world))
+            return hit;
+    if (auto* image = object.get<Image>();
+        image && image->raycastTarget &&
+        contains({placement.position.x, placement.position.y},
+                 {image->size.x * placement.scale.x, image->size.y * placement.scale.y}, world))
+        return &object;
+    return nullptr;
+}
+
 Object* uiElementAt(Vec2 world) {
-    Object* hit = nullptr;
-    Engine::current().walk([&](Object& object) {
-        if (!object.activeInHierarchy())
-            return false;
-        if (auto* group = object.get<CanvasGroup>(); group && !group->blocksRaycasts)
-            return false;
-        if (auto* image = object.get<Image>(); image && image->raycastTarget) {
-            Vec3 position = object.position();
-            Vec3 scale = object.lossyScale();
-            if (contains({position.x, position.y}, {image->size.x * scale.x, image->size.y * scale.y}, world))
-                hit = &object;
-        }
-        return true;
-    });
-    return hit;
+    const auto& roots = Engine::current().roots();
+    for (auto root = roots.rbegin(); root != roots.rend(); ++root)
+        if (Object* hit = uiElementAt(**root, WorldPlacement{}, world))
+            return hit;
+    return nullptr;
 }
 
 int sortingOrderOf(const Object& object) {
@@ -58,23 +77,28 @@ int sortingOrderOf(const Object& object) {
     return sprite ? sprite->sortingOrder : 0;
 }
 
-// The top-most enabled world collider under the point: highest sorting order, then latest in hierarchy.
-Object* colliderAt(Vec2 world) {
-    Object* hit = nullptr;
-    Engine::current().walk([&](Object& object) {
-        if (!object.activeInHierarchy())
-            return false;
-        auto* box = object.get<BoxCollider>();
-        if (!box || !box->enabled)
-            return true;
-        Vec3 position = object.position();
-        Vec3 scale = object.lossyScale();
-        Vec2 center{position.x + box->offset.x * scale.x, position.y + box->offset.y * scale.y};
+// The top-most enabled world collider under the point in this subtree: highest sorting order, then
+// latest in hierarchy.
+void colliderAt(Object& object, const WorldPlacement& parent, Vec2 world, Object*& hit) {
+    if (!object.activeInHierarchy())
+        return;
+    const WorldPlacement placement = parent.of(object);
+    if (auto* box = object.get<BoxCollider>(); box && box->enabled) {
+        const Vec3& scale = placement.scale;
+        Vec2 center{placement.position.x + box->offset.x * scale.x,
+                    placement.position.y + box->offset.y * scale.y};
         if (contains(center, {box->size.x * scale.x, box->size.y * scale.y}, world) &&
             (!hit || sortingOrderOf(object) >= sortingOrderOf(*hit)))
             hit = &object;
-        return true;
-    });
+    }
+    for (Object* child : object.children())
+        colliderAt(*child, placement, world, hit);
+}
+
+Object* colliderAt(Vec2 world) {
+    Object* hit = nullptr;
+    for (Object* root : Engine::current().roots())
+        colliderAt(*root, WorldPlacement{}, world, hit);
     return hit;
 }
 
@@ -105,10 +129,14 @@ void tellScripts(Object* object, Call call) {
 }
 
 void press(Vec2 pixel) {
+    state.pressHit.valid = false;
     if (detail::advertTakesPress(pixel, screenSize()))
         return;
     Vec2 world = screenToWorld(pixel);
-    if (Object* element = uiElementAt(world)) {
+    Object* element = uiElementAt(world);
+    const Engine& engine = Engine::current();
+    state.pressHit = {pixel, engine.frameCount(), engine.treeChanges(), Ref<Object>(element), true};
+    if (element) {
         state.pressed = Ref<Object>(element);
         state.hovered = Ref<Object>(element);
         state.pressedButton = Ref<Button>(nearestButton(element));
@@ -128,8 +156,18 @@ void move(Vec2 pixel) {
     tellScripts(scriptHolder(element), [](Script& s) { s.onPointerEnter(); });
 }
 
+Object* uiElementAtRelease(Vec2 pixel) {
+    const InputState::PressHit& hit = state.pressHit;
+    const Engine& engine = Engine::current();
+    bool unchanged = hit.valid && hit.pixel.x == pixel.x && hit.pixel.y == pixel.y &&
+                     hit.frame == engine.frameCount() && hit.treeChanges == engine.treeChanges();
+    if (unchanged)
+        return hit.element.get();
+    return uiElementAt(screenToWorld(pixel));
+}
+
 void release(Vec2 pixel) {
-    Object* element = uiElementAt(screenToWorld(pixel));
+    Object* element = uiElementAtRelease(pixel);
     if (Object* pressed = state.pressed.get())
         tellScripts(scriptHolder(pressed), [](Script& s) { s.onPointerUp(); });
     Button* button = state.pressedButton.get();

@@ -17,7 +17,7 @@
 namespace engine {
 
 // Runs its bindings in order when clicked.
-class Button : public Component {
+class Button final : public Component {
 public:
     bool interactable = true;
     void addBinding(std::function<void()> binding) { bindings_.push_back(std::move(binding)); }
@@ -30,7 +30,7 @@ private:
 };
 
 // An axis-aligned box around the object (world units at scale 1), for taps and trigger contacts.
-class BoxCollider : public Component {
+class BoxCollider final : public Component {
 public:
     BoxCollider();
     ~BoxCollider() override;

@@ -9,13 +9,24 @@
 namespace engine {
 
 namespace {
+// Unturned parents, the usual case, need no sine and cosine (the result is the same to the bit).
 Vec2 rotated(Vec2 v, float degrees) {
+    if (degrees == 0)
+        return v;
     float radians = degrees * std::numbers::pi_v<float> / 180.0f;
     float c = std::cos(radians);
     float s = std::sin(radians);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 }  // namespace
+
+WorldPlacement WorldPlacement::of(const Object& child) const {
+    const Transform& local = child.local();
+    const Vec2 offset = rotated({local.position.x * scale.x, local.position.y * scale.y}, rotation);
+    return {{position.x + offset.x, position.y + offset.y, position.z + local.position.z},
+            rotation + local.rotation,
+            {scale.x * local.scale.x, scale.y * local.scale.y, scale.z * local.scale.z}};
+}
 
 bool exists(ObjectId id) {
     return Engine::hasCurrent() && Engine::current().exists(id);
@@ -37,7 +48,12 @@ void Object::setParentKeepingPosition(Object* parent) {
     setPosition(world);
 }
 
+// Room for a tile's few components at once instead of growing one by one.
+constexpr std::size_t usualComponentCount = 4;
+
 void Object::attach(std::unique_ptr<Component> component) {
+    if (components_.empty())
+        components_.reserve(usualComponentCount);
     component->object_ = this;
     components_.push_back(std::move(component));
 }
@@ -79,10 +95,6 @@ void Script::setEnabled(bool enabled) {
         return;
     enabled_ = enabled;
     Engine::current().scriptEnabledChanged(*this);
-}
-
-bool Script::isActiveAndEnabled() const {
-    return enabled_ && object().activeInHierarchy();
 }
 
 namespace detail {

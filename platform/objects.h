@@ -14,7 +14,7 @@
 //   onDisable()   the object is hidden or the script disabled; also before destruction.
 //   onDestroy()   the object is being removed (end of frame, or a scene change).
 // Hiding an object or destroying it ends the routines its scripts started; disabling a script only
-// stops its update.
+// stops its update. Tweens end with their object but run on while it is hidden (see tween.h).
 #pragma once
 
 #include <cstdint>
@@ -42,6 +42,15 @@ struct ObjectId {
 // True while the object with this id exists (it is removed at the end of the frame it was destroyed in).
 bool exists(ObjectId id);
 
+namespace detail {
+// One address per component type: the tag a component is found by, without a dynamic_cast.
+template <class T>
+const void* typeTag() {
+    static const char tag = 0;
+    return &tag;
+}
+}  // namespace detail
+
 // Base of everything attached to a scene object.
 class Component {
 public:
@@ -49,10 +58,17 @@ public:
     Object& object() const { return *object_; }
     // The engine asks every component this many times a frame; cheaper than a dynamic_cast.
     virtual Script* asScript() { return nullptr; }
+    // This component as a T, or nullptr, by its type tag; T is one of the engine's final components.
+    template <class T>
+    T* as() {
+        static_assert(std::is_final_v<T>, "as<T>() tells final component types apart; use Object::get<T>()");
+        return typeTag_ == detail::typeTag<T>() ? static_cast<T*>(this) : nullptr;
+    }
 
 private:
     friend class Object;
     Object* object_ = nullptr;
+    const void* typeTag_ = nullptr;  // of the type it was added as
 };
 
 // Weak handle to an object or one of its components: `if (ref)` tells whether it still exists.
@@ -81,6 +97,17 @@ struct Transform {
     Vec3 position;
     float rotation = 0;
     Vec3 scale{1, 1, 1};
+};
+
+// An object's world position, rotation and scale. The engine's walks (drawing, taps) carry the
+// parent's placement down and work each child's out in one step instead of climbing every parent;
+// the result is the same as position(), rotation() and lossyScale().
+struct WorldPlacement {
+    Vec3 position;
+    float rotation = 0;
+    Vec3 scale{1, 1, 1};
+    // The placement of `child`, whose parent has this placement (the root's parent: the default).
+    WorldPlacement of(const Object& child) const;
 };
 
 class Object {
@@ -166,7 +193,7 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     // Enabled and on an active object: update and input reach it.
-    bool isActiveAndEnabled() const;
+    bool isActiveAndEnabled() const { return enabled_ && object().activeInHierarchy(); }
 
     // Starts a routine owned by this script (see timing.h); it runs at once up to its first wait.
     RoutineHandle startRoutine(Routine routine) { return engine::startRoutine(*this, std::move(routine)); }
@@ -236,16 +263,26 @@ T& Object::add(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "add<T>() takes a component type");
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& component = *owned;
+    component.typeTag_ = detail::typeTag<T>();
     attach(std::move(owned));
     detail::componentAdded(*this, component);
     return component;
 }
 
+// Final types (the engine's own components) by their tag, scripts by asScript(), the rest by cast.
 template <class T>
 T* Object::get() const {
-    for (const auto& component : components_)
-        if (auto* found = dynamic_cast<T*>(component.get()))
+    for (const auto& component : components_) {
+        if constexpr (std::is_final_v<T>) {
+            if (auto* found = component->template as<T>())
+                return found;
+        } else if constexpr (std::is_same_v<T, Script>) {
+            if (auto* found = component->asScript())
+                return found;
+        } else if (auto* found = dynamic_cast<T*>(component.get())) {
             return found;
+        }
+    }
     return nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/drawing.h"
+#include "platform/engine.h"
 #include "platform/objects.h"
 
 namespace engine::tween {
@@ -274,7 +275,9 @@ void compact() {
             }
             pointsKept += entry.pathCount;
         }
-        state.entries[kept++] = entry;
+        if (&state.entries[kept] != &entry)
+            state.entries[kept] = entry;
+        ++kept;
     }
     state.entries.erase(state.entries.begin() + static_cast<std::ptrdiff_t>(kept), state.entries.end());
     state.pathPoints.erase(state.pathPoints.begin() + pointsKept, state.pathPoints.end());
@@ -292,6 +295,11 @@ Tween& Tween::ease(Ease ease) {
     if (Entry* entry = find(id_))
         entry->ease = ease;
     return *this;
+}
+
+void Tween::stop() {
+    if (Entry* entry = find(id_))
+        entry->finished = true;
 }
 
 Tween move(Object& target, Vec3 worldPosition, float duration) {
@@ -367,15 +375,18 @@ void setCapacity(int tweenCount, int /*sequences: this engine has no sequences*/
 }
 
 int activeCount() {
-    return static_cast<int>(tweens().entries.size());
+    const auto& entries = tweens().entries;
+    return static_cast<int>(std::count_if(entries.begin(), entries.end(),
+                                          [](const Entry& entry) { return !entry.finished; }));
 }
 
 void advance(float deltaSeconds) {
+    const Engine& engine = Engine::current();
     for (Entry& entry : tweens().entries) {
         // A gone target ends its tweens, paused or not, so they never pile up.
-        if (!entry.owner)
+        if (!engine.exists(entry.owner.id()))
             entry.finished = true;
-        else if (!entry.paused)
+        else if (!entry.paused && !entry.finished)
             step(entry, deltaSeconds);
     }
     compact();

@@ -6,6 +6,10 @@
 // A tween takes its start value when it begins (after its delay), so tweens started in one frame
 // chain naturally. Tweens without an ease of their own use the default ease (out-quad unless set).
 // A tween whose target is gone ends quietly. Tweens follow the time scale.
+//
+// A tween belongs to its object: it ends when the object is destroyed and is frozen by pause(object).
+// Hiding the object does not pause it: a tile hidden in flight still lands where it was sent, so it
+// stands in the right place when shown again (routines, in contrast, end when their object hides).
 #pragma once
 
 #include <cstdint>
@@ -27,12 +31,14 @@ enum class Ease { Linear, OutQuad, InQuad, InOutQuad, OutBack };
 // How a rotation tween reaches its angle: the short way round, or the whole way even beyond 360°.
 enum class RotateMode { Fast, FastBeyond360 };
 
-// Handle to a started tween, for setting its options in the frame it was made.
+// Handle to a started tween, for setting its options in the frame it was made, or stopping it.
 class Tween {
 public:
     explicit Tween(std::uint64_t id) : id_(id) {}
     Tween& delay(float seconds);
     Tween& ease(Ease ease);
+    // Ends the tween where its value stands now, before its next step; a finished tween is ignored.
+    void stop();
     std::uint64_t id() const { return id_; }
 
 private:

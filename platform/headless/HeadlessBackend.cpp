@@ -1,24 +1,16 @@
-// Software frames into a surface of the configured size, saved with SDL_image.
+// Software frames into a surface of the configured size, made on the first frame drawn, saved with
+// SDL_image.
 #include "platform/headless/HeadlessBackend.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
-
-#include <stdexcept>
 
 #include "platform/sdl/Renderer.h"
 
 namespace engine {
 
 HeadlessBackend::HeadlessBackend(int width, int height)
-    : size_{static_cast<float>(width), static_cast<float>(height)},
-      surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)) {
-    if (surface_)
-        target_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
-    if (!target_)
-        throw std::runtime_error(std::string("headless frame buffer: ") + SDL_GetError());
-    renderer_ = std::make_unique<sdl::Renderer>(target_.get());
-}
+    : size_{static_cast<float>(width), static_cast<float>(height)} {}
 
 // Members go in reverse order: the renderer's textures before the software renderer, then the surface.
 HeadlessBackend::~HeadlessBackend() = default;
@@ -29,16 +21,35 @@ void HeadlessBackend::present() {
 }
 
 bool HeadlessBackend::saveScreenshot(const std::string& pngFile) {
-    render();
+    if (!render())
+        return false;
     if (IMG_SavePNG(surface_.get(), pngFile.c_str()) == 0)
         return true;
     SDL_Log("screenshot not written to %s: %s", pngFile.c_str(), IMG_GetError());
     return false;
 }
 
-void HeadlessBackend::render() {
+// Most headless runs never draw, so the 1080 × 1920 frame and the fonts wait for the first one.
+bool HeadlessBackend::makeFrame() {
+    const int width = static_cast<int>(size_.x);
+    const int height = static_cast<int>(size_.y);
+    surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (surface_)
+        target_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+    if (!target_) {
+        SDL_Log("headless frame buffer not made: %s", SDL_GetError());
+        return false;
+    }
+    renderer_ = std::make_unique<sdl::Renderer>(target_.get());
+    return true;
+}
+
+bool HeadlessBackend::render() {
+    if (!renderer_ && !makeFrame())
+        return false;
     renderer_->drawFrame(size_);
     SDL_RenderFlush(target_.get());
+    return true;
 }
 
 }  // namespace engine

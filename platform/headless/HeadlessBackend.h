@@ -1,6 +1,6 @@
 // The backend without a window: frames drawn by SDL's software renderer into a surface, but only
 // when a screenshot asks for one (or every frame, when told), silent recorded audio, no input.
-// Create it after the resources folder is set: the default font is found there.
+// The frame is made when first drawn, after the resources folder is set: the default font is found there.
 #pragma once
 
 #include <memory>
@@ -34,7 +34,9 @@ public:
     ScreenSleep appliedScreenSleep() const { return screenSleep_; }
 
 private:
-    void render();
+    // False, logged, when the frame buffer cannot be made.
+    bool makeFrame();
+    bool render();
 
     Vec2 size_;
     sdl::SdlPtr<SDL_Surface> surface_;

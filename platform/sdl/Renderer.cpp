@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "platform/resources.h"
+#include "platform/scenes.h"
 
 namespace engine::sdl {
 
@@ -19,6 +20,17 @@ Uint8 toByte(float unit) {
 
 SDL_Color toBytes(Color color) {
     return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
+}
+
+constexpr SDL_Color white{255, 255, 255, 255};
+
+int flipOf(const DrawItem& item) {
+    return (item.size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (item.size.y < 0 ? SDL_FLIP_VERTICAL : 0);
+}
+
+bool isSoftware(SDL_Renderer* target) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 // `pivot` is relative to `destination`; rotation is counter-clockwise degrees, SDL's is clockwise.
@@ -42,18 +54,35 @@ Renderer::FontLibrary::~FontLibrary() {
 
 Renderer::Renderer(SDL_Renderer* target)
     : target_(target),
+      software_(isSoftware(target)),
       pictures_(target),
+      sized_(target),
       texts_(target, resourcesFolder() + "/Fonts/NotoSans.ttf"),
       advert_(target, pictures_, texts_),
       toast_(target) {}
 
 void Renderer::drawFrame(Vec2 screenPixels) {
-    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
-    SDL_RenderClear(target_);
     Vec2 origin = worldToScreen({});
     View view{origin, origin.y - worldToScreen({0, 1, 0}).y};
     collectDrawItems(items_);
-    for (const DrawItem& item : items_) {
+    if (activeScene() != drawnScene_) {
+        drawnScene_ = activeScene();
+        sized_.clear();
+        lastTints_.clear();
+    }
+    sized_.beginFrame();
+    if (software_)
+        findHidden(view, screenPixels);
+    // An opaque background over the whole screen makes clearing it first wasted work.
+    if (!software_ ||
+        !coverage_.hides({0, 0, static_cast<int>(screenPixels.x), static_cast<int>(screenPixels.y)})) {
+        SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+        SDL_RenderClear(target_);
+    }
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const DrawItem& item = items_[i];
+        if (software_ && visibility_[i].state == Visibility::Hidden)
+            continue;
         if (item.kind == DrawItem::Kind::Text)
             drawText(item, view);
         else
@@ -69,7 +98,13 @@ void Renderer::drawPicture(const DrawItem& item, const View& view) {
     const TextureCache::Picture* picture = pictures_.get(item.sprite->file);
     if (!picture || fill <= 0)
         return;
-    int flip = (item.size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (item.size.y < 0 ? SDL_FLIP_VERTICAL : 0);
+    int flip = flipOf(item);
+    if (software_ && drawnAsSizedCopy(item)) {
+        const Visibility& seen = visibility_[static_cast<std::size_t>(&item - items_.data())];
+        copySized(item, *picture, pixelRect(item, view), fill,
+                  seen.state == Visibility::Ring ? &seen.hole : nullptr);
+        return;
+    }
     Vec2 center = view.toScreen(item.center);
     float width = std::abs(item.size.x) * view.pixelsPerUnit;
     float height = std::abs(item.size.y) * view.pixelsPerUnit;
@@ -78,6 +113,110 @@ void Renderer::drawPicture(const DrawItem& item, const View& view) {
     tint(picture->texture.get(), toBytes(item.color));
     copy(target_, picture->texture.get(), source, destination, item.rotation, {width / 2, height / 2},
          static_cast<SDL_RendererFlip>(flip));
+}
+
+SDL_Rect Renderer::pixelRect(const DrawItem& item, const View& view) {
+    Vec2 center = view.toScreen(item.center);
+    float halfWidth = item.size.x * view.pixelsPerUnit / 2;
+    float halfHeight = item.size.y * view.pixelsPerUnit / 2;
+    SDL_Rect rect{static_cast<int>(std::lround(center.x - halfWidth)),
+                  static_cast<int>(std::lround(center.y - halfHeight)), 0, 0};
+    rect.w = static_cast<int>(std::lround(center.x + halfWidth)) - rect.x;
+    rect.h = static_cast<int>(std::lround(center.y + halfHeight)) - rect.y;
+    return rect;
+}
+
+bool Renderer::drawnAsSizedCopy(const DrawItem& item) {
+    return item.kind != DrawItem::Kind::Text && item.rotation == 0 && flipOf(item) == SDL_FLIP_NONE;
+}
+
+// Front to back: a sized copy whose every block is already hidden is skipped; a whole, fully opaque
+// one hides the blocks inside its opaque middle from everything behind it.
+void Renderer::findHidden(const View& view, Vec2 screenPixels) {
+    visibility_.assign(items_.size(), Visibility{});
+    coverage_.reset(static_cast<int>(screenPixels.x), static_cast<int>(screenPixels.y));
+    for (std::size_t i = items_.size(); i-- > 0;) {
+        const DrawItem& item = items_[i];
+        if (!drawnAsSizedCopy(item))
+            continue;
+        const TextureCache::Picture* picture = pictures_.get(item.sprite->file);
+        if (!picture)
+            continue;
+        const SDL_Rect rect = pixelRect(item, view);
+        // What shows of it, a pixel out where filtering spreads the edge.
+        if (coverage_.hides(within(rect, *picture, picture->content, 1))) {
+            visibility_[i].state = Visibility::Hidden;
+            continue;
+        }
+        if (picture->opaqueMiddle.w <= 0 || item.fillAmount < 1)
+            continue;
+        // Far enough inside its own opaque middle that a picture like it in front hides every block.
+        const SDL_Rect hole = within(rect, *picture, picture->opaqueMiddle, -(CoverageGrid::blockPixels + 2));
+        if (hole.w > 0 && hole.h > 0 && coverage_.hides(hole))
+            visibility_[i] = {Visibility::Ring, hole};
+        if (toByte(item.color.a) == 255)
+            coverage_.cover(within(rect, *picture, picture->opaqueMiddle, -1));
+    }
+}
+
+// A rectangle of the picture's own pixels, placed in the rectangle it is drawn in and grown by `margin`.
+SDL_Rect Renderer::within(const SDL_Rect& drawn, const TextureCache::Picture& picture, const SDL_Rect& part,
+                          int margin) {
+    auto across = [](int at, int drawnSize, int size) { return at * drawnSize / size; };
+    const int left = drawn.x + across(part.x, drawn.w, picture.width) - margin;
+    const int top = drawn.y + across(part.y, drawn.h, picture.height) - margin;
+    const int right = drawn.x + across(part.x + part.w, drawn.w, picture.width) + margin;
+    const int bottom = drawn.y + across(part.y + part.h, drawn.h, picture.height) + margin;
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+void Renderer::copySized(const DrawItem& item, const TextureCache::Picture& picture, SDL_Rect destination,
+                         float fill, const SDL_Rect* hole) {
+    if (destination.w <= 0 || destination.h <= 0)
+        return;
+    SDL_Color color = toBytes(item.color);
+    bool steady = tintIsSteady(item, packedColor(color));
+    SDL_Texture* copy = sized_.get(picture, destination.w, destination.h, steady ? color : white);
+    if (!copy)
+        return;
+    tint(copy, steady ? white : color);
+    if (picture.opaque)
+        SDL_SetTextureBlendMode(copy, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (hole) {
+        copyAround(copy, destination, *hole);
+        return;
+    }
+    SDL_Rect source{0, 0, std::max(1, static_cast<int>(std::lround(destination.w * fill))), destination.h};
+    destination.w = source.w;
+    SDL_RenderCopy(target_, copy, &source, &destination);
+}
+
+// The four bands of the copy around a hidden hole: above, below, left and right of it.
+void Renderer::copyAround(SDL_Texture* copy, const SDL_Rect& destination, const SDL_Rect& hole) {
+    const int right = destination.x + destination.w;
+    const int bottom = destination.y + destination.h;
+    const int holeRight = hole.x + hole.w;
+    const int holeBottom = hole.y + hole.h;
+    const SDL_Rect bands[] = {{destination.x, destination.y, destination.w, hole.y - destination.y},
+                              {destination.x, holeBottom, destination.w, bottom - holeBottom},
+                              {destination.x, hole.y, hole.x - destination.x, hole.h},
+                              {holeRight, hole.y, right - holeRight, hole.h}};
+    for (const SDL_Rect& band : bands) {
+        if (band.w <= 0 || band.h <= 0)
+            continue;
+        const SDL_Rect source{band.x - destination.x, band.y - destination.y, band.w, band.h};
+        SDL_RenderCopy(target_, copy, &source, &band);
+    }
+}
+
+bool Renderer::tintIsSteady(const DrawItem& item, std::uint32_t tint) {
+    // Stale entries of removed objects only cost a guess; the table is emptied before it grows large.
+    if (lastTints_.size() > 4 * items_.size() + 1024)
+        lastTints_.clear();
+    auto [entry, isNew] = lastTints_.try_emplace(item.object, tint);
+    bool steady = isNew || entry->second == tint;
+    entry->second = tint;
+    return steady;
 }
 
 void Renderer::drawText(const DrawItem& item, const View& view) {

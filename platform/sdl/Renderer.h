@@ -2,11 +2,16 @@
 // Shared by the windowed and the headless backend.
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/drawing.h"
 #include "platform/sdl/AdvertOverlay.h"
+#include "platform/sdl/CoverageGrid.h"
 #include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/SizedPictureCache.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextureCache.h"
 #include "platform/sdl/ToastOverlay.h"
@@ -34,6 +39,21 @@ private:
     };
 
     void drawPicture(const DrawItem& item, const View& view);
+    // The software path: an unscaled copy of the picture at its drawn size, for pictures that are
+    // neither turned nor mirrored.
+    static bool drawnAsSizedCopy(const DrawItem& item);
+    static SDL_Rect pixelRect(const DrawItem& item, const View& view);
+    // Front to back: which sized copies pictures in front hide wholly, and which in their middle.
+    void findHidden(const View& view, Vec2 screenPixels);
+    static SDL_Rect within(const SDL_Rect& drawn, const TextureCache::Picture& picture, const SDL_Rect& part,
+                           int margin);
+    // `hole`, when given: a part of it hidden by what is in front, left undrawn.
+    void copySized(const DrawItem& item, const TextureCache::Picture& picture, SDL_Rect destination,
+                   float fill, const SDL_Rect* hole);
+    void copyAround(SDL_Texture* copy, const SDL_Rect& destination, const SDL_Rect& hole);
+    // True when the item is drawn in the colour it had last frame (or is new): its tint is then baked
+    // into its sized copy, and only what fades or changes colour is tinted per draw.
+    bool tintIsSteady(const DrawItem& item, std::uint32_t tint);
     void drawText(const DrawItem& item, const View& view);
 
     // Open for as long as the renderer: declared first, so it closes after the cached fonts.
@@ -43,8 +63,19 @@ private:
     };
 
     SDL_Renderer* target_;
+    bool software_;
     FontLibrary fontLibrary_;
     TextureCache pictures_;
+    SizedPictureCache sized_;
+    CoverageGrid coverage_;
+    // By draw item: what of it pictures in front leave to be seen.
+    struct Visibility {
+        enum State : std::uint8_t { Whole, Hidden, Ring } state = Whole;
+        SDL_Rect hole{};  // Ring: the hidden middle
+    };
+    std::vector<Visibility> visibility_;
+    std::unordered_map<const Object*, std::uint32_t> lastTints_;
+    std::string drawnScene_;  // the sized copies belong to this scene
     TextCache texts_;
     AdvertOverlay advert_;
     ToastOverlay toast_;

@@ -4,7 +4,69 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace engine::sdl {
+
+namespace {
+// Counts of see-through pixels above and left of each corner, so any rectangle is checked at once.
+class SeeThroughCounts {
+public:
+    explicit SeeThroughCounts(const SDL_Surface& surface)
+        : width_(surface.w), counts_(static_cast<std::size_t>((surface.w + 1) * (surface.h + 1)), 0) {
+        for (int y = 0; y < surface.h; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
+                                                              y * surface.pitch);
+            for (int x = 0; x < surface.w; ++x)
+                at(x + 1, y + 1) = ((row[x] >> 24) != 0xFF ? 1 : 0) + at(x, y + 1) + at(x + 1, y) - at(x, y);
+        }
+    }
+    int in(int left, int top, int right, int bottom) const {
+        return at(right, bottom) - at(left, bottom) - at(right, top) + at(left, top);
+    }
+
+private:
+    int& at(int x, int y) { return counts_[static_cast<std::size_t>(y * (width_ + 1) + x)]; }
+    int at(int x, int y) const { return counts_[static_cast<std::size_t>(y * (width_ + 1) + x)]; }
+    int width_;
+    std::vector<int> counts_;
+};
+
+SDL_Rect contentBounds(const SDL_Surface& surface) {
+    int left = surface.w, top = surface.h, right = 0, bottom = 0;
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
+                                                          y * surface.pitch);
+        for (int x = 0; x < surface.w; ++x) {
+            if ((row[x] >> 24) == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y + 1);
+        }
+    }
+    return right > left ? SDL_Rect{left, top, right - left, bottom - top} : SDL_Rect{};
+}
+
+// For each inset from top and bottom, the smallest inset from the sides that leaves it opaque.
+SDL_Rect largestCentredOpaqueRect(const SDL_Surface& surface) {
+    const SeeThroughCounts counts(surface);
+    SDL_Rect best{};
+    for (int dy = 0; dy < (surface.h + 1) / 2; ++dy) {
+        for (int dx = 0; dx < (surface.w + 1) / 2; ++dx) {
+            if (counts.in(dx, dy, surface.w - dx, surface.h - dy) != 0)
+                continue;
+            SDL_Rect found{dx, dy, surface.w - 2 * dx, surface.h - 2 * dy};
+            if (found.w * found.h > best.w * best.h)
+                best = found;
+            break;
+        }
+    }
+    return best;
+}
+}  // namespace
 
 const TextureCache::Picture* TextureCache::get(const std::string& file) {
     auto found = pictures_.find(file);
@@ -15,13 +77,24 @@ const TextureCache::Picture* TextureCache::get(const std::string& file) {
 
 TextureCache::Picture TextureCache::decode(const std::string& file) const {
     Picture picture;
-    picture.texture.reset(IMG_LoadTexture(renderer_, file.c_str()));
-    if (!picture.texture) {
+    SdlPtr<SDL_Surface> decoded(IMG_Load(file.c_str()));
+    if (!decoded) {
         SDL_Log("picture not drawn, cannot read %s: %s", file.c_str(), IMG_GetError());
         return picture;
     }
+    picture.pixels.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (picture.pixels)
+        picture.texture.reset(SDL_CreateTextureFromSurface(renderer_, picture.pixels.get()));
+    if (!picture.texture) {
+        SDL_Log("picture not drawn, cannot convert %s: %s", file.c_str(), SDL_GetError());
+        return Picture{};
+    }
     prepareForDrawing(picture.texture.get());
-    SDL_QueryTexture(picture.texture.get(), nullptr, nullptr, &picture.width, &picture.height);
+    picture.width = picture.pixels->w;
+    picture.height = picture.pixels->h;
+    picture.opaqueMiddle = largestCentredOpaqueRect(*picture.pixels);
+    picture.content = contentBounds(*picture.pixels);
+    picture.opaque = picture.opaqueMiddle.w == picture.width && picture.opaqueMiddle.h == picture.height;
     return picture;
 }
 

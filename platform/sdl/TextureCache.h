@@ -1,10 +1,13 @@
-// Pictures decoded on first use and kept by file name for the life of the renderer.
+// Pictures decoded on first use, converted once to the frame's pixel format and kept by file name
+// for the life of the renderer.
 #pragma once
 
 #include <string>
 #include <unordered_map>
 
 #include "platform/sdl/SdlHandles.h"
+
+#include <SDL_rect.h>
 
 struct SDL_Color;
 
@@ -14,8 +17,12 @@ class TextureCache {
 public:
     struct Picture {
         SdlPtr<SDL_Texture> texture;
+        SdlPtr<SDL_Surface> pixels;  // ARGB8888, the source of the sized copies
         int width = 0;
         int height = 0;
+        bool opaque = false;      // no pixel lets anything below show through
+        SDL_Rect opaqueMiddle{};  // the largest centred rectangle without a see-through pixel
+        SDL_Rect content{};       // the smallest rectangle holding every pixel that shows at all
     };
 
     explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}

@@ -104,6 +104,22 @@ TEST(Taps, TheTopMostOfOverlappingButtonsTakesTheTap) {
     EXPECT_EQ(scene.clicks, 1);
 }
 
+// The release of a tap reuses the press's hit only while the tree stands as it was.
+class HideOnPress : public engine::Script {
+public:
+    engine::Object* hide = nullptr;
+    void onPointerDown() override { hide->setActive(false); }
+};
+
+TEST(Taps, AButtonHiddenByThePressInTheSameFrameIsNotClickedAtTheRelease) {
+    Scene scene;
+    engine::Object& button = scene.button("button", {0, 0, 0});
+    button.add<HideOnPress>().hide = &button;
+    scene.engine.frame(frame);
+    scene.tapAt({0, 0, 0});
+    EXPECT_EQ(scene.clicks, 0);
+}
+
 TEST(Pointer, TheReleaseGoesToTheElementThePressBeganOn) {
     Scene scene;
     for (const char* name : {"cellA", "cellB"}) {

@@ -1,5 +1,11 @@
-// Scene objects: lifecycle order, scene loads, the single-instance rule, weak references, tags.
+// Scene objects: lifecycle order, scene loads, the single-instance rule, weak references, tags,
+// changes of the tree during a walk.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
 
 #include "platform/engine.h"
 #include "platform/objects.h"
@@ -141,6 +147,49 @@ TEST(Tags, FindAllWithTagListsOnlyShownObjectsInHierarchyOrder) {
     engine::createObject("c").setTag("Player");
     auto found = engine::findAllWithTag("Unit");
     EXPECT_EQ(found, (std::vector<engine::Object*>{&a, &b}));
+}
+
+// A visitor that changes the list being walked would step through freed or shifted storage.
+TEST(TreeWalk, CreatingOrReparentingInsideAWalkIsRefusedWithTheFixAndDestroyingIsSafe) {
+    engine::Engine engine;
+    engine::Object& panel = engine::createObject("panel");
+    engine::Object& tile = engine::createObject("tile", &panel);
+    engine::Object& other = engine::createObject("other");
+    auto refusal = [&](const std::function<void()>& change) {
+        try {
+            engine.walk([&](engine::Object&) {
+                change();
+                return true;
+            });
+        } catch (const std::logic_error& error) {
+            return std::string(error.what());
+        }
+        return std::string("no error");
+    };
+    EXPECT_THAT(refusal([&] { engine::createObject("spawned", &panel); }),
+                testing::HasSubstr("cannot create an object while the engine walks its tree"));
+    EXPECT_THAT(refusal([&] { tile.setParent(&other); }),
+                testing::HasSubstr("collect the objects during the walk and re-parent after it returns"));
+    EXPECT_EQ(tile.parent(), &panel);
+
+    engine.walk([&](engine::Object& object) {
+        if (&object == &tile)
+            engine::destroy(tile);
+        return true;
+    });
+    engine::createObject("after the walk", &panel);
+    engine.frame(frame);
+    EXPECT_EQ(panel.children().size(), 1u);
+}
+
+TEST(Scenes, AnUnknownSceneNamesTheRegisteredOnesAndWhereToRegister) {
+    engine::Engine engine;
+    engine::registerScene("Home", [] {});
+    engine::registerScene("GameClassic", [] {});
+    EXPECT_FALSE(engine.startWith("Nowhere"));
+    EXPECT_EQ(engine.unknownSceneMessage("Nowhere"),
+              "unknown scene: Nowhere (registered: GameClassic, Home; a scene is registered with "
+              "engine::registerScene, the game's in game::registerGameContent)");
 }
 
 TEST(Transform, WorldPositionFollowsParentsScaleAndRotation) {

@@ -1,4 +1,5 @@
-// Tweens: end values of every kind, delays, eases, pausing, gone targets, turning, chaining and paths.
+// Tweens: end values of every kind, delays, eases, pausing, stopping, hidden and gone targets,
+// turning, chaining and paths.
 #include "platform/tween.h"
 
 #include <gtest/gtest.h>
@@ -203,6 +204,36 @@ TEST_F(TweenTest, TweensOfADestroyedObjectEndQuietlyPausedOnesToo) {
     destroy(frozen);
     play(0.25f);
     play(0.25f);
+    EXPECT_EQ(activeCount(), 0);
+}
+
+TEST_F(TweenTest, AStoppedTweenStaysWhereItWasAndTheOthersRunOn) {
+    Object& tile = createObject("tile");
+    Tween across = moveX(tile, 10, 1).ease(Ease::Linear);
+    moveY(tile, 4, 1).ease(Ease::Linear);
+    Tween late = scale(tile, {2, 2, 2}, 1).delay(5);
+    play(0.25f);
+
+    across.stop();
+    late.stop();
+    EXPECT_EQ(activeCount(), 1);
+    play(0.25f);
+    EXPECT_NEAR(tile.position().x, 2.5f, tolerance);
+    EXPECT_NEAR(tile.position().y, 2, tolerance);
+    play(10);
+    expectNear(tile.local().scale, {1, 1, 1}, "a tween stopped before its delay never starts");
+    EXPECT_EQ(activeCount(), 0);
+    across.stop();  // a finished handle is ignored
+}
+
+TEST_F(TweenTest, HidingAnObjectDoesNotPauseItsTweensSoItLandsWhereItWasSent) {
+    Object& tile = createObject("tile");
+    moveX(tile, 10, 1).ease(Ease::Linear);
+    play(0.25f);
+
+    tile.setActive(false);
+    play(1);
+    EXPECT_EQ(tile.position().x, 10);
     EXPECT_EQ(activeCount(), 0);
 }
 

@@ -1,0 +1,31 @@
+// The screen in blocks, marked where opaque pictures nearer the viewer already hide everything, so a
+// software frame can skip the pictures nobody would see (the lower layers of a full board).
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace engine::sdl {
+
+class CoverageGrid {
+public:
+    // An empty grid over a screen of this many pixels; keeps its storage between frames.
+    void reset(int screenWidth, int screenHeight);
+    // True when every pixel of the rectangle on the screen is already hidden (or it is off screen).
+    bool hides(const SDL_Rect& rect) const;
+    // Marks the blocks lying wholly inside this opaque rectangle.
+    void cover(const SDL_Rect& opaque);
+
+    static constexpr int blockPixels = 8;
+
+private:
+    int columns_ = 0;
+    int rows_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint8_t> covered_;
+};
+
+}  // namespace engine::sdl
