@@ -15,6 +15,7 @@
 #include "app/SmokeScene.h"
 #include "game/GameContent.h"
 #include "game/board/Autoplay.h"
+#include "platform/audio.h"
 #include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -33,6 +34,7 @@ constexpr int headlessFrames = 2;
 void configureServices(const Options& options) {
     engine::setResourcesFolder(options.resources.empty() ? TS_RESOURCES_DIR : options.resources);
     engine::storage::setDataFolder(options.dataDir.empty() ? engine::sdl::preferencePath() : options.dataDir);
+    engine::audio::keepStartedEffects(!options.scenario.empty());  // only a scenario's dumps read them
     if (options.seed)
         engine::random::seed(*options.seed);
     if (!options.language.empty())
