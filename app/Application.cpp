@@ -31,9 +31,22 @@ namespace {
 // Headless runs without a scenario show the first frames, so a screenshot has something to show.
 constexpr int headlessFrames = 2;
 
-void configureServices(const Options& options) {
-    engine::setResourcesFolder(options.resources.empty() ? TS_RESOURCES_DIR : options.resources);
-    engine::storage::setDataFolder(options.dataDir.empty() ? engine::sdl::preferencePath() : options.dataDir);
+// False, after one line saying why, when the game cannot run as asked. A per-user folder that
+// cannot take saves is only reported: the player can still play.
+bool configureServices(const Options& options) {
+    const std::string resources = options.resources.empty() ? TS_RESOURCES_DIR : options.resources;
+    if (!std::filesystem::is_directory(resources)) {
+        std::cerr << "tilesafari: " << resources << ": no resources folder there\n";
+        return false;
+    }
+    engine::setResourcesFolder(resources);
+    const std::string data = options.dataDir.empty() ? engine::sdl::preferencePath() : options.dataDir;
+    if (const std::string problem = engine::storage::setDataFolder(data); !problem.empty()) {
+        std::cerr << "tilesafari: " << data << ": saves cannot be kept there (" << problem
+                  << "), so progress will be lost\n";
+        if (!options.dataDir.empty())
+            return false;
+    }
     engine::audio::keepStartedEffects(!options.scenario.empty());  // only a scenario's dumps read them
     if (options.seed)
         engine::random::seed(*options.seed);
@@ -43,9 +56,13 @@ void configureServices(const Options& options) {
         engine::device::setClockOverride(static_cast<std::time_t>(*options.clock));
     if (auto settings = engine::loadText("settings"))
         engine::device::loadSettings(*settings);
+    return true;
 }
 
 std::optional<std::string> readFile(const std::string& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error))
+        return std::nullopt;
     std::ifstream stream(file, std::ios::binary);
     if (!stream)
         return std::nullopt;
@@ -102,7 +119,8 @@ int run(const Options& given) {
     const bool ownDataFolder = autoplay && options.dataDir.empty();
     if (ownDataFolder)
         options.dataDir = autoplayDataFolder();
-    configureServices(options);
+    if (!configureServices(options))
+        return 2;
     bool windowed = !options.headless && options.scenario.empty() && !autoplay;
     std::unique_ptr<engine::Backend> backend;
     try {

@@ -16,6 +16,9 @@ namespace app {
 
 namespace {
 
+// Seconds; the frame count of a longer wait would not fit a long.
+constexpr double longestWait = 1e15;
+
 struct Fault {
     std::string message;
 };
@@ -63,8 +66,8 @@ void runStep(const std::string& step, std::istringstream& words, engine::Engine&
         runFrames(engine, wholeNumber(words, step));
     } else if (step == "wait") {
         double seconds = 0;
-        if (!(words >> seconds) || seconds < 0)
-            throw Fault{"wait needs a number of seconds"};
+        if (!(words >> seconds) || seconds < 0 || seconds > longestWait)
+            throw Fault{"wait needs a number of seconds from 0 to 1e15"};
         runFrames(engine, std::lround(seconds / scenarioFrame));
     } else if (step == "tap") {
         std::string name;
@@ -94,7 +97,9 @@ void runStep(const std::string& step, std::istringstream& words, engine::Engine&
         engine::input::backKey();
         runFrames(engine, 1);
     } else if (step == "dump") {
-        out << dumpState().dump() << '\n' << std::flush;
+        // A save file's bytes need not be UTF-8; the dump shows what is not as U+FFFD.
+        out << dumpState().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n'
+            << std::flush;
     } else if (step == "screenshot") {
         std::string file;
         if (!(words >> file))
