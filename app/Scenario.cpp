@@ -16,7 +16,7 @@ namespace app {
 
 namespace {
 
-// Seconds; the frame count of a longer wait would not fit a long.
+// Seconds: far beyond any real wait, and its frame count still fits a long.
 constexpr double longestWait = 1e15;
 
 struct Fault {

@@ -60,7 +60,7 @@ std::optional<pid_t> writerOf(const std::string& name) {
     pid_t pid = 0;
     unsigned counter = 0;
     auto [dash, pidError] = std::from_chars(digits, end, pid);
-    if (pidError != std::errc{} || dash == end || *dash != '-')
+    if (pidError != std::errc{} || pid <= 0 || dash == end || *dash != '-')
         return std::nullopt;
     auto [last, counterError] = std::from_chars(dash + 1, end, counter);
     if (counterError != std::errc{} || last != end)
@@ -75,10 +75,13 @@ bool isStale(pid_t writer) {
 
 void removeStaleTemporaries(const std::string& path) {
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(path, error)) {
-        const std::optional<pid_t> writer = writerOf(entry.path().filename().string());
-        if (writer && entry.is_regular_file(error) && isStale(*writer))
-            std::filesystem::remove(entry.path(), error);
+    const std::filesystem::directory_iterator end;
+    for (std::filesystem::directory_iterator entry(path, error); !error && entry != end;
+         entry.increment(error)) {
+        const std::optional<pid_t> writer = writerOf(entry->path().filename().string());
+        std::error_code ignored;
+        if (writer && entry->is_regular_file(ignored) && isStale(*writer))
+            std::filesystem::remove(entry->path(), ignored);
     }
 }
 

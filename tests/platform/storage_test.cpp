@@ -109,9 +109,9 @@ TEST_F(StorageTest, OpeningTheFolderRemovesTheTemporariesOfSavesThatCanNoLongerF
     const std::string own = std::to_string(::getpid());
     const std::string alive = std::to_string(::getppid());
     const std::vector<std::string> kept = {
-            "DataSpec.json",     "DataSpec.json.unreadable",       "DataSpec.json.tmp" + alive + "-4",
-            "notes.tmp",         "DataSpec.json.tmp" + dead + "-", "DataSpec.json.tmp" + dead + "-1x",
-            ".tmp" + dead + "-1"};
+            "DataSpec.json",      "DataSpec.json.unreadable",       "DataSpec.json.tmp" + alive + "-4",
+            "notes.tmp",          "DataSpec.json.tmp" + dead + "-", "DataSpec.json.tmp" + dead + "-1x",
+            ".tmp" + dead + "-1", "DataSpec.json.tmp-1-1"};
     const std::vector<std::string> removed = {"DataSpec.json.tmp" + dead + "-0",
                                               "Tutorial.json.tmp" + own + "-17"};
     for (const auto& names : {kept, removed})
