@@ -2,6 +2,7 @@
 // that drops every save or runs nothing.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -84,6 +85,25 @@ INSTANTIATE_TEST_SUITE_P(
                         {"--data-dir", "{folder}/data", "--scenario", "{folder}"},
                         "{folder}: cannot read the scenario file\n"}),
         [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.what); });
+
+// The player's own folder is not theirs to fix from a command line: the game says so and plays on.
+TEST_F(ProgramFaults, APerUserFolderThatCannotTakeSavesIsReportedAndTheGamePlaysOn) {
+    std::ofstream{path("TileSafari")} << "x";
+    const char* before = std::getenv("XDG_DATA_HOME");
+    const std::string saved = before ? before : "";
+    ::setenv("XDG_DATA_HOME", folder().c_str(), 1);
+    game::GameStatic::resetForTests();
+
+    testing::internal::CaptureStderr();
+    const int status = app::run(*app::parseCommandLine({"--headless"}).options);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    before ? ::setenv("XDG_DATA_HOME", saved.c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
+    game::GameStatic::resetForTests();
+
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(errors, filled("tilesafari: {folder}/TileSafari: saves cannot be kept there (not a folder), so "
+                             "progress will be lost\n"));
+}
 
 TEST(ScenarioWaits, AWaitTooLongToCountInFramesIsAFaultInsteadOfNoFrameAtAll) {
     for (const char* steps : {"wait 1e300\n", "wait 1e16\n", "wait -1\n"}) {
