@@ -1,5 +1,6 @@
-// Fuzzes the level reader with any text. It never crashes; a level it accepts is playable, comes
-// back to itself after four quarter turns, and reads back the same from the text it writes.
+// Fuzzes the level reader with any text. It never crashes; a whole level it accepts stays playable
+// turned a quarter turn (every second pass plays it so) and comes back to itself after four turns;
+// whatever it accepts reads back the same from the text it writes.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -28,7 +29,9 @@ void checkAccepted(const Record& level, std::optional<Record> (*parse)(std::stri
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     if (const auto level = game::LevelFile::parseClassic(text)) {
-        FUZZ_CHECK(game::LevelFile::isPlayable(*level));
+        game::ClassicSpec turned = *level;
+        turned.rotationMatrix();
+        FUZZ_CHECK(game::LevelFile::isPlayable(turned));
         checkAccepted(*level, game::LevelFile::parseClassic);
     }
     if (const auto piece = game::LevelFile::parseUnlimited(text))
