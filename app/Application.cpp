@@ -16,6 +16,7 @@
 #include "game/GameContent.h"
 #include "game/board/bot/Autoplay.h"
 #include "game/zumbla/ZumblaAutoplay.h"
+#include "platform/audio.h"
 #include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -34,9 +35,23 @@ namespace {
 // Headless runs without a scenario show the first frames, so a screenshot has something to show.
 constexpr int headlessFrames = 2;
 
-void configureServices(const Options& options) {
-    engine::setResourcesFolder(options.resources.empty() ? TS_RESOURCES_DIR : options.resources);
-    engine::storage::setDataFolder(options.dataDir.empty() ? engine::sdl::preferencePath() : options.dataDir);
+// False, after one line saying why, when the game cannot run as asked. A per-user folder that
+// cannot take saves is only reported: the player can still play.
+bool configureServices(const Options& options) {
+    const std::string resources = options.resources.empty() ? TS_RESOURCES_DIR : options.resources;
+    if (!std::filesystem::is_directory(resources)) {
+        std::cerr << "tilesafari: " << resources << ": no resources folder there\n";
+        return false;
+    }
+    engine::setResourcesFolder(resources);
+    const std::string data = options.dataDir.empty() ? engine::sdl::preferencePath() : options.dataDir;
+    if (const std::string problem = engine::storage::setDataFolder(data); !problem.empty()) {
+        std::cerr << "tilesafari: " << data << ": saves cannot be kept there (" << problem
+                  << "), so progress will be lost\n";
+        if (!options.dataDir.empty())
+            return false;
+    }
+    engine::audio::keepStartedEffects(!options.scenario.empty());  // only a scenario's dumps read them
     if (options.seed)
         engine::random::seed(*options.seed);
     if (!options.language.empty())
@@ -51,9 +66,13 @@ void configureServices(const Options& options) {
     game::editor::DevProject::setIconFolder(options.iconFolder.empty()
                                                     ? (project / "NewFolder").string()
                                                     : std::filesystem::absolute(options.iconFolder).string());
+    return true;
 }
 
 std::optional<std::string> readFile(const std::string& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error))
+        return std::nullopt;
     std::ifstream stream(file, std::ios::binary);
     if (!stream)
         return std::nullopt;
@@ -112,7 +131,8 @@ int run(const Options& given) {
     const bool ownDataFolder = autoplay && options.dataDir.empty();
     if (ownDataFolder)
         options.dataDir = autoplayDataFolder();
-    configureServices(options);
+    if (!configureServices(options))
+        return 2;
     if (options.checkAssets)
         return game::editor::checkAssets(std::cout) ? 0 : 1;
     bool windowed = !options.headless && options.scenario.empty() && !autoplay;

@@ -63,6 +63,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
             return arguments[++i];
         };
         auto missing = [&] { return ParseResult{std::nullopt, option + " needs a value"}; };
+        if (!option.starts_with("--"))
+            return {std::nullopt, "unexpected " + option + ": every option starts with --"};
         if (option == "--headless") {
             options.headless = true;
             continue;
@@ -81,8 +83,12 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
         if (option == "--scene") {
             options.scene = *text;
         } else if (option == "--data-dir") {
+            if (text->empty())
+                return {std::nullopt, "--data-dir needs a folder"};
             options.dataDir = *text;
         } else if (option == "--resources") {
+            if (text->empty())
+                return {std::nullopt, "--resources needs a folder"};
             options.resources = *text;
         } else if (option == "--seed") {
             options.seed = number<std::uint64_t>(*text);

@@ -16,12 +16,17 @@ namespace app {
 
 namespace {
 
+// Seconds: far beyond any real wait, and its frame count still fits a long.
+constexpr double longestWait = 1e15;
+
 struct Fault {
     std::string message;
 };
 
+// A save file's bytes need not be UTF-8; the dump shows what is not as U+FFFD.
 void printDump(std::ostream& out) {
-    out << dumpState().dump() << '\n' << std::flush;
+    out << dumpState().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n'
+        << std::flush;
 }
 
 // No frame follows the one in which the game quit.
@@ -68,8 +73,8 @@ void runStep(const std::string& step, std::istringstream& words, engine::Engine&
         runFrames(engine, wholeNumber(words, step));
     } else if (step == "wait") {
         double seconds = 0;
-        if (!(words >> seconds) || seconds < 0)
-            throw Fault{"wait needs a number of seconds"};
+        if (!(words >> seconds) || seconds < 0 || seconds > longestWait)
+            throw Fault{"wait needs a number of seconds from 0 to 1e15"};
         runFrames(engine, std::lround(seconds / scenarioFrame));
     } else if (step == "tap") {
         std::string name;

@@ -1,23 +1,37 @@
-// Audio sources: they hand their clips to the backend's device and record what started, for the dump.
+// Audio sources: they hand their clips to the backend's device and keep what started, for the dump.
 #include "platform/audio.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "platform/internal.h"
 
 namespace engine {
 
 namespace {
+// Enough for every effect between two dumps of a scenario; past it the oldest names give way.
+constexpr std::size_t maxKeptEffects = 1000;
+
 struct AudioState {
     AudioDevice* device = nullptr;
     int nextVoice = 0;
-    std::vector<std::string> startedEffects;
+    bool keepingEffects = true;
+    std::deque<std::string> startedEffects;
     std::vector<AudioSource*> sources;
 };
 
 AudioState& audioState() {
     static AudioState state;
     return state;
+}
+
+void noteStartedEffect(const std::string& name) {
+    AudioState& state = audioState();
+    if (!state.keepingEffects)
+        return;
+    if (state.startedEffects.size() == maxKeptEffects)
+        state.startedEffects.pop_front();
+    state.startedEffects.push_back(name);
 }
 }  // namespace
 
@@ -36,7 +50,7 @@ void AudioSource::play() {
     paused_ = false;
     playing_ = true;
     if (!loop)
-        audioState().startedEffects.push_back(clip->name);
+        noteStartedEffect(clip->name);
     if (auto* device = audioState().device)
         device->play(voice_, *clip, loop, volume);
 }
@@ -44,7 +58,7 @@ void AudioSource::play() {
 void AudioSource::playOneShot(const AudioClip& oneShot) {
     if (!oneShot)
         return;
-    audioState().startedEffects.push_back(oneShot->name);
+    noteStartedEffect(oneShot->name);
     if (auto* device = audioState().device)
         device->playOneShot(*oneShot, volume);
 }
@@ -85,9 +99,16 @@ void setDevice(AudioDevice* device) {
     audioState().device = device;
 }
 
+void keepStartedEffects(bool keep) {
+    audioState().keepingEffects = keep;
+    audioState().startedEffects.clear();
+}
+
 std::vector<std::string> takeStartedEffects() {
-    std::vector<std::string> started;
-    started.swap(audioState().startedEffects);
+    std::deque<std::string>& kept = audioState().startedEffects;
+    std::vector<std::string> started(std::make_move_iterator(kept.begin()),
+                                     std::make_move_iterator(kept.end()));
+    kept.clear();
     return started;
 }
 

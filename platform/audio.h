@@ -50,7 +50,10 @@ public:
 
 namespace audio {
 void setDevice(AudioDevice* device);  // nullptr: silent (sounds are still recorded)
-// Effect clip names started since the last call, in order; clears the record.
+// Whether the names of started effects are kept for takeStartedEffects: yes at first, for scenarios
+// and tests; a program that never reads them turns it off. Either way the record starts empty.
+void keepStartedEffects(bool keep);
+// Effect clip names started since the last call, in order, the latest 1000 at most; clears the record.
 std::vector<std::string> takeStartedEffects();
 // The first looping source: its clip name (empty when it has none) and whether it sounds.
 struct MusicState {

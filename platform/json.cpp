@@ -1,12 +1,72 @@
 // Conversions between the record field types and JSON values, strict about types and ranges.
 #include "platform/json.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <optional>
 
 namespace engine::json {
 namespace {
+
+// The saves and levels nest two deep; the parser's copies of a value recurse once per level, so a
+// hostile file nested many thousands deep would overflow the stack.
+constexpr int maxNesting = 100;
+
+bool isNumberCharacter(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+' || c == '.' || c == 'e' ||
+           c == 'E';
+}
+
+// The parser refuses a number too large for a double, and with it the whole text.
+bool overflowsDouble(std::string_view token) {
+    const std::string terminated(token);
+    char* end = nullptr;
+    const double value = std::strtod(terminated.c_str(), &end);
+    return end == terminated.c_str() + terminated.size() && std::isinf(value);
+}
+
+// Just past the string that opens at `quote`, or the end of an unterminated one.
+std::size_t pastString(std::string_view text, std::size_t quote) {
+    for (std::size_t i = quote + 1; i < text.size(); ++i) {
+        if (text[i] == '\\')
+            ++i;
+        else if (text[i] == '"')
+            return i + 1;
+    }
+    return text.size();
+}
+
+// The text as the parser is to see it: nothing when it nests deeper than maxNesting, and every
+// number too large for a double turned into null, which no field accepts, so only its field falls
+// back to its default.
+std::optional<std::string> tamed(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    int depth = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        std::size_t end = i + 1;
+        bool isNumber = false;
+        if (c == '"') {
+            end = pastString(text, i);
+        } else if (c == '-' || std::isdigit(static_cast<unsigned char>(c))) {
+            while (end < text.size() && isNumberCharacter(text[end]))
+                ++end;
+            isNumber = true;
+        } else if ((c == '[' || c == '{') && ++depth > maxNesting) {
+            return std::nullopt;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+        const std::string_view token = text.substr(i, end - i);
+        result += isNumber && overflowsDouble(token) ? std::string_view("null") : token;
+        i = end;
+    }
+    return result;
+}
 
 bool isInt32(const Value& value) {
     if (value.is_number_unsigned()) {
@@ -100,7 +160,10 @@ bool decode(const Value& value, std::vector<std::int32_t>& target) {
 }
 
 Value parse(std::string_view text) {
-    return Value::parse(text, nullptr, false);
+    const std::optional<std::string> parsable = tamed(text);
+    if (!parsable)
+        return Value(Value::value_t::discarded);
+    return Value::parse(*parsable, nullptr, false);
 }
 
 }  // namespace engine::json

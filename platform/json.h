@@ -2,7 +2,7 @@
 //   static constexpr auto jsonFields = std::tuple{engine::json::field("levelClassic",
 //   &DataSpec::levelClassic)};
 // That list drives write() (compact, keys in that order) and read() (a missing or mistyped key keeps
-// the field's current value, so defaults survive old or damaged files).
+// the field's current value, so defaults survive old or damaged files; so does a number out of range).
 #pragma once
 
 #include <cstdint>
@@ -48,7 +48,8 @@ bool decode(const Value& value, float& target);
 bool decode(const Value& value, std::string& target);
 bool decode(const Value& value, std::vector<std::int32_t>& target);
 
-// Parses without throwing; a discarded value when the text is not valid JSON.
+// Parses without throwing; a discarded value when the text is not valid JSON or nests more than 100
+// deep. A number too large for a double reads as null, so it spoils only its own field.
 Value parse(std::string_view text);
 
 template <class Record>

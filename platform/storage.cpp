@@ -2,9 +2,12 @@
 #include "platform/storage.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -30,11 +33,15 @@ bool writeFully(int fd, std::string_view text) {
     return true;
 }
 
-// Creates a fresh temporary beside the target; its name never collides with a live one.
+constexpr std::string_view temporaryMark = ".tmp";
+
+// Creates a fresh temporary beside the target, named target.tmpPID-N; its name never collides with a
+// live one.
 int createTemporary(const std::string& target, std::string& temporaryPath) {
     static unsigned counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporaryPath = target + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        temporaryPath = target + std::string(temporaryMark) + std::to_string(::getpid()) + "-" +
+                        std::to_string(counter++);
         const int fd = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) {
             return fd;
@@ -43,17 +50,77 @@ int createTemporary(const std::string& target, std::string& temporaryPath) {
     return -1;
 }
 
+// The process that wrote a temporary, from its name; nothing for a name of another kind.
+std::optional<pid_t> writerOf(const std::string& name) {
+    const std::size_t mark = name.rfind(temporaryMark);
+    if (mark == std::string::npos || mark == 0)
+        return std::nullopt;
+    const char* digits = name.data() + mark + temporaryMark.size();
+    const char* end = name.data() + name.size();
+    pid_t pid = 0;
+    unsigned counter = 0;
+    auto [dash, pidError] = std::from_chars(digits, end, pid);
+    if (pidError != std::errc{} || pid <= 0 || dash == end || *dash != '-')
+        return std::nullopt;
+    auto [last, counterError] = std::from_chars(dash + 1, end, counter);
+    if (counterError != std::errc{} || last != end)
+        return std::nullopt;
+    return pid;
+}
+
+// A process that is gone cannot finish its save; this one is not saving while it opens the folder.
+bool isStale(pid_t writer) {
+    return writer == ::getpid() || (::kill(writer, 0) != 0 && errno == ESRCH);
+}
+
+void removeStaleTemporaries(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::directory_iterator end;
+    for (std::filesystem::directory_iterator entry(path, error); !error && entry != end;
+         entry.increment(error)) {
+        const std::optional<pid_t> writer = writerOf(entry->path().filename().string());
+        std::error_code ignored;
+        if (writer && entry->is_regular_file(ignored) && isStale(*writer))
+            std::filesystem::remove(entry->path(), ignored);
+    }
+}
+
+// Whether a file can be made there, tried the way a save makes its temporary.
+std::string writeProblem(const std::string& path) {
+    std::string probe;
+    const int fd = createTemporary(path + "/.probe", probe);
+    if (fd < 0)
+        return std::strerror(errno);
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return {};
+}
+
+// After a rename the folder's own entry must reach the disk too, or a power cut can undo the save.
+// Where folders cannot be opened or flushed, the rename alone has to do.
+void syncFolderOf(const std::string& path) {
+    std::string parent = std::filesystem::path(path).parent_path().string();
+    const int fd = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 }  // namespace
 
 const std::string& dataFolder() {
     return folder();
 }
 
-bool setDataFolder(std::string path) {
-    std::error_code error;
-    std::filesystem::create_directories(path, error);
+std::string setDataFolder(std::string path) {
     folder() = std::move(path);
-    return std::filesystem::is_directory(folder(), error);
+    std::error_code error;
+    std::filesystem::create_directories(folder(), error);
+    if (!std::filesystem::is_directory(folder(), error))
+        return error ? error.message() : "not a folder";
+    removeStaleTemporaries(folder());
+    return writeProblem(folder());
 }
 
 bool fileExists(const std::string& path) {
@@ -95,6 +162,7 @@ bool writeAllText(const std::string& path, std::string_view text) {
     const bool written = writeFully(fd, text) && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
     if (written && closed && ::rename(temporaryPath.c_str(), path.c_str()) == 0) {
+        syncFolderOf(path);
         return true;
     }
     ::unlink(temporaryPath.c_str());

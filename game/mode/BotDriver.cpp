@@ -1,6 +1,7 @@
 // Frames, taps and the way in from the home screen for the soak-test bots.
 #include "game/mode/BotDriver.h"
 
+#include "platform/ads.h"
 #include "platform/drawing.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr float homeTimeout = 5;      // game seconds for the home screen to open
 constexpr float tutorialTimeout = 6;  // the tutorial's OK button shows after 4 s
+constexpr float advertTimeout = 5;    // the house advert's close button shows after 2 s
 
 }  // namespace
 
@@ -22,12 +24,29 @@ void BotDriver::frames(int count) {
 }
 
 void BotDriver::tap(const std::string& name) {
+    closeAdvert();
     engine::Object* object = engine::findByName(name);
     if (!object)
         throw Fault{"no active object named \"" + name + "\""};
     const engine::Vec2 pixel = engine::worldToScreen(object->position());
     engine::input::pointerDown(pixel);
     engine::input::pointerUp(pixel);
+    frames(1);
+}
+
+void BotDriver::closeAdvert() {
+    auto closable = [] {
+        const auto advert = engine::ads::shownHouseAdvert();
+        return !advert || advert->canClose;
+    };
+    if (!engine::ads::shownHouseAdvert())
+        return;
+    waitUntil(closable, advertTimeout, "the advert's close button did not show");
+    if (!engine::ads::shownHouseAdvert())
+        return;
+    const engine::Vec2 close = engine::ads::houseAdvertLayout(engine_.screenSize()).closeCenter;
+    engine::input::pointerDown(close);
+    engine::input::pointerUp(close);
     frames(1);
 }
 

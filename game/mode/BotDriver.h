@@ -1,6 +1,6 @@
 // What a soak-test bot needs to play through the real scenes as a player would: frames of 1/60 s,
 // taps on objects by name through real hit-testing, waits for a condition in game time, the way in
-// from the home screen, and the first fault as an exception naming what went wrong.
+// from the home screen, adverts closed, and the first fault as an exception naming what went wrong.
 #pragma once
 
 #include <string>
@@ -21,7 +21,8 @@ public:
     explicit BotDriver(engine::Engine& engine) : engine_(engine) {}
 
     void frames(int count);
-    // A press and release at the first active object of that name, then one frame.
+    // A press and release at the first active object of that name, then one frame. An advert over
+    // the game is closed first, as a player closes it once its close button shows.
     void tap(const std::string& name);
     template <class Condition>
     void waitUntil(Condition condition, float seconds, const char* what);
@@ -29,6 +30,8 @@ public:
     void openFromHome(const std::string& modeButton);
 
 private:
+    void closeAdvert();
+
     engine::Engine& engine_;
 };
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <tuple>
 
 #include "platform/json.h"
@@ -27,5 +28,10 @@ struct DataSpec {
             engine::json::field("isMusicOn", &DataSpec::isMusicOn),
     };
 };
+
+// The level after `level`; the largest level stays where it is rather than wrap round.
+constexpr std::int32_t levelAfter(std::int32_t level) {
+    return level < std::numeric_limits<std::int32_t>::max() ? level + 1 : level;
+}
 
 }  // namespace game

@@ -1,8 +1,12 @@
 // The start-up loader. A save that cannot be read, wholly or in part, leaves its record at the
-// defaults for what could not be read; the file itself is left alone until the next save rewrites it.
+// defaults for what could not be read (SaveFile says so, and keeps a copy of a wholly unreadable
+// file); the file itself is left alone until the next save rewrites it.
 #include "game/state/InitFilesScript.h"
 
+#include <algorithm>
+
 #include "game/state/GameStatic.h"
+#include "game/state/SaveFile.h"
 #include "platform/json.h"
 #include "platform/resources.h"
 #include "platform/storage.h"
@@ -22,14 +26,11 @@ void createIfMissing(const std::string& path) {
         engine::storage::writeAllText(path, engine::json::write(Record{}));
 }
 
-// Always a record: the defaults, overwritten by whatever the file holds of the right types.
-template <class Record>
-Record readRecord(const std::string& path) {
-    Record record;
-    if (engine::storage::fileExists(path))
-        if (auto text = engine::storage::readAllText(path); text && !text->empty())
-            engine::json::read(*text, record);
-    return record;
+// Level numbers count from 1; a smaller one, from a damaged or hand-edited file, reads as 1.
+DataSpec withLevelsFromOne(DataSpec data) {
+    for (std::int32_t* level : {&data.levelUnlimited, &data.levelClassic, &data.levelTravel})
+        *level = std::max(*level, 1);
+    return data;
 }
 
 }  // namespace
@@ -53,8 +54,8 @@ void InitFilesScript::start() {
 }
 
 void InitFilesScript::loadData() {
-    GameStatic::dataSpec = readRecord<DataSpec>(GameStatic::PATH_DATA);
-    GameStatic::tutorialSpec = readRecord<TutorialSpec>(GameStatic::PATH_Tutorial);
+    GameStatic::dataSpec = withLevelsFromOne(SaveFile::read<DataSpec>(GameStatic::PATH_DATA));
+    GameStatic::tutorialSpec = SaveFile::read<TutorialSpec>(GameStatic::PATH_Tutorial);
     GameStatic::spriteBackgrounds = engine::loadAllSprites("Background");
     GameStatic::lengthSpriteBackgounds = static_cast<std::int32_t>(GameStatic::spriteBackgrounds.size());
 }

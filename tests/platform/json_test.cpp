@@ -77,6 +77,64 @@ TEST(JsonTest, DamagedInputKeepsTheDefaultsOfWhatItCannotRead) {
     }
 }
 
+std::string nested(int depth, const std::string& inside) {
+    return std::string(static_cast<std::size_t>(depth), '[') + inside +
+           std::string(static_cast<std::size_t>(depth), ']');
+}
+
+// Nesting deep enough to overflow a recursive reader's stack is refused as unreadable; the limit
+// stands far above the two levels the game writes.
+TEST(JsonTest, NestingDeeperThanTheLimitIsUnreadableAndNeverCrashes) {
+    struct Case {
+        std::string text;
+        bool isObject;
+    };
+    const Case cases[] = {
+            {R"({"x":)" + nested(100'000, "") + R"(,"level":9})", false},
+            {R"({"x":)" + nested(5'000, "1") + R"(,"level":9})", false},
+            {nested(100'000, ""), false},
+            {std::string(100'000, '{'), false},
+            {R"({"x":)" + nested(100, "") + R"(,"level":9})", false},
+            {R"({"x":)" + nested(99, "") + R"(,"level":9})", true},
+            {R"({"x":")" + std::string(1000, '[') + R"(","level":9})", true},
+    };
+    for (const Case& c : cases) {
+        Sample sample;
+        const ReadReport report = read(c.text, sample);
+        EXPECT_EQ(report.isObject, c.isObject) << c.text.substr(0, 40);
+        EXPECT_EQ(sample.level, c.isObject ? 9 : 1) << c.text.substr(0, 40);
+    }
+}
+
+// A number beyond what a double holds spoils only its own field, as any number out of its field's
+// range does; the other fields keep what the file says.
+TEST(JsonTest, ANumberOutOfRangeTakesItsFieldsDefaultAndKeepsTheOthers) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> mistyped;
+        Sample after;
+    };
+    const std::string huge = "1" + std::string(400, '0');
+    const Case cases[] = {
+            {R"({"level":1e400,"isSoundOn":false})", {"level"}, {.isSoundOn = false}},
+            {R"({"level":-1E+400,"volume":2})", {"level"}, {.volume = 2}},
+            {R"({"level":4,"volume":1e400})", {"volume"}, {.level = 4}},
+            {R"({"level":)" + huge + R"(,"volume":-)" + huge + R"(,"name":"x"})",
+             {"level", "volume"},
+             {.name = "x"}},
+            {R"({"level":7,"stars":[1,1e400]})", {"stars"}, {.level = 7}},
+            {R"({"level":7,"volume":1e-400})", {}, {.level = 7, .volume = 0}},
+            {R"({"level":7,"name":"1e400"})", {}, {.level = 7, .name = "1e400"}},
+    };
+    for (const Case& c : cases) {
+        Sample sample;
+        const ReadReport report = read(c.text, sample);
+        EXPECT_TRUE(report.isObject) << c.text;
+        EXPECT_EQ(report.mistyped, c.mistyped) << c.text;
+        EXPECT_EQ(sample, c.after) << c.text;
+    }
+}
+
 TEST(JsonTest, ReadingFillsTheFieldsItCanAndReportsTheRest) {
     Sample sample;
 

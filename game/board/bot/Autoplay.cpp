@@ -78,7 +78,9 @@ int Autoplay::run(const AutoplayPlan& plan) {
     std::int32_t level = plan.firstLevel;
     try {
         bool atHome = true;
-        for (; level <= plan.lastLevel; ++level) {
+        // Counted wide, so a plan that ends at the largest level does not wrap round.
+        for (std::int64_t next = plan.firstLevel; next <= plan.lastLevel; ++next) {
+            level = static_cast<std::int32_t>(next);
             for (std::int32_t run = 0; run < plan.runs; ++run) {
                 savedLevel(plan.mode) = level;
                 if (atHome)

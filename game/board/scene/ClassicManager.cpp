@@ -160,7 +160,7 @@ void ClassicManager::initArrayValue() {
 void ClassicManager::showPicturesAndLabels() {
     const std::int32_t level = *savedLevelOfMode();
     const std::int32_t animals = MatrixStatic::amountAnimalDifferent;
-    textNextLevel->text = "Next level " + std::to_string(level + 1);
+    textNextLevel->text = "Next level " + std::to_string(levelAfter(level));
     switch (GameStatic::typeGame) {
         case TypeGame::Classic:
             arrSriteNeed = GameStatic::getSpriteNeed(animals);

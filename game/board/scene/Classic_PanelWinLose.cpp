@@ -45,7 +45,7 @@ void Classic_PanelWinLose::beginLose() {
 // The advance is saved in the frame the win is seen, before any end panel can be tapped.
 engine::Routine Classic_PanelWinLose::whenWin() {
     if (std::int32_t* level = ClassicManager::savedLevelOfMode())
-        ++*level;
+        *level = levelAfter(*level);
     GameStatic::saveData();
     if (engine::Template decoration = GameStatic::getRandomPrefabWin())
         engine::instantiate(decoration, prefabWinPosition.get());

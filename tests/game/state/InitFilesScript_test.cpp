@@ -104,10 +104,12 @@ TEST_F(SavesTest, TheLoaderLoadsTheSceneBackgroundsAndSizesTheTweens) {
 
 struct BrokenFiles {
     const char* what;
-    const char* dataText;
-    const char* tutorialText;
+    std::string dataText;
+    std::string tutorialText;
     game::DataSpec expectedData;
     bool expectedTutorial;
+    bool dataKept = false;  // wholly unreadable: a copy stands beside it before the first save
+    bool tutorialKept = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const BrokenFiles& c) {
@@ -128,6 +130,9 @@ TEST_P(BrokenSaves, WhatCannotBeReadTakesItsDefaultTheGameGoesOnAndTheNextSaveWr
     EXPECT_EQ(engine::json::write(*GameStatic::dataSpec), engine::json::write(files.expectedData));
     EXPECT_EQ(GameStatic::tutorialSpec->hasShowTutorial, files.expectedTutorial);
     EXPECT_EQ(readFile(dataFile()), files.dataText) << "the loader leaves an existing file alone";
+    EXPECT_EQ(readFile(dataFile() + ".unreadable"), files.dataKept ? files.dataText : "<missing>");
+    EXPECT_EQ(readFile(tutorialFile() + ".unreadable"),
+              files.tutorialKept ? files.tutorialText : "<missing>");
 
     GameStatic::dataSpec->bestScoreZumbla = 3;
     GameStatic::saveData();
@@ -136,26 +141,98 @@ TEST_P(BrokenSaves, WhatCannotBeReadTakesItsDefaultTheGameGoesOnAndTheNextSaveWr
     EXPECT_EQ(readFile(tutorialFile()), engine::json::write(*GameStatic::tutorialSpec));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BrokenSaves,
-                         testing::Values(BrokenFiles{"empty", "", "", {}, false},
-                                         BrokenFiles{
-                                                 "not JSON", "{\"levelClassic\":4", "tutorial", {}, false},
-                                         BrokenFiles{"not an object", "[1,2,3]", "true", {}, false},
-                                         BrokenFiles{"mistyped keys",
-                                                     R"({"levelClassic":"7","levelTravel":3,"isSoundOn":1})",
-                                                     R"({"hasShowTutorial":"yes"})",
-                                                     {.levelTravel = 3},
-                                                     false},
-                                         BrokenFiles{"a number too big",
-                                                     R"({"levelClassic":4294967296,"bestScoreEndless":8})",
-                                                     R"({"hasShowTutorial":true})",
-                                                     {.bestScoreEndless = 8},
-                                                     true},
-                                         BrokenFiles{"keys missing, as from an older build",
-                                                     R"({"levelClassic":7,"isMusicOn":false})",
-                                                     "{}",
-                                                     {.levelClassic = 7, .isMusicOn = false},
-                                                     false}),
-                         test::rowName);
+INSTANTIATE_TEST_SUITE_P(
+        Cases, BrokenSaves,
+        testing::Values(
+                BrokenFiles{"empty", "", "", {}, false},
+                BrokenFiles{"not JSON", "{\"levelClassic\":4", "tutorial", {}, false, true, true},
+                BrokenFiles{"not an object", "[1,2,3]", "true", {}, false, true, true},
+                BrokenFiles{"truncated",
+                            R"({"levelUnlimited":3,"levelClassic":7,"levelTr)",
+                            R"({"hasShowTut)",
+                            {},
+                            false,
+                            true,
+                            true},
+                BrokenFiles{"nested too deep",
+                            R"({"x":)" + std::string(100'000, '[') + std::string(100'000, ']') +
+                                    R"(,"levelClassic":9})",
+                            R"({"x":[)" + std::string(5'000, '{') + R"(}]})",
+                            {},
+                            false,
+                            true,
+                            true},
+                BrokenFiles{"not UTF-8",
+                            "{\"levelClassic\":7,\"x\":\"\xff\xfe\"}",
+                            R"({"hasShowTutorial":true})",
+                            {},
+                            true,
+                            true},
+                BrokenFiles{"a number out of range for a double",
+                            R"({"levelClassic":7,"bestScoreZumbla":1e400,"isMusicOn":false})",
+                            R"({"hasShowTutorial":-1e999})",
+                            {.levelClassic = 7, .isMusicOn = false},
+                            false},
+                BrokenFiles{
+                        "levels below 1",
+                        R"({"levelUnlimited":-5,"levelClassic":0,"levelTravel":-2147483648,"bestScoreEndless":4})",
+                        R"({"hasShowTutorial":true})",
+                        {.bestScoreEndless = 4},
+                        true},
+                BrokenFiles{"mistyped keys",
+                            R"({"levelClassic":"7","levelTravel":3,"isSoundOn":1})",
+                            R"({"hasShowTutorial":"yes"})",
+                            {.levelTravel = 3},
+                            false},
+                BrokenFiles{"a number too big",
+                            R"({"levelClassic":4294967296,"bestScoreEndless":8})",
+                            R"({"hasShowTutorial":true})",
+                            {.bestScoreEndless = 8},
+                            true},
+                BrokenFiles{"keys missing, as from an older build",
+                            R"({"levelClassic":7,"isMusicOn":false})",
+                            "{}",
+                            {.levelClassic = 7, .isMusicOn = false},
+                            false}),
+        test::rowName);
+
+// Progress that cannot be read must stay recoverable by hand: each unreadable file the loader meets
+// is kept once, and a later unreadable file takes the next free name instead of the first copy's.
+TEST_F(SavesTest, AnUnreadableDataFileIsKeptOnceAndNeverOverAnEarlierCopy) {
+    std::filesystem::create_directories(data());
+    const std::string first = R"({"levelClassic":7,"levelTra)";
+    const std::string second = R"({"levelClassic":8,)";
+    auto startWith = [&](const std::string& text) {
+        write(dataFile(), text);
+        GameStatic::resetForTests();
+        testing::internal::CaptureStderr();
+        openScene(test::probeScene);
+        return testing::internal::GetCapturedStderr();
+    };
+
+    EXPECT_EQ(startWith(first), dataFile() +
+                                        ": unreadable, so all it holds starts from the defaults; the file is "
+                                        "kept as " +
+                                        dataFile() + ".unreadable\n");
+    startWith(first);
+    startWith(second);
+
+    EXPECT_EQ(readFile(dataFile() + ".unreadable"), first);
+    EXPECT_EQ(readFile(dataFile() + ".unreadable.2"), second);
+    EXPECT_FALSE(std::filesystem::exists(dataFile() + ".unreadable.3"));
+    GameStatic::saveData();
+    EXPECT_EQ(readFile(dataFile()), defaultData);
+    EXPECT_EQ(readFile(dataFile() + ".unreadable"), first);
+}
+
+TEST_F(SavesTest, TheLogNamesTheFieldsThatTookTheirDefaults) {
+    std::filesystem::create_directories(data());
+    write(dataFile(), R"({"levelClassic":"7","bestScoreZumbla":1e400,"isSoundOn":false})");
+    testing::internal::CaptureStderr();
+    openScene(test::probeScene);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              dataFile() + ": levelClassic, bestScoreZumbla unreadable, so they start from the default\n");
+    EXPECT_FALSE(GameStatic::dataSpec->isSoundOn);
+}
 
 }  // namespace

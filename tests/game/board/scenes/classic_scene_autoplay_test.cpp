@@ -89,6 +89,16 @@ TEST_F(ClassicAutoplay, WinsGoOnThroughTheNextLevelButtonAndEachPlayHasItsLine) 
     EXPECT_TRUE(boardTiles().empty());
 }
 
+TEST_F(ClassicAutoplay, APlanEndingAtTheLargestLevelEndsThereInsteadOfWrapping) {
+    writeClassic(46, Layers{{39, 40, 41}});
+    writeClassic(47, Layers{{39, 40, 41}});
+    FirstFreeTile player(false);
+    const auto parsed = played(player, {TypeGame::Classic, 2147483646, 2147483647, 1}, 3);
+    EXPECT_EQ(parsed[1]["level"], 2147483647);
+    EXPECT_EQ(parsed[2]["plays"], 2);
+    EXPECT_EQ(game::GameStatic::dataSpec->levelClassic, 2147483647);
+}
+
 TEST_F(ClassicAutoplay, LossesGoHomeAndBackInThroughTheModeButton) {
     writeClassic(1, Layers{test::firstCells(36)});
     writeClassic(2, Layers{test::firstCells(36)});

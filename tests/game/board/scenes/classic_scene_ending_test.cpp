@@ -125,6 +125,23 @@ TEST_F(ClassicEnding, ALossAtTravel12NamesTheLevelSavesNothingAndShowsItsPanelAf
     EXPECT_EQ(game::GameStatic::dataSpec->levelTravel, 12);
 }
 
+// The largest level a save can hold plays file 47 and, won, stays the largest instead of wrapping
+// round to a negative level.
+TEST_F(ClassicEnding, AtTheLargestLevelTheLabelsAndTheWinKeepTheLevelInsteadOfWrapping) {
+    constexpr std::int32_t largest = 2147483647;
+    writeLevelsThatCannotBeLost(largest % game::GameStatic::amountLevelClassicDesigned);
+    for (TypeGame mode : {TypeGame::Classic, TypeGame::Travel, TypeGame::Unlimited}) {
+        play(mode, largest);
+        tapAllButOne();
+        tap(boardTiles()[0].name);
+        EXPECT_EQ(label("textNextLevel"), "Next level 2147483647");
+        EXPECT_EQ(*game::ClassicManager::savedLevelOfMode(), largest);
+    }
+    EXPECT_EQ(
+            savedData(),
+            R"({"levelUnlimited":2147483647,"levelClassic":2147483647,"levelTravel":2147483647,"bestScoreEndless":0,"bestScoreZumbla":0,"isSoundOn":true,"isMusicOn":true})");
+}
+
 TEST_F(ClassicEnding, AWinRaisedWhileThePausePanelIsUpStillPlaysTheWin) {
     writeLevelsThatCannotBeLost(1);
     play(TypeGame::Classic, 1);

@@ -1,0 +1,129 @@
+// Bad command lines, folders and scenario files: one clear line and status 2, never a silent start
+// that drops every save or runs nothing.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "app/Application.h"
+#include "app/CommandLine.h"
+#include "game/state/GameStatic.h"
+#include "tests/app/ScenarioHarness.h"
+#include "tests/platform/TempFolderTest.h"
+
+namespace {
+
+struct LineCase {
+    std::vector<std::string> arguments;
+    std::string error;
+};
+
+class CommandLineFaults : public testing::TestWithParam<LineCase> {};
+
+TEST_P(CommandLineFaults, AFaultyCommandLineIsNamedInOneLine) {
+    EXPECT_EQ(app::parseCommandLine(GetParam().arguments).error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, CommandLineFaults,
+                         testing::Values(LineCase{{"extra"}, "unexpected extra: every option starts with --"},
+                                         LineCase{{"--headless", "extra", "--seed", "1"},
+                                                  "unexpected extra: every option starts with --"},
+                                         LineCase{{"--data-dir", ""}, "--data-dir needs a folder"},
+                                         LineCase{{"--resources", ""}, "--resources needs a folder"},
+                                         LineCase{{"--scene"}, "--scene needs a value"}));
+
+// "{folder}" in an argument or the line stands for the test's own folder.
+struct RunCase {
+    const char* what;
+    std::vector<std::string> arguments;
+    std::string line;
+};
+
+class ProgramFaults : public engine::TempFolderTest, public testing::WithParamInterface<RunCase> {
+protected:
+    std::string filled(std::string text) const {
+        for (std::size_t at; (at = text.find("{folder}")) != std::string::npos;)
+            text.replace(at, 8, folder());
+        return text;
+    }
+};
+
+TEST_P(ProgramFaults, TheProgramStopsWithStatusTwoAndOneLineSayingWhy) {
+    std::ofstream{path("file")} << "x";
+    std::vector<std::string> arguments = {"--headless"};
+    for (const std::string& argument : GetParam().arguments)
+        arguments.push_back(filled(argument));
+    const app::ParseResult parsed = app::parseCommandLine(arguments);
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    game::GameStatic::resetForTests();
+
+    testing::internal::CaptureStderr();
+    const int status = app::run(*parsed.options);
+    const std::string errors = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(errors, filled(GetParam().line));
+    game::GameStatic::resetForTests();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Runs, ProgramFaults,
+        testing::Values(
+                RunCase{"DataFolderIsAFile",
+                        {"--data-dir", "{folder}/file"},
+                        "tilesafari: {folder}/file: saves cannot be kept there (not a folder), so progress "
+                        "will be lost\n"},
+                RunCase{"DataFolderUnderAFile",
+                        {"--data-dir", "{folder}/file/saves"},
+                        "tilesafari: {folder}/file/saves: saves cannot be kept there (Not a directory), so "
+                        "progress will be lost\n"},
+                RunCase{"NoResourcesFolder",
+                        {"--resources", "{folder}/nonexistent", "--data-dir", "{folder}/data"},
+                        "tilesafari: {folder}/nonexistent: no resources folder there\n"},
+                RunCase{"ScenarioIsAFolder",
+                        {"--data-dir", "{folder}/data", "--scenario", "{folder}"},
+                        "{folder}: cannot read the scenario file\n"}),
+        [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.what); });
+
+// The player's own folder is not theirs to fix from a command line: the game says so and plays on.
+TEST_F(ProgramFaults, APerUserFolderThatCannotTakeSavesIsReportedAndTheGamePlaysOn) {
+    std::ofstream{path("TileSafari")} << "x";
+    const char* before = std::getenv("XDG_DATA_HOME");
+    const std::string saved = before ? before : "";
+    ::setenv("XDG_DATA_HOME", folder().c_str(), 1);
+    game::GameStatic::resetForTests();
+
+    testing::internal::CaptureStderr();
+    const int status = app::run(*app::parseCommandLine({"--headless"}).options);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    before ? ::setenv("XDG_DATA_HOME", saved.c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
+    game::GameStatic::resetForTests();
+
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(errors, filled("tilesafari: {folder}/TileSafari: saves cannot be kept there (not a folder), so "
+                             "progress will be lost\n"));
+}
+
+TEST(ScenarioWaits, AWaitTooLongToCountInFramesIsAFaultInsteadOfNoFrameAtAll) {
+    for (const char* steps : {"wait 1e300\n", "wait 1e16\n", "wait -1\n"}) {
+        const test::ScenarioRun run = test::runScenario(steps, test::ScenarioSetup{"Smoke", "", "", 1});
+        EXPECT_EQ(run.status, 2) << steps;
+        EXPECT_EQ(run.errors, "test.scenario:1: wait needs a number of seconds from 0 to 1e15\n") << steps;
+    }
+}
+
+// A save with bytes that are not UTF-8 must not stop the dump that shows it.
+TEST(ScenarioDump, ASaveFileThatIsNotUtf8IsShownWithReplacementCharacters) {
+    const std::string data = test::freshFolder();
+    std::ofstream{data + "/DataSpec.json"} << "{\"levelClassic\":7,\"x\":\"\xff\"}";
+
+    const test::ScenarioRun run = test::runScenario("dump\n", test::ScenarioSetup{"Smoke", data, "", 1});
+    std::filesystem::remove_all(data);
+
+    EXPECT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 1u);
+    EXPECT_EQ(run.dumps[0]["files"]["DataSpec.json"], "{\"levelClassic\":7,\"x\":\"\xef\xbf\xbd\"}");
+}
+
+}  // namespace
