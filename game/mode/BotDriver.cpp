@@ -18,13 +18,16 @@ constexpr float advertTimeout = 5;    // the house advert's close button shows a
 
 }  // namespace
 
+// A player closes an advert as soon as its close button shows, whatever the bot is waiting for.
 void BotDriver::frames(int count) {
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         engine_.frame(frameSeconds);
+        closeAdvertOnceClosable();
+    }
 }
 
 void BotDriver::tap(const std::string& name) {
-    closeAdvert();
+    waitUntil([] { return !advertShown(); }, advertTimeout, "the advert did not close");
     engine::Object* object = engine::findByName(name);
     if (!object)
         throw Fault{"no active object named \"" + name + "\""};
@@ -34,20 +37,18 @@ void BotDriver::tap(const std::string& name) {
     frames(1);
 }
 
-void BotDriver::closeAdvert() {
-    auto closable = [] {
-        const auto advert = engine::ads::shownHouseAdvert();
-        return !advert || advert->canClose;
-    };
-    if (!engine::ads::shownHouseAdvert())
-        return;
-    waitUntil(closable, advertTimeout, "the advert's close button did not show");
-    if (!engine::ads::shownHouseAdvert())
+bool BotDriver::advertShown() {
+    return engine::ads::shownHouseAdvert().has_value();
+}
+
+void BotDriver::closeAdvertOnceClosable() {
+    const auto advert = engine::ads::shownHouseAdvert();
+    if (!advert || !advert->canClose)
         return;
     const engine::Vec2 close = engine::ads::houseAdvertLayout(engine_.screenSize()).closeCenter;
     engine::input::pointerDown(close);
     engine::input::pointerUp(close);
-    frames(1);
+    engine_.frame(frameSeconds);
 }
 
 // The first visit to the home screen shows the tutorial instead of the menu; its OK button closes it.

@@ -30,16 +30,22 @@ public:
     void openFromHome(const std::string& modeButton);
 
 private:
-    void closeAdvert();
+    // How long a wait may spend under adverts, each closed once its close button shows.
+    static constexpr float advertAllowance = 30;
+    static bool advertShown();
+    void closeAdvertOnceClosable();
 
     engine::Engine& engine_;
 };
 
+// Frames under an advert do not count: the game stands still while it is open.
 template <class Condition>
 void BotDriver::waitUntil(Condition condition, float seconds, const char* what) {
-    for (float waited = 0; waited <= seconds; waited += frameSeconds) {
+    float waited = 0;
+    for (float advertTime = 0; waited <= seconds && advertTime <= advertAllowance;) {
         if (condition())
             return;
+        (advertShown() ? advertTime : waited) += frameSeconds;
         frames(1);
     }
     throw Fault{what};
