@@ -11,8 +11,8 @@ std::optional<Shown>& shown() {
 
 }  // namespace
 
-void show(std::string text, float seconds) {
-    shown() = Shown{std::move(text), seconds};
+void show(std::string text, float seconds, Font font) {
+    shown() = Shown{std::move(text), seconds, std::move(font)};
 }
 
 std::optional<Shown> current() {

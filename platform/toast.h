@@ -5,15 +5,18 @@
 #include <optional>
 #include <string>
 
+#include "platform/resources.h"
+
 namespace engine::toast {
 
 struct Shown {
     std::string text;
     float secondsLeft;
+    Font font;  // empty: the default font
 };
 
-// Replaces any toast on screen.
-void show(std::string text, float seconds);
+// Replaces any toast on screen; `font` for letters the default font lacks (Japanese, say).
+void show(std::string text, float seconds, Font font = {});
 std::optional<Shown> current();
 void advance(float realSeconds);
 

@@ -1,6 +1,7 @@
 // Counting back presses, the toast in the player's language and the quit.
 #include "game/shell/ButtonBackManager.h"
 
+#include "game/ui/Theme.h"
 #include "platform/device.h"
 #include "platform/input.h"
 #include "platform/scenes.h"
@@ -12,8 +13,10 @@ void ButtonBackManager::awake() {
     const std::string language = engine::device::systemLanguage();
     if (language == "vi")
         toastTxt = "Bấm lần nữa để thoát";  // precomposed letters
-    else if (language == "ja")
+    else if (language == "ja") {
         toastTxt = "もう一回戻るボタンを押してください。";
+        toastFont_ = ui::theme::japaneseFont();  // the main font has no kana
+    }
 }
 
 // Each press starts its own half-second window; the quit needs an earlier press still inside one.
@@ -33,7 +36,7 @@ engine::Routine ButtonBackManager::ClickTime() {
 }
 
 void ButtonBackManager::ShowToastMessage() {
-    engine::toast::show(toastTxt, toastSeconds);
+    engine::toast::show(toastTxt, toastSeconds, toastFont_);
 }
 
 }  // namespace game

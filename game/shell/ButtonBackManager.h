@@ -6,13 +6,14 @@
 #include <string>
 
 #include "platform/objects.h"
+#include "platform/resources.h"
 #include "platform/timing.h"
 
 namespace game {
 
 class ButtonBackManager : public engine::Script {
 public:
-    // Chooses the toast's text by the system language.
+    // Chooses the toast's text, and a font that has its letters, by the system language.
     void awake() override;
     void update() override;
 
@@ -29,6 +30,7 @@ private:
 
     std::int32_t click = 0;
     std::string toastTxt = "Please click BACK again to exit";
+    engine::Font toastFont_;  // empty: the toast's default font
 };
 
 }  // namespace game

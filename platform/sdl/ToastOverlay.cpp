@@ -54,7 +54,8 @@ void ToastOverlay::draw(TextCache& texts, Vec2 screenPixels) {
         return;
     int pixels = std::max(1, static_cast<int>(std::lround(screenPixels.y * letterHeight)));
     int wrap = static_cast<int>(screenPixels.x * widestText);
-    const TextCache::Rendered* text = texts.get({}, pixels, shown->text, wrap, TextAlign::Center);
+    const std::string_view font = shown->font ? std::string_view(shown->font->file) : std::string_view();
+    const TextCache::Rendered* text = texts.get(font, pixels, shown->text, wrap, TextAlign::Center);
     if (!text)
         return;
 

@@ -10,8 +10,10 @@
 #include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/input.h"
+#include "platform/resources.h"
 #include "platform/scenes.h"
 #include "platform/toast.h"
+#include "tests/TableNames.h"
 
 namespace {
 
@@ -96,7 +98,11 @@ TEST_F(BackKey, WhileTheGameStandsStillTheWindowStaysOpenAndAnyLaterPressQuits) 
 struct Language {
     const char* code;
     const char* text;
+    const char* font = "";  // the toast's font; empty for the default one
 };
+std::ostream& operator<<(std::ostream& out, const Language& row) {
+    return out << row.code;
+}
 
 class ToastLanguage : public testing::TestWithParam<Language> {
 protected:
@@ -104,6 +110,7 @@ protected:
 };
 
 TEST_P(ToastLanguage, TheToastSpeaksTheSystemLanguageOrEnglish) {
+    engine::setResourcesFolder(TS_RESOURCES_DIR);
     engine::device::setLanguageOverride(GetParam().code);
     engine::Engine e;
     e.registerScene("Any", [] { game::addBackKey(); });
@@ -112,6 +119,8 @@ TEST_P(ToastLanguage, TheToastSpeaksTheSystemLanguageOrEnglish) {
     e.frame(frame);
     ASSERT_TRUE(engine::toast::current());
     EXPECT_EQ(engine::toast::current()->text, GetParam().text);
+    const engine::Font font = engine::toast::current()->font;
+    EXPECT_EQ(font ? font->path : "", GetParam().font) << "a font that has the letters";
 }
 
 // The Vietnamese text spelled out by code point: precomposed letters only.
@@ -120,10 +129,9 @@ INSTANTIATE_TEST_SUITE_P(Languages, ToastLanguage,
                                          Language{"vi", "B\u1EA5m l\u1EA7n n\u1EEFa \u0111\u1EC3 tho\u00E1t"},
                                          Language{"ja",
                                                   "\u3082\u3046\u4E00\u56DE\u623B\u308B\u30DC\u30BF\u30F3"
-                                                  "\u3092\u62BC\u3057\u3066\u304F\u3060\u3055\u3044\u3002"},
+                                                  "\u3092\u62BC\u3057\u3066\u304F\u3060\u3055\u3044\u3002",
+                                                  "Fonts/NotoSansJP"},
                                          Language{"fr", english}, Language{"de", english}),
-                         [](const testing::TestParamInfo<Language>& info) {
-                             return std::string(info.param.code);
-                         });
+                         test::rowName);
 
 }  // namespace
