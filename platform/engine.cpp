@@ -382,7 +382,7 @@ void Engine::startNewScripts() {
 void Engine::updateScripts() {
     for (std::size_t i = 0, n = scripts_.size(); i < n; ++i) {
         Script* script = scripts_[i];
-        if (script && script->started_ && script->isActiveAndEnabled())
+        if (script && !script->hasNoUpdate_ && script->started_ && script->isActiveAndEnabled())
             script->update();
     }
 }
