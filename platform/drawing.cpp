@@ -81,6 +81,15 @@ GridLayout::~GridLayout() {
 }
 
 void GridLayout::markDirty() {
+    appendedOnly_ = false;
+    queue();
+}
+
+void GridLayout::childAppended() {
+    queue();
+}
+
+void GridLayout::queue() {
     if (dirty_ || frozen_)
         return;
     dirty_ = true;
@@ -93,27 +102,68 @@ void GridLayout::freeze() {
     std::erase(dirtyGrids, this);
 }
 
+namespace {
+bool isShown(const Object* child) {
+    return child->activeSelf() && !child->isDestroying();
+}
+bool same(Vec2 a, Vec2 b) {
+    return a.x == b.x && a.y == b.y;
+}
+int rowsFor(int count, int columns) {
+    return (count + columns - 1) / columns;
+}
+}  // namespace
+
+// A board layer gets its tiles one build at a time: placing only the newcomers keeps that linear.
 void GridLayout::apply() {
     dirty_ = false;
-    auto shown = [](const Object* child) { return child->activeSelf() && !child->isDestroying(); };
     const auto& children = object().children();
-    const int count = static_cast<int>(std::count_if(children.begin(), children.end(), shown));
-    if (columns <= 0 || count == 0)
+    const bool unchanged = appendedOnly_ && columns == placedColumns_ && same(cellSize, placedCell_) &&
+                           same(spacing, placedSpacing_) && placedChildren_ <= children.size();
+    appendedOnly_ = true;
+    if (!unchanged || columns <= 0) {
+        placeAll();
         return;
-    int rows = (count + columns - 1) / columns;
-    float stepX = cellSize.x + spacing.x;
-    float stepY = cellSize.y + spacing.y;
-    int i = 0;
-    for (Object* child : children) {
-        if (!shown(child))
-            continue;
-        int column = i % columns;
-        int row = i / columns;
-        Vec3& position = child->local().position;
-        position.x = (static_cast<float>(column) - static_cast<float>(columns - 1) / 2) * stepX;
-        position.y = (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) * stepY;
-        ++i;
     }
+    const auto newcomers = children.begin() + static_cast<std::ptrdiff_t>(placedChildren_);
+    const int shown = placedShown_ + static_cast<int>(std::count_if(newcomers, children.end(), isShown));
+    if (rowsFor(shown, columns) != rowsFor(placedShown_, columns)) {
+        placeAll();
+        return;
+    }
+    const int rows = rowsFor(shown, columns);
+    int i = placedShown_;
+    for (auto child = newcomers; child != children.end(); ++child)
+        if (isShown(*child))
+            place(**child, i++, rows);
+    placedChildren_ = children.size();
+    placedShown_ = shown;
+}
+
+void GridLayout::placeAll() {
+    const auto& children = object().children();
+    placedChildren_ = children.size();
+    placedColumns_ = columns;
+    placedCell_ = cellSize;
+    placedSpacing_ = spacing;
+    placedShown_ = static_cast<int>(std::count_if(children.begin(), children.end(), isShown));
+    if (columns <= 0 || placedShown_ == 0)
+        return;
+    const int rows = rowsFor(placedShown_, columns);
+    int i = 0;
+    for (Object* child : children)
+        if (isShown(child))
+            place(*child, i++, rows);
+}
+
+// Row by row from the top left, centred on the object; z stays as it is.
+void GridLayout::place(Object& child, int index, int rows) const {
+    const int column = index % columns;
+    const int row = index / columns;
+    Vec3& position = child.local().position;
+    position.x =
+            (static_cast<float>(column) - static_cast<float>(columns - 1) / 2) * (cellSize.x + spacing.x);
+    position.y = (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) * (cellSize.y + spacing.y);
 }
 
 namespace {

@@ -64,15 +64,29 @@ public:
     int columns = 1;
     Vec2 cellSize{1, 1};
     Vec2 spacing{0, 0};
+    // Any change of the children: the next pass lays them all out again.
     void markDirty();
+    // A child joined at the end: the next pass places only the newcomers while the rows stay as many.
+    void childAppended();
     void apply();
     // Lays the children out now and never again: a child that leaves later leaves a hole instead
     // of the others closing up (a board layer whose tiles fly off to the tray).
     void freeze();
 
 private:
+    void queue();
+    void placeAll();
+    void place(Object& child, int index, int rows) const;
+
     bool dirty_ = false;
     bool frozen_ = false;
+    bool appendedOnly_ = false;  // since the last pass, children only joined at the end
+    // What the last pass placed, and with which settings.
+    std::size_t placedChildren_ = 0;
+    int placedShown_ = 0;
+    int placedColumns_ = 0;
+    Vec2 placedCell_;
+    Vec2 placedSpacing_;
 };
 
 // Places the object relative to the fitted view once, when the build that made it ends:

@@ -28,6 +28,12 @@ void relayout(Object* parent) {
     if (auto* grid = parent->get<GridLayout>())
         grid->markDirty();
 }
+
+// A child joining at the end, which a grid can place without moving the others.
+void relayoutAppended(Object& parent) {
+    if (auto* grid = parent.get<GridLayout>())
+        grid->childAppended();
+}
 }  // namespace
 
 Engine::Engine(Backend* backend) : backend_(backend) {
@@ -115,7 +121,7 @@ Object& Engine::create(std::string name, Object* parent) {
         object.parent_ = parent;
         object.activeInHierarchy_ = parent->activeInHierarchy_;
         parent->children_.push_back(&object);
-        relayout(parent);
+        relayoutAppended(*parent);
     } else {
         roots_.push_back(&object);
     }
@@ -241,7 +247,7 @@ void Engine::setParent(Object& object, Object* parent) {
     object.parent_ = parent;
     if (parent) {
         parent->children_.push_back(&object);
-        relayout(parent);
+        relayoutAppended(*parent);
     } else {
         roots_.push_back(&object);
     }
@@ -376,7 +382,7 @@ void Engine::startNewScripts() {
 void Engine::updateScripts() {
     for (std::size_t i = 0, n = scripts_.size(); i < n; ++i) {
         Script* script = scripts_[i];
-        if (script && script->started_ && script->isActiveAndEnabled())
+        if (script && !script->hasNoUpdate_ && script->started_ && script->isActiveAndEnabled())
             script->update();
     }
 }

@@ -181,7 +181,9 @@ public:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void update() {}
+    // Scripts that keep this default are marked by its first call and not asked again (most board
+    // tiles have nothing to do each frame); an override need not call it.
+    virtual void update() { hasNoUpdate_ = true; }
     virtual void onTap() {}
     virtual void onPointerDown() {}
     virtual void onPointerEnter() {}
@@ -204,6 +206,7 @@ private:
     bool enabled_ = true;
     bool started_ = false;
     bool awakened_ = false;
+    bool hasNoUpdate_ = false;
     std::size_t registryIndex_ = 0;
 };
 

@@ -76,14 +76,17 @@ std::vector<std::string> namesIn(const std::string& folder, std::initializer_lis
     return names;
 }
 
+// The cache is asked first: a picture used by every tile of a board is looked for on disk once.
 template <class Asset>
 std::shared_ptr<const Asset> cached(std::map<std::string, std::shared_ptr<const Asset>>& cache,
-                                    const std::string& path, const std::string& file, auto make) {
+                                    const std::string& path, std::initializer_list<const char*> extensions,
+                                    auto make) {
     if (auto it = cache.find(path); it != cache.end())
         return it->second;
+    std::string file = fileFor(path, extensions);
     if (file.empty())
         return nullptr;
-    auto asset = std::make_shared<const Asset>(make());
+    auto asset = std::make_shared<const Asset>(make(file));
     cache[path] = asset;
     return asset;
 }
@@ -100,8 +103,9 @@ const std::string& resourcesFolder() {
 }
 
 Sprite loadSprite(const std::string& path) {
-    std::string file = fileFor(path, {".png"});
-    return cached(resources().sprites, path, file, [&] { return SpriteAsset{path, file}; });
+    return cached<SpriteAsset>(resources().sprites, path, {".png"}, [&](const std::string& file) {
+        return SpriteAsset{path, file};
+    });
 }
 
 std::vector<Sprite> loadAllSprites(const std::string& folder) {
@@ -128,14 +132,15 @@ int countTextFiles(const std::string& folder) {
 }
 
 Font loadFont(const std::string& path) {
-    std::string file = fileFor(path, {".ttf", ".otf"});
-    return cached(resources().fonts, path, file, [&] { return FontAsset{path, file}; });
+    return cached<FontAsset>(resources().fonts, path, {".ttf", ".otf"}, [&](const std::string& file) {
+        return FontAsset{path, file};
+    });
 }
 
 AudioClip loadClip(const std::string& path) {
-    std::string file = fileFor(path, {".ogg", ".wav"});
-    std::string name = fs::path(path).filename().string();
-    return cached(resources().clips, path, file, [&] { return ClipAsset{path, name, file}; });
+    return cached<ClipAsset>(resources().clips, path, {".ogg", ".wav"}, [&](const std::string& file) {
+        return ClipAsset{path, fs::path(path).filename().string(), file};
+    });
 }
 
 std::vector<AudioClip> loadAllClips(const std::string& folder) {

@@ -79,6 +79,8 @@ Tweens& tweens() {
     return state;
 }
 
+constexpr std::size_t minimumToCompact = 16;
+
 // Short path steps are a handful of points each; room for this many per tween keeps them allocation-free.
 constexpr int reservedPathPointsPerTween = 4;
 
@@ -382,14 +384,19 @@ int activeCount() {
 
 void advance(float deltaSeconds) {
     const Engine& engine = Engine::current();
+    std::size_t finished = 0;
     for (Entry& entry : tweens().entries) {
         // A gone target ends its tweens, paused or not, so they never pile up.
         if (!engine.exists(entry.owner.id()))
             entry.finished = true;
         else if (!entry.paused && !entry.finished)
             step(entry, deltaSeconds);
+        finished += entry.finished ? 1 : 0;
     }
-    compact();
+    // Closing every gap at once shifts all later entries; waiting for a quarter to have finished
+    // does it seldom, and finished entries cost only a skip meanwhile.
+    if (finished >= std::max<std::size_t>(minimumToCompact, tweens().entries.size() / 4))
+        compact();
 }
 
 void clear() {

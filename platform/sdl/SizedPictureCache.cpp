@@ -43,7 +43,7 @@ SDL_Texture* SizedPictureCache::get(const TextureCache::Picture& picture, int wi
     auto found = copies_.find(key);
     if (found == copies_.end()) {
         const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-        if (bytes > byteLimit)
+        if (bytes > byteLimit_)
             return nullptr;
         makeRoomFor(bytes);
         SdlPtr<SDL_Texture> texture = make(picture, width, height, tint);
@@ -79,7 +79,7 @@ SdlPtr<SDL_Texture> SizedPictureCache::make(const TextureCache::Picture& picture
 
 // Drops the copies drawn longest ago, never one of this frame's.
 void SizedPictureCache::makeRoomFor(std::size_t bytes) {
-    if (bytes_ + bytes <= byteLimit)
+    if (bytes_ + bytes <= byteLimit_)
         return;
     std::vector<std::pair<std::uint64_t, Key>> byAge;
     for (const auto& [key, copy] : copies_)
@@ -87,7 +87,7 @@ void SizedPictureCache::makeRoomFor(std::size_t bytes) {
             byAge.emplace_back(copy.lastFrame, key);
     std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [lastFrame, key] : byAge) {
-        if (bytes_ + bytes <= byteLimit)
+        if (bytes_ + bytes <= byteLimit_)
             break;
         auto copy = copies_.find(key);
         bytes_ -= copy->second.bytes;

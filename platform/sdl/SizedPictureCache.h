@@ -21,10 +21,11 @@ inline std::uint32_t packedColor(SDL_Color c) {
 
 class SizedPictureCache {
 public:
-    // Copies are dropped, least recently drawn first, once together they would pass this.
-    static constexpr std::size_t byteLimit = 96u << 20;
+    // Copies are dropped, least recently drawn first, once together they would pass the limit.
+    static constexpr std::size_t defaultByteLimit = 96u << 20;
 
-    explicit SizedPictureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit SizedPictureCache(SDL_Renderer* renderer, std::size_t byteLimit = defaultByteLimit)
+        : renderer_(renderer), byteLimit_(byteLimit) {}
 
     // The picture at width × height pixels with `tint` multiplied in, made on first use; nullptr when
     // it cannot be made. Opaque copies come without blending.
@@ -57,6 +58,7 @@ private:
     void makeRoomFor(std::size_t bytes);
 
     SDL_Renderer* renderer_;
+    std::size_t byteLimit_;
     std::unordered_map<Key, Copy, KeyHash> copies_;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 0;

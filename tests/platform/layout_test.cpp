@@ -1,4 +1,5 @@
-// Grid layouts: children placed row by row from the top left, and a frozen grid that keeps its holes.
+// Grid layouts: children placed row by row from the top left, children added one build at a time,
+// and a frozen grid that keeps its holes.
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -43,6 +44,22 @@ TEST_F(GridFixture, ChildrenFillRowsFromTheTopLeftAndHiddenOnesGiveUpTheirCell) 
     engine.frame(1.0f / 60);
     EXPECT_EQ(at(1), Cell(-0.5f, 0.5f));
     EXPECT_EQ(at(3), Cell(-0.5f, -0.5f));
+}
+
+// A board layer gets its tiles one build at a time; each pass places only the newcomers unless the
+// rows change, and must end where one pass over all of them would.
+TEST_F(GridFixture, ChildrenAddedOneBuildAtATimeEndWhereOnePassWouldPutThem) {
+    fill(1);
+    for (int i = 1; i < 5; ++i)
+        engine.build([&] { cells.push_back(&engine::createObject({}, &panel)); });
+    EXPECT_EQ(at(0), Cell(-0.5f, 1));
+    EXPECT_EQ(at(3), Cell(0.5f, 0));
+    EXPECT_EQ(at(4), Cell(-0.5f, -1));
+
+    grid.cellSize = {2, 2};
+    engine.build([&] { cells.push_back(&engine::createObject({}, &panel)); });
+    EXPECT_EQ(at(0), Cell(-1, 2)) << "a changed cell size moves every child";
+    EXPECT_EQ(at(5), Cell(1, -2));
 }
 
 TEST_F(GridFixture, AFrozenGridLeavesAHoleWhereAChildLeft) {
