@@ -22,7 +22,7 @@ constexpr Vec2 cellSize{0.95f, 1.03f};
 constexpr Vec2 plateSize{0.9f, 0.98f};
 
 constexpr float statusLetters = 0.38f;
-constexpr float resultLetters = 0.32f;
+constexpr float resultLetters = 0.26f;
 
 constexpr const char* backgroundSprite = "Background/0";
 constexpr int backgroundOrder = -2;
@@ -113,8 +113,12 @@ Text& levelRibbon() {
     return ui::label("textLevel", &top, {0, 0.08f}, "Level", ui::theme::headlineLetters);
 }
 
+// A long folder in the write result wraps within the view instead of running off its edges.
 Text& saveResultLabel(Object* parent, Vec2 place) {
-    return ui::label("textSaveResult", parent, place, "", resultLetters, ui::theme::ink);
+    constexpr float resultWidth = 8.8f;
+    Text& result = ui::label("textSaveResult", parent, place, "", resultLetters, ui::theme::ink);
+    result.box = {resultWidth, 0};
+    return result;
 }
 
 CountLabels countLabels(Object* parent, Vec2 place, const std::string& divisibleName) {
