@@ -15,6 +15,7 @@
 #include "app/SmokeScene.h"
 #include "game/GameContent.h"
 #include "game/board/Autoplay.h"
+#include "game/endless/EndlessAutoplay.h"
 #include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -79,6 +80,8 @@ game::TypeGame boardMode(const std::string& name) {
 }
 
 int runAutoplay(const Options& options, engine::Engine& engine) {
+    if (options.autoplay == "endless")
+        return game::EndlessAutoplay(engine, std::cout, std::cerr).run(options.runs);
     BotPlayer bot;
     game::Autoplay autoplay(engine, bot, std::cout, std::cerr);
     return autoplay.run({boardMode(options.autoplay), options.firstLevel, options.lastLevel, options.runs});

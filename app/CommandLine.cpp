@@ -14,7 +14,8 @@ const char* const usage =
         "usage: tilesafari [--scene NAME] [--data-dir DIR] [--resources DIR] [--seed N] [--lang CODE]\n"
         "                  [--clock YYYY-MM-DDTHH:MM:SS] [--window WxH] [--headless] [--scenario FILE]\n"
         "                  [--screenshot FILE.png]\n"
-        "                  [--autoplay classic|travel|unlimited --levels A-B [--runs N]]\n";
+        "                  [--autoplay classic|travel|unlimited --levels A-B [--runs N]]\n"
+        "                  [--autoplay endless [--runs N]]\n";
 
 namespace {
 
@@ -94,8 +95,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
         } else if (option == "--screenshot") {
             options.screenshot = *text;
         } else if (option == "--autoplay") {
-            if (*text != "classic" && *text != "travel" && *text != "unlimited")
-                return {std::nullopt, "--autoplay takes classic, travel or unlimited, not " + *text};
+            if (*text != "classic" && *text != "travel" && *text != "unlimited" && *text != "endless")
+                return {std::nullopt, "--autoplay takes classic, travel, unlimited or endless, not " + *text};
             options.autoplay = *text;
         } else if (option == "--levels") {
             auto levels = numberPair(*text, '-');
@@ -111,7 +112,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
             return {std::nullopt, "unknown option " + option};
         }
     }
-    if (!options.autoplay.empty() && options.firstLevel == 0)
+    if (!options.autoplay.empty() && options.autoplay != "endless" && options.firstLevel == 0)
         return {std::nullopt, "--autoplay needs --levels FIRST-LAST"};
     return {options, {}};
 }

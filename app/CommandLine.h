@@ -20,11 +20,12 @@ struct Options {
     bool headless = false;
     std::string scenario;
     std::string screenshot;
-    // --autoplay MODE --levels A-B [--runs N]: the board modes played headless by the level bot.
-    std::string autoplay;  // "classic", "travel" or "unlimited"; empty: no autoplay
+    // --autoplay MODE --levels A-B [--runs N]: the board modes played headless by the level bot;
+    // --autoplay endless [--runs N]: Endless runs played by its bot.
+    std::string autoplay;  // "classic", "travel", "unlimited" or "endless"; empty: no autoplay
     int firstLevel = 0;
     int lastLevel = 0;
-    int runs = 1;  // plays of each level
+    int runs = 1;  // plays of each level, or Endless runs
 };
 
 // The options, or an error message naming the fault.

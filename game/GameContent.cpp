@@ -3,6 +3,8 @@
 
 #include "game/board/BoardContent.h"
 #include "game/board/GameClassicScene.h"
+#include "game/endless/EndlessContent.h"
+#include "game/endless/EndlessScene.h"
 #include "game/shell/HomeScene.h"
 #include "game/state/StateContent.h"
 
@@ -12,6 +14,8 @@ void registerGameContent() {
     registerStateContent();
     registerBoardContent();
     registerGameClassicScene();
+    registerEndlessContent();
+    registerEndlessScene();
     registerHomeScene();
 }
 

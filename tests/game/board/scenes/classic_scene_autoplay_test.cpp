@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         Arguments, AutoplayOptions,
         testing::Values(OptionsCase{{"--autoplay", "unlimited", "--levels", "1-200", "--runs", "3"}, ""},
                         OptionsCase{{"--autoplay", "chess", "--levels", "1-2"},
-                                    "--autoplay takes classic, travel or unlimited, not chess"},
+                                    "--autoplay takes classic, travel, unlimited or endless, not chess"},
                         OptionsCase{{"--autoplay", "classic"}, "--autoplay needs --levels FIRST-LAST"},
                         OptionsCase{{"--autoplay", "classic", "--levels", "5-2"},
                                     "--levels takes FIRST-LAST, like 1-200"},

@@ -1,0 +1,59 @@
+// The Endless tile template. Plates are a little under one unit tall and the collider smaller still,
+// so lines one unit apart never touch each other: the only contact a tile makes is the end line.
+#include "game/endless/EndlessUnitPrefab.h"
+
+#include "game/endless/Endless_Unit.h"
+#include "game/state/GameStatic.h"
+#include "platform/drawing.h"
+#include "platform/input.h"
+#include "platform/resources.h"
+
+namespace game {
+
+namespace {
+
+using namespace engine;
+
+// The plate pictures are 176 × 192 with a darker lower edge; the animal sits on the face above it.
+constexpr Vec2 plateSize{0.9f, 0.98f};
+constexpr Vec2 animalSize{0.76f, 0.76f};
+constexpr float animalLift = 0.04f;
+constexpr Vec2 growSize{1.06f, 1.14f};  // the ring stands just outside the plate's rim
+constexpr Vec2 colliderSize{0.9f, 0.9f};
+
+enum SortingOrder { plateOrder = 10, animalOrder = 11, growOrder = 12 };
+
+SpriteRenderer& sprite(Object& object, Vec2 size, int order) {
+    SpriteRenderer& renderer = object.add<SpriteRenderer>();
+    renderer.size = size;
+    renderer.sortingOrder = order;
+    return renderer;
+}
+
+Object& buildUnit(Object* parent) {
+    Object& tile = createObject("Unit", parent);
+    tile.setTag(GameStatic::TagUnit);
+    // The dump lists tiles in its "endless" section instead.
+    tile.setListedInDump(false);
+    Endless_Unit& unit = tile.add<Endless_Unit>();
+    unit.spriteUnit = sprite(tile, plateSize, plateOrder);
+    Object& animal = createObject("spriteAnimal", &tile);
+    animal.local().position = {0, animalLift, 0};
+    unit.spriteAnimal = sprite(animal, animalSize, animalOrder);
+    Object& grow = createObject("grow", &tile);
+    sprite(grow, growSize, growOrder).sprite = loadSprite("Endless/grow");
+    grow.setActive(false);
+    unit.grow = grow;
+    BoxCollider& collider = tile.add<BoxCollider>();
+    collider.size = colliderSize;
+    unit.boxCollider2D = collider;
+    return tile;
+}
+
+}  // namespace
+
+void registerEndlessUnitPrefab() {
+    registerTemplate("Endless/Unit", buildUnit);
+}
+
+}  // namespace game
