@@ -1,6 +1,5 @@
 """Makes the Endless mode's art Endless/*.png: the selection ring around a tile, the danger line the
-tiles must not touch, the start line they rise from, and the emblems of the score bar and the
-game-over card."""
+tiles must not touch, the start line they rise from, and the trophy of the best score."""
 import os
 import sys
 
@@ -62,8 +61,6 @@ def main():
         add("lineEnd", end_line(), LINE_W, END_H)
         add("lineStart", start_line(), LINE_W, START_H)
         add("iconBest", emblem("trophy", "t_"), EMBLEM, EMBLEM)
-        add("iconWarning", emblem("warning", "w_"), EMBLEM, EMBLEM)
-        add("iconTime", emblem("stopwatch", "s_"), EMBLEM, EMBLEM)
         raster.render_all(jobs)
 
 
