@@ -178,7 +178,19 @@ void EndlessManager::clickButtonPause() {
 }
 
 void EndlessManager::clickButtonContinue() {
+    if (isGameOver) {
+        resumeTheEnd();
+        return;
+    }
     continueMode(*panelPause, *buttonPause, PauseClock::Stops);
+}
+
+// A pause takes effect from the next frame, so a tile can still touch the end line in the frame of
+// the pause: the run ended under the panel, and continue lets its end go on rather than the play.
+void EndlessManager::resumeTheEnd() {
+    panelPause->setActive(false);
+    engine::setTimeScale(1);
+    GameStatic::PlayAudioClick();
 }
 
 // isPause stays set: the next scene's loader or controller sets it as it needs.

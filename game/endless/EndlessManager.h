@@ -75,6 +75,7 @@ private:
     void match3();
     void setScore();
     void showBestScore();
+    void resumeTheEnd();
     engine::Routine countDownGameOver();
 
     std::int32_t unitsCreated = 0;

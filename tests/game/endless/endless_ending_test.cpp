@@ -113,6 +113,30 @@ TEST_F(EndlessEnding, LeavingDuringTheEndOfRunFallLeavesNoTileRoutineOrTweenRunn
     EXPECT_FALSE(shown("u0"));
 }
 
+TEST_F(EndlessEnding, ARunThatEndsInTheFrameOfThePauseEndsWhenContinued) {
+    enterEndless();
+    const float finishBottom = named("endPosition")->position().y - 0.05f;
+    const auto touchesNextFrame = [&] {
+        for (const test::EndlessTile& tile : tiles())
+            if (tile.position.y + 0.45f + 1.0f / 180 > finishBottom)
+                return true;
+        return false;
+    };
+    while (!touchesNextFrame())
+        runFrames(1);
+    tap("clickButtonPause");
+    ASSERT_TRUE(manager().isGameOver) << "the pause's own frame still moved the field";
+    EXPECT_TRUE(shown("panelPause"));
+    tap("clickButtonContinue");
+    EXPECT_FALSE(shown("panelPause"));
+    EXPECT_FALSE(shown("clickButtonPause")) << "no pause button on an ended run";
+    EXPECT_TRUE(game::GameStatic::isPause) << "no taps on an ended run";
+    EXPECT_FALSE(engine::audio::musicState()->playing);
+    EXPECT_EQ(engine::timeScale(), 1);
+    runFor(1.5f);
+    EXPECT_TRUE(shown("panelGameOver"));
+}
+
 // A file on a read-only file system stands in for a save that cannot be written.
 TEST_F(EndlessEnding, ASaveThatCannotBeWrittenLeavesTheRunPlayable) {
     enterEndless();
