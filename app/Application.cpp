@@ -14,7 +14,7 @@
 #include "app/Scenario.h"
 #include "app/SmokeScene.h"
 #include "game/GameContent.h"
-#include "game/board/Autoplay.h"
+#include "game/board/bot/Autoplay.h"
 #include "game/endless/EndlessAutoplay.h"
 #include "platform/device.h"
 #include "platform/engine.h"

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "game/board/BoosterButtonScript.h"
-#include "game/board/MatrixStatic.h"
-#include "game/board/UnitScript.h"
+#include "game/board/rules/MatrixStatic.h"
+#include "game/board/rules/UnitScript.h"
+#include "game/board/scene/BoosterButtonScript.h"
 
 namespace app {
 

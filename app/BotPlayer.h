@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/board/Autoplay.h"
+#include "game/board/bot/Autoplay.h"
 #include "tools/levels/BoardBot.h"
 
 namespace app {

@@ -5,10 +5,10 @@
 
 #include <array>
 
-#include "game/board/BoardContent.h"
-#include "game/board/BoardFill.h"
-#include "game/board/MatrixStatic.h"
-#include "game/board/UnitScript.h"
+#include "game/board/rules/BoardContent.h"
+#include "game/board/rules/BoardFill.h"
+#include "game/board/rules/MatrixStatic.h"
+#include "game/board/rules/UnitScript.h"
 #include "game/state/GameStatic.h"
 #include "platform/drawing.h"
 #include "platform/engine.h"

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "game/GameContent.h"
-#include "game/board/ClassicManager.h"
-#include "game/board/ClassicSpec.h"
-#include "game/board/MatrixStatic.h"
-#include "game/board/UnitScript.h"
+#include "game/board/levels/ClassicSpec.h"
+#include "game/board/rules/MatrixStatic.h"
+#include "game/board/rules/UnitScript.h"
+#include "game/board/scene/ClassicManager.h"
 #include "game/state/GameStatic.h"
 #include "platform/drawing.h"
 #include "platform/engine.h"

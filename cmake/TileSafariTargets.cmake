@@ -8,27 +8,18 @@ if(TS_WARNINGS_AS_ERRORS)
     list(APPEND TS_WARNINGS -Werror)
 endif()
 
-# ts_add_layer(NAME GLOBS ... [EXCLUDE FILES ...] [LINKS TARGETS ...] [DEFINITIONS ...])
-# A static library of every matching .cpp. While a layer has no sources yet it is an empty
-# interface library, so whatever links it still builds; CONFIGURE_DEPENDS turns it into a real
-# library on the first build after a source appears.
+# ts_add_layer(NAME GLOBS ... [LINKS TARGETS ...] [DEFINITIONS ...])
+# A static library of every matching .cpp except the programs' mains: a program's main is always a
+# file named main.cpp, built by ts_add_program instead.
 function(ts_add_layer name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "GLOBS;EXCLUDE;LINKS;DEFINITIONS")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "GLOBS;LINKS;DEFINITIONS")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${arg_GLOBS})
-    if(arg_EXCLUDE)
-        list(REMOVE_ITEM sources ${arg_EXCLUDE})
-    endif()
-    if(sources)
-        add_library(${name} STATIC ${sources})
-        target_compile_options(${name} PRIVATE ${TS_WARNINGS})
-        set(scope PUBLIC)
-    else()
-        add_library(${name} INTERFACE)
-        set(scope INTERFACE)
-    endif()
-    target_include_directories(${name} ${scope} ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${name} ${scope} ${arg_LINKS})
-    target_compile_definitions(${name} ${scope} ${arg_DEFINITIONS})
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    add_library(${name} STATIC ${sources})
+    target_compile_options(${name} PRIVATE ${TS_WARNINGS})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${arg_LINKS})
+    target_compile_definitions(${name} PUBLIC ${arg_DEFINITIONS})
 endfunction()
 
 # ts_add_program(NAME SOURCES ... LINKS TARGETS ...)

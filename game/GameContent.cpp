@@ -1,8 +1,8 @@
 // One call per subsystem, so the program and the tests set the game up the same way.
 #include "game/GameContent.h"
 
-#include "game/board/BoardContent.h"
-#include "game/board/GameClassicScene.h"
+#include "game/board/rules/BoardContent.h"
+#include "game/board/scene/GameClassicScene.h"
 #include "game/endless/EndlessContent.h"
 #include "game/endless/EndlessScene.h"
 #include "game/shell/HomeScene.h"

@@ -6,7 +6,7 @@
 
 #include "game/endless/Endless_Unit.h"
 #include "game/mode/PauseFlow.h"
-#include "game/shell/SceneScript.h"
+#include "game/mode/SceneScript.h"
 #include "game/state/AudioStatic.h"
 #include "game/state/GameStatic.h"
 #include "game/state/MusicStatic.h"

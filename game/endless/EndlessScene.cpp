@@ -5,8 +5,8 @@
 #include <string>
 
 #include "game/endless/EndlessManager.h"
-#include "game/shell/HandleCamera.h"
-#include "game/shell/SceneScript.h"
+#include "game/mode/SceneScript.h"
+#include "game/screen/HandleCamera.h"
 #include "game/state/GameStatic.h"
 #include "game/ui/Kit.h"
 #include "platform/drawing.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <utility>
 
-#include "game/board/PanelTutorial.h"
-#include "game/shell/GameSettingDataScript.h"
+#include "game/board/tutorial/PanelTutorial.h"
+#include "game/mode/SceneScript.h"
+#include "game/screen/GameSettingDataScript.h"
 #include "game/shell/HomeManagerScript.h"
-#include "game/shell/SceneScript.h"
 #include "game/shell/fx/HomeFx.h"
 #include "game/shell/fx/ParentTint.h"
 #include "game/state/AudioStatic.h"

@@ -2,7 +2,7 @@
 // script the scene chooses, and "Background", a screen-wide picture drawn at random when it starts.
 #pragma once
 
-#include "game/shell/RandomBackground.h"
+#include "game/screen/RandomBackground.h"
 #include "game/ui/Builders.h"
 #include "game/ui/Theme.h"
 #include "platform/drawing.h"

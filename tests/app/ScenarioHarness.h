@@ -23,6 +23,8 @@
 #include "platform/resources.h"
 #include "platform/storage.h"
 
+#include "tests/FreshProcess.h"
+
 namespace test {
 
 struct ScenarioRun {
@@ -63,7 +65,7 @@ inline std::string freshFolder() {
 
 // Each run starts as a fresh process would: the shared state is reset before the folders are set.
 inline ScenarioRun runScenario(const std::string& steps, const ScenarioSetup& setup = {}) {
-    game::GameStatic::resetForTests();
+    resetProcessState();
     engine::setResourcesFolder(setup.resources.empty() ? TS_RESOURCES_DIR : setup.resources);
     engine::storage::setDataFolder(setup.dataDir.empty() ? freshFolder() : setup.dataDir);
     engine::random::seed(setup.seed);

@@ -1,6 +1,7 @@
 // The scenario runner end to end on the smoke scene: real taps, frames, dumps and faults.
 #include <gtest/gtest.h>
 
+#include "tests/TableNames.h"
 #include "tests/app/ScenarioHarness.h"
 
 namespace {
@@ -40,6 +41,10 @@ struct FaultCase {
     const char* message;
 };
 
+std::ostream& operator<<(std::ostream& out, const FaultCase& c) {
+    return out << c.steps;
+}
+
 class ScenarioFaults : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(ScenarioFaults, AFaultyStepNamesItsLineAndEndsWithStatusTwo) {
@@ -54,6 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                         FaultCase{"scene Nowhere\n", "test.scenario:1: unknown scene \"Nowhere\"\n"},
                         FaultCase{"# comment\ntap Ghost\n",
                                   "test.scenario:2: no active object named \"Ghost\"\n"},
-                        FaultCase{"frames many\n", "test.scenario:1: frames needs a whole number\n"}));
+                        FaultCase{"frames many\n", "test.scenario:1: frames needs a whole number\n"}),
+        test::rowName);
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/resources.h"
 #include "platform/toast.h"
+#include "tests/TableNames.h"
 #include "tests/platform/HeadlessShotTest.h"
 
 namespace {
@@ -119,6 +120,10 @@ struct HiddenCase {
     std::function<void(engine::Image&)> hide;
 };
 
+std::ostream& operator<<(std::ostream& out, const HiddenCase& c) {
+    return out << c.name;
+}
+
 class HiddenImageTest : public HeadlessFrameTest, public ::testing::WithParamInterface<HiddenCase> {};
 
 TEST_P(HiddenImageTest, LeavesTheMiddleOfTheScreenBlack) {
@@ -142,6 +147,6 @@ INSTANTIATE_TEST_SUITE_P(
                                          image.sprite = std::make_shared<engine::SpriteAsset>(
                                                  engine::SpriteAsset{"gone", "/nonexistent/gone.png"});
                                      }}),
-        [](const auto& info) { return std::string(info.param.name); });
+        test::rowName);
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "platform/objects.h"
 #include "platform/timing.h"
 
+#include "tests/TableNames.h"
+
 namespace {
 
 constexpr float frame = 1.0f / 60;
@@ -61,6 +63,10 @@ struct EndCase {
     void (*end)(engine::Object&, engine::RoutineHandle);
 };
 
+std::ostream& operator<<(std::ostream& out, const EndCase& c) {
+    return out << c.name;
+}
+
 class RoutineEnds : public testing::TestWithParam<EndCase> {};
 
 TEST_P(RoutineEnds, ARoutineStopsForGood) {
@@ -87,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](engine::Object& o, engine::RoutineHandle) { o.setActive(false); }},
                         EndCase{"ObjectDestroyed",
                                 [](engine::Object& o, engine::RoutineHandle) { engine::destroy(o); }}),
-        [](const testing::TestParamInfo<EndCase>& info) { return info.param.name; });
+        test::rowName);
 
 class SelfStopper : public engine::Script {
 public:

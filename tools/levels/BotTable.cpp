@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "game/board/BoardContent.h"
-#include "game/board/BoardFill.h"
-#include "game/board/LayerGrid.h"
-#include "game/board/MatrixStatic.h"
-#include "game/board/UnitScript.h"
+#include "game/board/levels/LayerGrid.h"
+#include "game/board/rules/BoardContent.h"
+#include "game/board/rules/BoardFill.h"
+#include "game/board/rules/MatrixStatic.h"
+#include "game/board/rules/UnitScript.h"
 #include "game/state/GameStatic.h"
 #include "platform/drawing.h"
 #include "platform/objects.h"

@@ -8,8 +8,8 @@
 
 #include <vector>
 
-#include "game/board/BoardFill.h"
-#include "game/board/ClassicSpec.h"
+#include "game/board/levels/ClassicSpec.h"
+#include "game/board/rules/BoardFill.h"
 #include "game/state/TypeGame.h"
 #include "platform/engine.h"
 #include "platform/resources.h"

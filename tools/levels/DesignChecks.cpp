@@ -1,8 +1,8 @@
 // The board's own playability test, then the tile count and a mirror or turn shared by every layer.
 #include "tools/levels/DesignChecks.h"
 
-#include "game/board/LayerGrid.h"
-#include "game/board/LevelFile.h"
+#include "game/board/levels/LayerGrid.h"
+#include "game/board/levels/LevelFile.h"
 #include "tools/levels/StackTrim.h"
 
 namespace game::levels {

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/board/ClassicSpec.h"
-#include "game/board/UnlimitedSpec.h"
+#include "game/board/levels/ClassicSpec.h"
+#include "game/board/levels/UnlimitedSpec.h"
 #include "tools/levels/LayerMask.h"
 
 namespace game::levels {

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "game/board/LevelFile.h"
+#include "game/board/levels/LevelFile.h"
 #include "platform/devfs.h"
 #include "platform/json.h"
 #include "platform/storage.h"

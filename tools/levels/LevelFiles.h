@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "game/board/ClassicSpec.h"
-#include "game/board/UnlimitedSpec.h"
+#include "game/board/levels/ClassicSpec.h"
+#include "game/board/levels/UnlimitedSpec.h"
 
 namespace game::levels {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "game/board/LevelFile.h"
+#include "game/board/levels/LevelFile.h"
 #include "tools/levels/DesignChecks.h"
 #include "tools/levels/DesignRandom.h"
 #include "tools/levels/StackTrim.h"

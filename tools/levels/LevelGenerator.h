@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/board/ClassicSpec.h"
+#include "game/board/levels/ClassicSpec.h"
 #include "tools/levels/LevelCurve.h"
 #include "tools/levels/ShapeBook.h"
 #include "tools/levels/StackRecipe.h"

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/board/ClassicSpec.h"
-#include "game/board/UnlimitedSpec.h"
+#include "game/board/levels/ClassicSpec.h"
+#include "game/board/levels/UnlimitedSpec.h"
 #include "game/state/TypeGame.h"
 #include "tools/levels/BotTable.h"
 #include "tools/levels/WinRate.h"

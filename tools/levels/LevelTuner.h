@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "game/board/ClassicSpec.h"
-#include "game/board/UnlimitedSpec.h"
+#include "game/board/levels/ClassicSpec.h"
+#include "game/board/levels/UnlimitedSpec.h"
 #include "tools/levels/LevelGenerator.h"
 #include "tools/levels/LevelTrial.h"
 #include "tools/levels/WinRate.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/board/UnlimitedSpec.h"
+#include "game/board/levels/UnlimitedSpec.h"
 #include "tools/levels/LayerMask.h"
 #include "tools/levels/ShapeBook.h"
 

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "game/board/PieceStack.h"
+#include "game/board/levels/PieceStack.h"
 #include "platform/random.h"
 
 namespace game::levels {

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "game/board/ClassicSpec.h"
-#include "game/board/UnlimitedSpec.h"
+#include "game/board/levels/ClassicSpec.h"
+#include "game/board/levels/UnlimitedSpec.h"
 
 namespace game::levels {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "game/board/BoardContent.h"
-#include "game/board/BoardFill.h"
-#include "game/board/MatrixStatic.h"
-#include "game/board/UnitScript.h"
+#include "game/board/rules/BoardContent.h"
+#include "game/board/rules/BoardFill.h"
+#include "game/board/rules/MatrixStatic.h"
+#include "game/board/rules/UnitScript.h"
 #include "game/state/AudioStatic.h"
 #include "game/state/GameStatic.h"
 #include "platform/audio.h"
@@ -19,6 +19,8 @@
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/random.h"
+
+#include "tests/FreshProcess.h"
 
 namespace test {
 
@@ -43,19 +45,16 @@ inline engine::AudioClip recordedClip(const std::string& name) {
     return std::make_shared<const engine::ClipAsset>(engine::ClipAsset{"Audio/" + name, name, ""});
 }
 
-struct BoardKit {
+struct BoardKit : FreshProcess {
     engine::Engine engine;
     std::vector<engine::Object*> slots;
     engine::Object* moveTo = nullptr;
     game::BoardFill::Panels panels{};
 
     BoardKit() {
-        game::GameStatic::resetForTests();
-        engine::setResourcesFolder(resourcesFolder);
-        game::MatrixStatic::deleteAllMatrix();
-        game::MatrixStatic::amountUnit = 0;
+        useFolders(resourcesFolder);
         game::registerBoardContent();
-        engine::random::seed(7);
+        useSeed(7);
         engine::createObject("MainCamera").add<engine::Camera>().orthographicSize = 8;
         addSoundPlayer();
         engine::registerTemplate("Test/Empty", [](engine::Object* parent) -> engine::Object& {

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "tests/TableNames.h"
 #include "tests/game/board/BoardKit.h"
 
 namespace {
@@ -16,6 +17,10 @@ struct DealCase {
     std::int32_t animals;
     std::map<std::int32_t, int> counts;
 };
+
+std::ostream& operator<<(std::ostream& out, const DealCase& c) {
+    return out << c.lengthUnit << " tiles " << c.animals << " animals";
+}
 
 class Dealing : public testing::TestWithParam<DealCase>, protected test::BoardKit {};
 
@@ -33,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
         Fill, Dealing,
         testing::Values(DealCase{60, 7, {{1, 9}, {2, 9}, {3, 9}, {4, 9}, {5, 9}, {6, 9}, {7, 6}}},
                         DealCase{12, 9, {{1, 3}, {2, 3}, {3, 3}, {4, 3}}},
-                        DealCase{18, 6, {{1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}}}));
+                        DealCase{18, 6, {{1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}}}),
+        test::rowName);
 
 TEST(Dealing, TheDealtValuesAreShuffled) {
     test::BoardKit kit;

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "tests/TableNames.h"
 #include "tests/game/board/BoardKit.h"
 
 namespace {
@@ -17,6 +18,10 @@ struct IndexCase {
     std::array<std::int32_t, 2> xy;
 };
 
+std::ostream& operator<<(std::ostream& out, const IndexCase& c) {
+    return out << "index " << c.index << (c.isMatrix_9x9 ? " of 9x9" : " of 8x8");
+}
+
 class CellIndex : public testing::TestWithParam<IndexCase> {};
 
 TEST_P(CellIndex, ACellIndexIsRowTimesSidePlusColumn) {
@@ -26,7 +31,8 @@ TEST_P(CellIndex, ACellIndexIsRowTimesSidePlusColumn) {
 INSTANTIATE_TEST_SUITE_P(Cells, CellIndex,
                          testing::Values(IndexCase{80, true, {8, 8}}, IndexCase{63, false, {7, 7}},
                                          IndexCase{9, true, {1, 0}}, IndexCase{9, false, {1, 1}},
-                                         IndexCase{0, true, {0, 0}}, IndexCase{40, true, {4, 4}}));
+                                         IndexCase{0, true, {0, 0}}, IndexCase{40, true, {4, 4}}),
+                         test::rowName);
 
 struct Cell {
     std::int32_t matrix;
@@ -74,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                 OverlapCase{{1, 2, 2}, {5, 2, 3}, false}, OverlapCase{{0, 3, 4}, {5, 3, 4}, true},
                 OverlapCase{{0, 3, 4}, {5, 2, 3}, true}, OverlapCase{{0, 3, 4}, {5, 3, 5}, false},
                 // Only higher layers count; the top layer is never covered.
-                OverlapCase{{2, 3, 4}, {1, 3, 4}, false}, OverlapCase{{5, 0, 0}, {4, 0, 0}, false}));
+                OverlapCase{{2, 3, 4}, {1, 3, 4}, false}, OverlapCase{{5, 0, 0}, {4, 0, 0}, false}),
+        test::rowName);
 
 TEST(Overlap, Every8x8CellLiesOverFour9x9CellsThatAllExist) {
     test::BoardKit kit;
@@ -181,6 +188,10 @@ struct AnimalCountCase {
     std::int32_t highest;
 };
 
+std::ostream& operator<<(std::ostream& out, const AnimalCountCase& c) {
+    return out << game::typeGameName(c.typeGame);
+}
+
 class AnimalCount : public testing::TestWithParam<AnimalCountCase>, protected test::BoardKit {};
 
 TEST_P(AnimalCount, EachBoardModeDrawsItsNumberOfAnimalsAndBuildsThePoolInThrees) {
@@ -203,7 +214,8 @@ TEST_P(AnimalCount, EachBoardModeDrawsItsNumberOfAnimalsAndBuildsThePoolInThrees
 INSTANTIATE_TEST_SUITE_P(Modes, AnimalCount,
                          testing::Values(AnimalCountCase{game::TypeGame::Classic, 6, 9},
                                          AnimalCountCase{game::TypeGame::Unlimited, 16, 17},
-                                         AnimalCountCase{game::TypeGame::Travel, 7, 10}));
+                                         AnimalCountCase{game::TypeGame::Travel, 7, 10}),
+                         test::rowName);
 
 TEST(AnimalCount, NoBoardModeKeepsTheCountAndRebuildsThePoolFromIt) {
     test::BoardKit kit;

@@ -6,9 +6,10 @@
 
 #include "app/Scenario.h"
 #include "game/GameContent.h"
-#include "game/board/LevelFile.h"
+#include "game/board/levels/LevelFile.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/scenes.h"
+#include "tests/FreshProcess.h"
 #include "tests/game/board/BoardKit.h"
 
 namespace {
@@ -58,12 +59,11 @@ void buildBoardTestScene() {
 }
 
 std::vector<json> runBoardScenario(const std::string& steps) {
-    game::GameStatic::resetForTests();
+    test::resetProcessState();
     engine::setResourcesFolder(test::resourcesFolder);
     engine::HeadlessBackend backend;
     engine::Engine engine(&backend);
     game::registerGameContent();
-    game::MatrixStatic::deleteAllMatrix();
     engine::registerScene("BoardTest", buildBoardTestScene);
     EXPECT_TRUE(engine.startWith("BoardTest"));
     std::ostringstream out;

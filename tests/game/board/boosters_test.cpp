@@ -4,8 +4,9 @@
 
 #include <map>
 
-#include "game/board/ButtonMatch3Script.h"
-#include "game/board/ButtonRefreshScript.h"
+#include "game/board/scene/ButtonMatch3Script.h"
+#include "game/board/scene/ButtonRefreshScript.h"
+#include "tests/TableNames.h"
 #include "tests/game/board/BoardKit.h"
 
 namespace {
@@ -33,11 +34,16 @@ const std::vector<TileAt> boosterBoard{{5, 0, 0, 2}, {5, 0, 1, 3}, {5, 0, 2, 4},
                                        {1, 6, 1, 3}, {0, 0, 0, 1}, {0, 8, 8, 1}, {0, 4, 8, 1}};
 
 struct MatchCase {
+    const char* name;
     std::vector<TileAt> tapped;  // tapped first, in order, to fill the queue
     std::vector<std::int32_t> queueAfter;
     std::vector<TileAt> taken;  // the board cells the booster emptied
     bool lost;
 };
+
+std::ostream& operator<<(std::ostream& out, const MatchCase& c) {
+    return out << c.name;
+}
 
 class AutoMatch : public testing::TestWithParam<MatchCase>, protected test::BoardKit {};
 
@@ -72,25 +78,37 @@ INSTANTIATE_TEST_SUITE_P(
         Boosters, AutoMatch,
         testing::Values(
                 // A single waiting: the two found first, highest layer then row then column, covered or not.
-                MatchCase{{{5, 0, 0, 2}}, {0, 0, 0, 0, 0, 0, 0}, {{5, 7, 7, 2}, {1, 6, 0, 2}}, false},
+                MatchCase{"OneWaitingTakesTheTwoFoundFirst",
+                          {{5, 0, 0, 2}},
+                          {0, 0, 0, 0, 0, 0, 0},
+                          {{5, 7, 7, 2}, {1, 6, 0, 2}},
+                          false},
                 // Higher layers first, whether their tiles are free or covered.
-                MatchCase{{{0, 4, 8, 1}}, {0, 0, 0, 0, 0, 0, 0}, {{4, 3, 3, 1}, {3, 3, 3, 1}}, false},
+                MatchCase{"HigherLayersFirstFreeOrCovered",
+                          {{0, 4, 8, 1}},
+                          {0, 0, 0, 0, 0, 0, 0},
+                          {{4, 3, 3, 1}, {3, 3, 3, 1}},
+                          false},
                 // A pair waiting is completed by one tile; the other animal stays.
-                MatchCase{{{5, 0, 0, 2}, {5, 7, 7, 2}, {5, 0, 1, 3}},
+                MatchCase{"APairTakesOneTile",
+                          {{5, 0, 0, 2}, {5, 7, 7, 2}, {5, 0, 1, 3}},
                           {3, 0, 0, 0, 0, 0, 0},
                           {{1, 6, 0, 2}},
                           false},
                 // A tie: the leftmost group is completed.
-                MatchCase{{{5, 0, 1, 3}, {5, 0, 0, 2}},
+                MatchCase{"ATieCompletesTheLeftmostGroup",
+                          {{5, 0, 1, 3}, {5, 0, 0, 2}},
                           {2, 0, 0, 0, 0, 0, 0},
                           {{5, 7, 6, 3}, {1, 6, 1, 3}},
                           false},
                 // Six different waiting: one tile only, the queue fills and the level is lost.
                 MatchCase{
+                        "SixDifferentFillTheQueue",
                         {{5, 0, 0, 2}, {5, 0, 1, 3}, {5, 0, 2, 4}, {5, 0, 3, 5}, {5, 0, 4, 6}, {5, 0, 5, 7}},
                         {2, 2, 3, 4, 5, 6, 7},
                         {{5, 7, 7, 2}},
-                        true}));
+                        true}),
+        test::rowName);
 
 class Boosters : public testing::Test, protected test::BoardKit {};
 

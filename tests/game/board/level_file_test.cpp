@@ -2,8 +2,9 @@
 // played to its end reads as unreadable, so the caller sends the player home.
 #include <gtest/gtest.h>
 
-#include "game/board/LevelFile.h"
+#include "game/board/levels/LevelFile.h"
 #include "platform/resources.h"
+#include "tests/TableNames.h"
 #include "tests/game/board/BoardKit.h"
 
 namespace {
@@ -100,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                 BadLevel{"a cell beyond an 8 x 8 layer",
                          R"({"lengthUnit":3,"matrix0_99":[],"matrix1_88":[0,1,64],"matrix2_99":[],)"
                          R"("matrix3_88":[],"matrix4_99":[],"matrix5_88":[]})"},
-                BadLevel{"per-cell flags instead of a list", withLayer0(perCellFlags())}));
+                BadLevel{"per-cell flags instead of a list", withLayer0(perCellFlags())}),
+        test::rowName);
 
 struct PieceCase {
     const char* why;
@@ -128,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
                 PieceCase{"a cell beyond its 8 x 8 layer",
                           R"({"lengthUnit":3,"matrix0_99":[0,1],"matrix1_88":[64]})", false},
                 PieceCase{"out of order", R"({"lengthUnit":3,"matrix0_99":[1,0],"matrix1_88":[5]})", false},
-                PieceCase{"not an object", R"("piece")", false}));
+                PieceCase{"not an object", R"("piece")", false}),
+        test::rowName);
 
 TEST(LevelFile, ThreeEmptyPiecesStackIntoALevelThatIsNotPlayable) {
     ClassicSpec stacked;

@@ -3,8 +3,9 @@
 
 #include <set>
 
-#include "game/board/LayerTurn.h"
-#include "game/board/LevelFile.h"
+#include "game/board/levels/LayerTurn.h"
+#include "game/board/levels/LevelFile.h"
+#include "tests/TableNames.h"
 #include "tests/game/board/BoardKit.h"
 
 namespace {
@@ -38,6 +39,16 @@ struct TurnCase {
     std::vector<std::int32_t> after;
 };
 
+// A few cells by number, a long list by its length.
+std::ostream& operator<<(std::ostream& out, const TurnCase& c) {
+    out << "layer " << c.layer << " ";
+    if (c.before.empty())
+        return out << "no cells";
+    if (c.before.size() > 4)
+        return out << c.before.size() << " cells";
+    return out << testing::PrintToString(c.before);
+}
+
 class QuarterTurn : public testing::TestWithParam<TurnCase> {};
 
 TEST_P(QuarterTurn, ALayerTurnsAQuarterTurnClockwiseAboutItsCentre) {
@@ -62,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(Layers, QuarterTurn,
                                          TurnCase{2, {0, 8, 72, 80}, {0, 8, 72, 80}},
                                          TurnCase{1, {0, 1, 2}, {7, 15, 23}},
                                          TurnCase{0, everyCell(9), everyCell(9)},
-                                         TurnCase{1, everyCell(8), everyCell(8)}, TurnCase{0, {}, {}}));
+                                         TurnCase{1, everyCell(8), everyCell(8)}, TurnCase{0, {}, {}}),
+                         test::rowName);
 
 TEST(QuarterTurn, FourTurnsGiveBackTheSameLevel) {
     std::optional<ClassicSpec> read = game::LevelFile::parseClassic(sixLayers);

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "tests/TableNames.h"
 #include "tests/game/board/BoardKit.h"
 
 namespace {
@@ -86,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                         QueueCase{"ABCD", 'B', "ABBCD__", 0}, QueueCase{"ABC", 'D', "ABCD___", 0},
                         QueueCase{"AAB", 'A', "B______", 3}, QueueCase{"ABB", 'B', "A______", 3},
                         QueueCase{"AABCDE", 'A', "BCDE___", 3}, QueueCase{"ABCDEE", 'E', "ABCD___", 3},
-                        QueueCase{"ABBCDE", 'B', "ACDE___", 3}, QueueCase{"ABCDE", 'A', "AABCDE_", 0}));
+                        QueueCase{"ABBCDE", 'B', "ACDE___", 3}, QueueCase{"ABCDE", 'A', "AABCDE_", 0}),
+        test::rowName);
 
 // Every tile of the queue stands over the slot it is recorded in once the slides have run.
 TEST_F(QueueBoard, EachWaitingTileEndsOverItsSlotAfterShiftingRightAndClosingUpInOneTap) {

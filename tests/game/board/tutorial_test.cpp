@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "game/board/PanelTutorial.h"
+#include "game/board/tutorial/PanelTutorial.h"
 #include "game/state/GameStatic.h"
 #include "platform/drawing.h"
 #include "platform/engine.h"
 #include "platform/tween.h"
+
+#include "tests/FreshProcess.h"
+#include "tests/TableNames.h"
 
 namespace {
 
@@ -21,13 +24,11 @@ constexpr float frame = 1.0f / 60;
 
 // A panel laid out as the home screen lays it out: upper cell 5 + i above lower cell i, a row of
 // seven queue slots below, the hand resting to the right.
-class TutorialTest : public testing::Test {
+class TutorialTest : public testing::Test, protected test::FreshProcess {
 protected:
     void SetUp() override {
-        game::GameStatic::resetForTests();
         e.build([this] { buildPanel(); });
     }
-    void TearDown() override { game::GameStatic::resetForTests(); }
 
     void buildPanel() {
         panel = &engine::createObject("panelTutorial");
@@ -135,6 +136,10 @@ struct Moment {
     std::vector<int> cells;
 };
 
+std::ostream& operator<<(std::ostream& out, const Moment& c) {
+    return out << c.seconds << " s " << c.text;
+}
+
 class TutorialCycle : public TutorialTest, public testing::WithParamInterface<Moment> {};
 
 TEST_P(TutorialCycle, ShowsTheTextAndTheCellsOfItsStep) {
@@ -153,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
                         Moment{7.3f, "textClick", {0, 1, 2, 3, 4, 7, 8}},
                         Moment{9.3f, "textClick", {0, 1, 2, 3, 4, 7, 8}},
                         Moment{9.5f, "textClick", {0, 1, 3, 4}}, Moment{10.3f, "textClick", {0, 1, 3, 4}},
-                        Moment{10.5f, "textHold", {}}, Moment{13.5f, "textCanNotClick", allCells}));
+                        Moment{10.5f, "textHold", {}}, Moment{13.5f, "textCanNotClick", allCells}),
+        test::rowName);
 
 TEST_F(TutorialTest, TheFirstStepSweepsTheQueueAndPutsEveryCellBackWhite) {
     showAndRunTo(0.05f);

@@ -26,6 +26,7 @@
 #include "platform/resources.h"
 #include "platform/scenes.h"
 #include "platform/storage.h"
+#include "tests/FreshProcess.h"
 #include "tests/platform/TempFolderTest.h"
 
 namespace test {
@@ -39,16 +40,14 @@ struct EndlessTile {
     bool highlighted;
 };
 
-class EndlessScene : public engine::TempFolderTest {
+class EndlessScene : public engine::TempFolderTest, protected FreshProcess {
 protected:
     void SetUp() override {
         TempFolderTest::SetUp();
         std::filesystem::create_directories(data());
         writeText(data() + "/Tutorial.json", R"({"hasShowTutorial":true})");
-        game::GameStatic::resetForTests();
-        engine::setResourcesFolder(resources());
-        engine::storage::setDataFolder(data());
-        engine::random::seed(5);
+        useFolders(resources(), data());
+        useSeed(5);
         backend_ = std::make_unique<engine::HeadlessBackend>(1080, 1920);
         engine_ = std::make_unique<engine::Engine>(backend_.get());
         game::registerGameContent();
@@ -59,7 +58,6 @@ protected:
     void TearDown() override {
         engine_.reset();
         backend_.reset();
-        game::GameStatic::resetForTests();
         TempFolderTest::TearDown();
     }
 

@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "game/endless/EndlessAutoplay.h"
 #include "game/endless/EndlessBot.h"
+#include "tests/TableNames.h"
 #include "tests/game/endless/EndlessScene.h"
 
 namespace {
@@ -14,8 +15,8 @@ struct ChoiceCase {
     std::string tap;  // empty: wait
 };
 
-void PrintTo(const ChoiceCase& choice, std::ostream* out) {
-    *out << choice.name;
+std::ostream& operator<<(std::ostream& out, const ChoiceCase& choice) {
+    return out << choice.name;
 }
 
 class EndlessBotChoice : public testing::TestWithParam<ChoiceCase> {};
@@ -58,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                             {"u3", 1, 1, true},
                             {"u4", 1, 0, false}},
                            "u0"}),
-        [](const testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
+        test::rowName);
 
 TEST(EndlessAutoplayOptions, EndlessNeedsNoLevelsAndTakesARunCount) {
     const app::ParseResult plain = app::parseCommandLine({"--autoplay", "endless"});

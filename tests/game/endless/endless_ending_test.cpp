@@ -3,6 +3,7 @@
 // save file that cannot be written.
 #include "game/endless/EndlessBot.h"
 #include "platform/tween.h"
+#include "tests/TableNames.h"
 #include "tests/game/endless/EndlessScene.h"
 
 namespace {
@@ -37,8 +38,8 @@ struct BestCase {
     bool saved;
 };
 
-void PrintTo(const BestCase& bestCase, std::ostream* out) {
-    *out << bestCase.name;
+std::ostream& operator<<(std::ostream& out, const BestCase& bestCase) {
+    return out << bestCase.name;
 }
 
 class EndlessBestScore : public EndlessEnding, public testing::WithParamInterface<BestCase> {};
@@ -71,9 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Endless, EndlessBestScore,
                                          BestCase{"AnEqualScoreDoesNotSave", 6, 6, false},
                                          BestCase{"ALowerScoreDoesNotSave", 9, 3, false},
                                          BestCase{"NoPointsOnAFreshRecordDoNotSave", 0, 0, false}),
-                         [](const testing::TestParamInfo<BestCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         test::rowName);
 
 TEST_F(EndlessEnding, QuitFromThePausePanelClearsTheFieldAndTheHomeScreenShowsTheSavedBest) {
     enterEndless();

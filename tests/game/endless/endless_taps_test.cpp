@@ -3,6 +3,7 @@
 // on no tile; and tiles whose animal picture is missing.
 #include <filesystem>
 
+#include "tests/TableNames.h"
 #include "tests/game/endless/EndlessScene.h"
 
 namespace {
@@ -17,8 +18,8 @@ struct TapCase {
     std::vector<std::string> vanished;
 };
 
-void PrintTo(const TapCase& tapCase, std::ostream* out) {
-    *out << tapCase.name;
+std::ostream& operator<<(std::ostream& out, const TapCase& tapCase) {
+    return out << tapCase.name;
 }
 
 class EndlessTaps : public test::EndlessScene, public testing::WithParamInterface<TapCase> {
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                         3,
                         {"tapEndless"},
                         {"A0", "A1", "A2"}}),
-        [](const testing::TestParamInfo<TapCase>& info) { return std::string(info.param.name); });
+        test::rowName);
 
 class EndlessStrayTaps : public test::EndlessScene {};
 

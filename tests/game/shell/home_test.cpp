@@ -7,12 +7,14 @@
 #include <sstream>
 #include <string>
 
-#include "game/shell/SceneScript.h"
+#include "game/mode/SceneScript.h"
 #include "game/state/GameStatic.h"
 #include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/scenes.h"
 #include "platform/share.h"
+#include "tests/FreshProcess.h"
+#include "tests/TableNames.h"
 #include "tests/app/ScenarioHarness.h"
 
 namespace {
@@ -24,18 +26,14 @@ constexpr float frame = 1.0f / 60;
 
 // ---- SceneScript on a bare engine whose scenes are stand-ins carrying a SceneScript each ----
 
-class SceneScriptTest : public testing::Test {
+class SceneScriptTest : public testing::Test, protected test::FreshProcess {
 protected:
     void SetUp() override {
-        game::GameStatic::resetForTests();
         for (const char* name : {"Home", "GameClassic", "Endless", "Zumbla"})
             e.registerScene(name, [] { engine::createObject("SceneScript").add<game::SceneScript>(); });
         ASSERT_TRUE(e.startWith("Home"));
     }
-    void TearDown() override {
-        engine::device::loadSettings("{}");
-        game::GameStatic::resetForTests();
-    }
+    void TearDown() override { engine::device::loadSettings("{}"); }
 
     game::SceneScript& scene() { return *engine::findByName("SceneScript")->get<game::SceneScript>(); }
     void run(void (game::SceneScript::*operation)()) {
@@ -53,6 +51,10 @@ struct Navigation {
     const char* scene;
     TypeGame after;
 };
+
+std::ostream& operator<<(std::ostream& out, const Navigation& c) {
+    return out << c.name;
+}
 
 class SceneChanges : public SceneScriptTest, public testing::WithParamInterface<Navigation> {};
 
@@ -79,9 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Operations, SceneChanges,
                                                     TypeGame::Unlimited, "Endless", TypeGame::Unlimited},
                                          Navigation{"OpenZumbla", &SceneScript::OpenZumbla, TypeGame::Classic,
                                                     "Zumbla", TypeGame::Classic}),
-                         [](const testing::TestParamInfo<Navigation>& info) {
-                             return std::string(info.param.name);
-                         });
+                         test::rowName);
 
 TEST_F(SceneScriptTest, TravelThenReplayFromTheBoardSceneOpensTravelAgain) {
     run(&SceneScript::OpenGameTravel);
@@ -128,13 +128,9 @@ test::ScenarioSetup returningPlayer(const std::string& dataSpec) {
     return setup;
 }
 
-class HomeScene : public testing::Test {
+class HomeScene : public testing::Test, protected test::FreshProcess {
 protected:
-    void SetUp() override { game::GameStatic::resetForTests(); }
-    void TearDown() override {
-        engine::device::loadSettings("{}");
-        game::GameStatic::resetForTests();
-    }
+    void TearDown() override { engine::device::loadSettings("{}"); }
 };
 
 TEST_F(HomeScene, TheTutorialOpensOnTheFirstVisitOnlyWithItsFlagAlreadySaved) {
@@ -197,6 +193,10 @@ struct ModeButton {
     const char* typeGame;
 };
 
+std::ostream& operator<<(std::ostream& out, const ModeButton& c) {
+    return out << c.name;
+}
+
 class HomeModeButtons : public HomeScene, public testing::WithParamInterface<ModeButton> {};
 
 TEST_P(HomeModeButtons, ChooseTheBoardModeOnlyForTheBoardScene) {
@@ -212,9 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Menu, HomeModeButtons,
                                          ModeButton{"OpenGameTravel", "Travel"},
                                          ModeButton{"OpenGameUnlimited", "Unlimited"},
                                          ModeButton{"OpenEndless", "None"}, ModeButton{"OpenZumbla", "None"}),
-                         [](const testing::TestParamInfo<ModeButton>& info) {
-                             return std::string(info.param.name);
-                         });
+                         test::rowName);
 
 TEST_F(HomeScene, RateAndShareUseTheConfiguredIdentifierAndStoreHost) {
     engine::setResourcesFolder(TS_RESOURCES_DIR);

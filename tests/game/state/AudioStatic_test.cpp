@@ -7,6 +7,7 @@
 #include "game/state/GameStatic.h"
 #include "game/state/MusicStatic.h"
 #include "platform/audio.h"
+#include "tests/TableNames.h"
 #include "tests/game/state/StateTest.h"
 
 namespace {
@@ -40,6 +41,10 @@ struct Effect {
     bool onTapSource;
 };
 
+std::ostream& operator<<(std::ostream& out, const Effect& c) {
+    return out << c.clip;
+}
+
 class Effects : public SoundTest, public testing::WithParamInterface<Effect> {};
 
 TEST_P(Effects, SoundOnPlaysTheClipOnItsSourceAndSoundOffStartsNothing) {
@@ -72,9 +77,7 @@ INSTANTIATE_TEST_SUITE_P(All, Effects,
                                          Effect{"moveFast", &AudioStatic::playAudioMoveFast, false},
                                          Effect{"drop", &AudioStatic::playAudioDrop, false},
                                          Effect{"clear", &AudioStatic::playAudioClear, false}),
-                         [](const testing::TestParamInfo<Effect>& info) {
-                             return std::string(info.param.clip);
-                         });
+                         test::rowName);
 
 TEST_F(SoundTest, ATapEffectCutsTheOneBeforeOnItsSourceWhileAOneShotPlaysOverBoth) {
     player().playAudioTapUnit();

@@ -5,6 +5,8 @@
 #include <set>
 
 #include "game/state/GameStatic.h"
+#include "tests/FreshProcess.h"
+#include "tests/TableNames.h"
 #include "tests/game/state/ScriptedRandom.h"
 #include "tests/game/state/StateTest.h"
 
@@ -35,10 +37,11 @@ struct ShuffleCase {
     Ints after;
 };
 
-class Shuffles : public testing::TestWithParam<ShuffleCase> {
-protected:
-    void TearDown() override { engine::random::setSource(nullptr); }
-};
+std::ostream& operator<<(std::ostream& out, const ShuffleCase& c) {
+    return out << c.name;
+}
+
+class Shuffles : public testing::TestWithParam<ShuffleCase>, protected test::FreshProcess {};
 
 TEST_P(Shuffles, SwapEachPositionWithOneDrawnOverTheWholeArrayOneDrawAPosition) {
     const ShuffleCase& c = GetParam();
@@ -61,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                             {20, 10, 30}},
                 ShuffleCase{"oneEntryStaysAndStillDraws", GameStatic::sortRandomInt, {}, {7}, {7}},
                 ShuffleCase{"emptyDrawsNothing", GameStatic::randomItemInArrInt, {}, {}, {}}),
-        [](const testing::TestParamInfo<ShuffleCase>& info) { return std::string(info.param.name); });
+        test::rowName);
 
 TEST_F(RandomChoices, RandomArrIndexSwapsOnlyTheFirstEntriesNeeded) {
     auto draws = test::scriptDraws({4, 3});
@@ -90,6 +93,18 @@ struct SplitCase {
     std::vector<std::string> parts;
 };
 
+// The input spelled out, so that "a__b" and "_x_" keep names of their own.
+std::ostream& operator<<(std::ostream& out, const SplitCase& c) {
+    if (c.name[0] == '\0')
+        return out << "Empty";
+    for (const char* letter = c.name; *letter; ++letter)
+        if (*letter == '_')
+            out << " Underscore ";
+        else
+            out << *letter;
+    return out;
+}
+
 class SplitNameObject : public testing::TestWithParam<SplitCase> {};
 
 TEST_P(SplitNameObject, GivesThePartsBetweenUnderscoresEmptyOnesIncluded) {
@@ -99,7 +114,8 @@ TEST_P(SplitNameObject, GivesThePartsBetweenUnderscoresEmptyOnesIncluded) {
 INSTANTIATE_TEST_SUITE_P(Names, SplitNameObject,
                          testing::Values(SplitCase{"3_4_5", {"3", "4", "5"}}, SplitCase{"Unit", {"Unit"}},
                                          SplitCase{"a__b", {"a", "", "b"}}, SplitCase{"_x_", {"", "x", ""}},
-                                         SplitCase{"", {""}}));
+                                         SplitCase{"", {""}}),
+                         test::rowName);
 
 TEST_F(RandomChoices, PicturesOfAFolderAreDistinctShuffledAndMissingOnesStayEmpty) {
     addPictures("Set", 3);
@@ -130,6 +146,10 @@ struct CountryCase {
     int count;
 };
 
+std::ostream& operator<<(std::ostream& out, const CountryCase& c) {
+    return out << "index " << (c.index < 0 ? "minus " : "") << std::abs(c.index);
+}
+
 class CountryTable : public RandomChoices, public testing::WithParamInterface<CountryCase> {};
 
 // Draws that are all 0 move the last picture number to the front, then 0, 1, …: the first picture
@@ -156,7 +176,8 @@ INSTANTIATE_TEST_SUITE_P(Edges, CountryTable,
                                                      48},
                                          CountryCase{21, "VietNam", "SpriteRoadMap/21_VietNam", 104},
                                          CountryCase{26, "Ireland", "SpriteRoadMap/26_Ireland", 49},
-                                         CountryCase{27, "", "SpriteRoadMap/00_Japan", 92}));
+                                         CountryCase{27, "", "SpriteRoadMap/00_Japan", 92}),
+                         test::rowName);
 
 TEST_F(RandomChoices, TheTileBackgroundIsDrawnOnceAndSharedUntilTheNextDraw) {
     addPictures("BackgroundUnit", 4);

@@ -8,6 +8,7 @@
 #include "game/state/GameStatic.h"
 #include "platform/json.h"
 #include "platform/timing.h"
+#include "tests/TableNames.h"
 #include "tests/game/state/StateTest.h"
 
 namespace {
@@ -54,7 +55,7 @@ TEST_P(ReloadedSaves, LoadingTheSceneAgainDoesNotReReadTheFiles) {
     EXPECT_EQ(readFile(tutorialFile()), tutorialText);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, ReloadedSaves, test::probeAndHome(), test::sceneName);
+INSTANTIATE_TEST_SUITE_P(Scenes, ReloadedSaves, test::probeAndHome(), test::rowName);
 
 TEST_F(SavesTest, SavesNeverCreateAFileAndTheNextHomeLoadRecreatesItWithDefaults) {
     openScene("Home");
@@ -109,6 +110,10 @@ struct BrokenFiles {
     bool expectedTutorial;
 };
 
+std::ostream& operator<<(std::ostream& out, const BrokenFiles& c) {
+    return out << c.what;
+}
+
 class BrokenSaves : public SavesTest, public testing::WithParamInterface<BrokenFiles> {};
 
 TEST_P(BrokenSaves, WhatCannotBeReadTakesItsDefaultTheGameGoesOnAndTheNextSaveWritesMemory) {
@@ -151,12 +156,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrokenSaves,
                                                      "{}",
                                                      {.levelClassic = 7, .isMusicOn = false},
                                                      false}),
-                         [](const testing::TestParamInfo<BrokenFiles>& info) {
-                             std::string name = info.param.what;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name;
-                         });
+                         test::rowName);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/state/GameStatic.h"
 #include "game/state/MusicButtonScript.h"
 #include "platform/audio.h"
+#include "tests/TableNames.h"
 #include "tests/game/state/ScriptedRandom.h"
 #include "tests/game/state/StateTest.h"
 
@@ -131,7 +132,7 @@ TEST_P(MusicOffSinceStartUp, MusicSwitchedOnWhenItWasOffSinceStartUpStartsARando
     EXPECT_EQ(draws->asked, (Draws{{0, 2}}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, MusicOffSinceStartUp, test::probeAndHome(), test::sceneName);
+INSTANTIATE_TEST_SUITE_P(Scenes, MusicOffSinceStartUp, test::probeAndHome(), test::rowName);
 
 TEST_F(MusicTest, LoadingASceneWithThePlayersAgainKeepsTheMusicPlaying) {
     test::scriptDraws({1});

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "game/state/GameStatic.h"
+#include "tests/FreshProcess.h"
 #include "tests/app/ScenarioHarness.h"
 
 namespace {
@@ -16,11 +17,7 @@ constexpr const char* defaultData =
         R"({"levelUnlimited":1,"levelClassic":1,"levelTravel":1,"bestScoreEndless":0,"bestScoreZumbla":0,"isSoundOn":true,"isMusicOn":true})";
 
 // Each run is a new process as far as the shared state goes.
-class StateScenario : public testing::Test {
-protected:
-    void SetUp() override { game::GameStatic::resetForTests(); }
-    void TearDown() override { game::GameStatic::resetForTests(); }
-};
+class StateScenario : public testing::Test, protected test::FreshProcess {};
 
 // The first dump comes before any frame: "Home" is built, its loader has run, its home screen has not.
 TEST_F(StateScenario, AFirstRunShowsBothSaveFilesWithTheirDefaults) {

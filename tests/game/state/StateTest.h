@@ -11,8 +11,8 @@
 #include <string>
 
 #include "game/GameContent.h"
+#include "game/mode/SceneScript.h"
 #include "game/shell/HomeScene.h"
-#include "game/shell/SceneScript.h"
 #include "game/state/GameStatic.h"
 #include "platform/engine.h"
 #include "platform/objects.h"
@@ -21,6 +21,7 @@
 #include "platform/scenes.h"
 #include "platform/storage.h"
 #include "platform/tween.h"
+#include "tests/FreshProcess.h"
 #include "tests/platform/TempFolderTest.h"
 
 namespace test {
@@ -31,28 +32,18 @@ inline constexpr const char* probeScene = "StateProbe";
 inline auto probeAndHome() {
     return testing::Values(probeScene, "Home");
 }
-inline std::string sceneName(const testing::TestParamInfo<const char*>& info) {
-    return info.param;
-}
 
-class StateTest : public engine::TempFolderTest {
+class StateTest : public engine::TempFolderTest, protected FreshProcess {
 protected:
     void SetUp() override {
         TempFolderTest::SetUp();
         std::filesystem::create_directories(resources());
-        engine::setResourcesFolder(resources());
-        engine::storage::setDataFolder(data());
-        game::GameStatic::resetForTests();
+        useFolders(resources(), data());
         game::registerGameContent();
         e.registerScene(probeScene, [] {
             game::addLoaderAndPlayers();
             game::addSwitches();
         });
-    }
-    void TearDown() override {
-        engine::random::setSource(nullptr);
-        game::GameStatic::resetForTests();
-        TempFolderTest::TearDown();
     }
 
     std::string data() const { return path("data"); }

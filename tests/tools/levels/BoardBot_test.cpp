@@ -6,6 +6,8 @@
 
 #include "tools/levels/BoardBot.h"
 
+#include "tests/TableNames.h"
+
 namespace {
 
 using game::levels::BoardBot;
@@ -21,6 +23,10 @@ struct Choice {
     BotMove::Kind kind;
     std::vector<std::int32_t> tapsOneOf;  // for a tap
 };
+
+std::ostream& operator<<(std::ostream& out, const Choice& c) {
+    return out << c.name;
+}
 
 BoardSight sightOf(const Choice& choice) {
     BoardSight sight;
@@ -98,6 +104,6 @@ INSTANTIATE_TEST_SUITE_P(Boards, BotChoice,
                                                 false,
                                                 BotMove::Kind::Tap,
                                                 {0, 1}}),
-                         [](const testing::TestParamInfo<Choice>& info) { return info.param.name; });
+                         test::rowName);
 
 }  // namespace

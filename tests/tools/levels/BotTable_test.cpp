@@ -2,7 +2,7 @@
 // cannot be lost by a careful player.
 #include <gtest/gtest.h>
 
-#include "game/board/ClassicSpec.h"
+#include "game/board/levels/ClassicSpec.h"
 #include "game/state/GameStatic.h"
 #include "platform/random.h"
 #include "tools/levels/BoardBot.h"
@@ -13,17 +13,14 @@
 #include "tools/levels/LevelTrial.h"
 #include "tools/levels/ShapeBook.h"
 
+#include "tests/FreshProcess.h"
+
 namespace {
 
 using namespace game::levels;
 
-class BotOnTheBoard : public testing::Test {
+class BotOnTheBoard : public testing::Test, protected test::FreshProcess {
 protected:
-    void TearDown() override {
-        engine::random::setSource(nullptr);
-        game::GameStatic::resetForTests();
-    }
-
     // A heart of five layers: tiles on tiles, some peeking out.
     static game::ClassicSpec deepLevel() {
         StackRecipe recipe{StackRecipe::Base::Shape,

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "game/board/LayerGrid.h"
+#include "game/board/levels/LayerGrid.h"
 #include "platform/json.h"
 #include "platform/storage.h"
 #include "tools/levels/DesignChecks.h"

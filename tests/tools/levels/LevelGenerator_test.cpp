@@ -8,6 +8,8 @@
 #include "tools/levels/LevelGenerator.h"
 #include "tools/levels/PieceBook.h"
 
+#include "tests/TableNames.h"
+
 namespace {
 
 using namespace game::levels;
@@ -86,7 +88,8 @@ TEST_P(DesignsOfALevel, NeverCoverAnyPartOfACellOutsideTheirPicture) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, DesignsOfALevel, testing::Values(1, 10, 11, 55, 100, 151, 200));
+INSTANTIATE_TEST_SUITE_P(Levels, DesignsOfALevel, testing::Values(1, 10, 11, 55, 100, 151, 200),
+                         test::rowName);
 
 TEST(PieceBook, DesignsOnlyValidPiecesWithNothingFreeBelow) {
     for (const Shape& shape : ShapeBook::shapes())

@@ -3,6 +3,8 @@
 
 #include "tools/levels/WinRate.h"
 
+#include "tests/TableNames.h"
+
 namespace {
 
 using game::levels::WinRate;
@@ -13,6 +15,10 @@ struct Interval {
     double low;
     double high;
 };
+
+std::ostream& operator<<(std::ostream& out, const Interval& c) {
+    return out << c.record.wins << " of " << c.record.plays;
+}
 
 class WilsonInterval : public testing::TestWithParam<Interval> {};
 
@@ -28,6 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Records, WilsonInterval,
                                          Interval{{5, 10}, 0.5, 0.2366, 0.7634},
                                          Interval{{10, 10}, 1, 0.7225, 1},
                                          Interval{{95, 100}, 0.95, 0.8882, 0.9785},
-                                         Interval{{0, 0}, 0, 0, 1}));
+                                         Interval{{0, 0}, 0, 0, 1}),
+                         test::rowName);
 
 }  // namespace

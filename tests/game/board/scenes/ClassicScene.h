@@ -15,12 +15,12 @@
 
 #include "app/Scenario.h"
 #include "game/GameContent.h"
-#include "game/board/ClassicManager.h"
-#include "game/board/ClassicSpec.h"
-#include "game/board/LayerGrid.h"
-#include "game/board/MatrixStatic.h"
-#include "game/board/UnitScript.h"
-#include "game/board/UnlimitedSpec.h"
+#include "game/board/levels/ClassicSpec.h"
+#include "game/board/levels/LayerGrid.h"
+#include "game/board/levels/UnlimitedSpec.h"
+#include "game/board/rules/MatrixStatic.h"
+#include "game/board/rules/UnitScript.h"
+#include "game/board/scene/ClassicManager.h"
 #include "game/state/GameStatic.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
@@ -30,6 +30,7 @@
 #include "platform/resources.h"
 #include "platform/scenes.h"
 #include "platform/storage.h"
+#include "tests/FreshProcess.h"
 #include "tests/platform/TempFolderTest.h"
 
 namespace test {
@@ -69,18 +70,15 @@ inline std::vector<std::string> tileNamesOf(const game::ClassicSpec& spec) {
     return names;
 }
 
-class ClassicScene : public engine::TempFolderTest {
+class ClassicScene : public engine::TempFolderTest, protected FreshProcess {
 protected:
     void SetUp() override {
         TempFolderTest::SetUp();
         linkPackagedResources();
         std::filesystem::create_directories(data());
         writeText(data() + "/Tutorial.json", R"({"hasShowTutorial":true})");
-        game::GameStatic::resetForTests();
-        game::MatrixStatic::deleteAllMatrix();
-        engine::setResourcesFolder(resources());
-        engine::storage::setDataFolder(data());
-        engine::random::seed(11);
+        useFolders(resources(), data());
+        useSeed(11);
         const engine::Vec2 screen = screenPixels();
         backend_ = std::make_unique<engine::HeadlessBackend>(static_cast<int>(screen.x),
                                                              static_cast<int>(screen.y));
@@ -91,10 +89,8 @@ protected:
     }
 
     void TearDown() override {
-        game::MatrixStatic::deleteAllMatrix();
         engine_.reset();
         backend_.reset();
-        game::GameStatic::resetForTests();
         TempFolderTest::TearDown();
     }
 

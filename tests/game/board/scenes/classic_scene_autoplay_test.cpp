@@ -3,7 +3,8 @@
 #include <set>
 
 #include "app/CommandLine.h"
-#include "game/board/Autoplay.h"
+#include "game/board/bot/Autoplay.h"
+#include "tests/TableNames.h"
 #include "tests/game/board/scenes/ClassicScene.h"
 
 namespace {
@@ -124,6 +125,10 @@ struct OptionsCase {
     const char* error;  // empty: accepted
 };
 
+std::ostream& operator<<(std::ostream& out, const OptionsCase& c) {
+    return out << testing::PrintToString(c.arguments);
+}
+
 class AutoplayOptions : public testing::TestWithParam<OptionsCase> {};
 
 TEST_P(AutoplayOptions, TheCommandLineTakesAModeALevelRangeAndPlaysPerLevel) {
@@ -142,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
                         OptionsCase{{"--autoplay", "classic", "--levels", "0-2"},
                                     "--levels takes FIRST-LAST, like 1-200"},
                         OptionsCase{{"--autoplay", "travel", "--levels", "1-2", "--runs", "0"},
-                                    "--runs takes a whole number of plays per level, like 3"}));
+                                    "--runs takes a whole number of plays per level, like 3"}),
+        test::rowName);
 
 TEST(AutoplayOptionValues, AnAcceptedRangeAndRunCountReachTheOptions) {
     const app::ParseResult parsed =

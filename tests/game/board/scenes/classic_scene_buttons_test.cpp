@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/timing.h"
+#include "tests/TableNames.h"
 #include "tests/game/board/scenes/ClassicScene.h"
 
 namespace {
@@ -123,6 +124,10 @@ struct LeaveCase {
     const char* scene;
 };
 
+std::ostream& operator<<(std::ostream& out, const LeaveCase& c) {
+    return out << c.name;
+}
+
 class ClassicLeaving : public ClassicButtons, public testing::WithParamInterface<LeaveCase> {};
 
 TEST_P(ClassicLeaving, EveryWayOutEmptiesTheBoardModelBeforeTheNextLevel) {
@@ -165,9 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, ClassicLeaving,
                                          LeaveCase{"WinNext", "win", "OpenGameWithMode", "GameClassic"},
                                          LeaveCase{"LoseHome", "lose", "OpenHome", "Home"},
                                          LeaveCase{"LoseRetry", "lose", "OpenGameWithMode", "GameClassic"}),
-                         [](const testing::TestParamInfo<LeaveCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         test::rowName);
 
 TEST_F(ClassicButtons, NextLevelPlaysTheLevelJustSavedAndRetryTheSameOne) {
     writeClassic(1, Layers{{39, 40, 41}});
@@ -224,6 +227,10 @@ struct UnreadableCase {
     const char* log;
 };
 
+std::ostream& operator<<(std::ostream& out, const UnreadableCase& c) {
+    return out << c.name;
+}
+
 class ClassicUnreadable : public ClassicButtons, public testing::WithParamInterface<UnreadableCase> {};
 
 TEST_P(ClassicUnreadable, AnUnreadableLevelFileSendsThePlayerHomeWithOneLogLine) {
@@ -249,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "NotInThrees", TypeGame::Classic, "LevelClassic/3.json",
                         R"({"lengthUnit":2,"matrix0_99":[0,1],"matrix1_88":[],"matrix2_99":[],"matrix3_88":[],"matrix4_99":[],"matrix5_88":[]})",
                         "LevelClassic/3: unreadable level file, back to the home screen\n"}),
-        [](const testing::TestParamInfo<UnreadableCase>& info) { return std::string(info.param.name); });
+        test::rowName);
 
 TEST_F(ClassicButtons, AnUnreadablePieceSendsThePlayerHomeWithOneLogLine) {
     testing::internal::CaptureStderr();

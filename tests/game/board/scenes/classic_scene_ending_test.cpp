@@ -2,8 +2,9 @@
 // panel at once; the loss names the level, saves nothing and shows its panel 1.2 s later.
 #include <set>
 
-#include "game/board/Classic_PanelWinLose.h"
+#include "game/board/scene/Classic_PanelWinLose.h"
 #include "platform/tween.h"
+#include "tests/TableNames.h"
 #include "tests/game/board/scenes/ClassicScene.h"
 
 namespace {
@@ -58,6 +59,10 @@ struct WinCase {
     const char* saved;
 };
 
+std::ostream& operator<<(std::ostream& out, const WinCase& c) {
+    return out << game::typeGameName(c.mode) << " " << c.level;
+}
+
 class ClassicWin : public ClassicEnding, public testing::WithParamInterface<WinCase> {};
 
 TEST_P(ClassicWin, AWinSavesTheModesNextLevelAndNothingElseInTheFrameItIsSeen) {
@@ -94,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                 WinCase{TypeGame::Travel, 12,
                         R"({"levelUnlimited":1,"levelClassic":1,"levelTravel":13,"bestScoreEndless":0,"bestScoreZumbla":0,"isSoundOn":true,"isMusicOn":true})"},
                 WinCase{TypeGame::Unlimited, 5,
-                        R"({"levelUnlimited":6,"levelClassic":1,"levelTravel":1,"bestScoreEndless":0,"bestScoreZumbla":0,"isSoundOn":true,"isMusicOn":true})"}));
+                        R"({"levelUnlimited":6,"levelClassic":1,"levelTravel":1,"bestScoreEndless":0,"bestScoreZumbla":0,"isSoundOn":true,"isMusicOn":true})"}),
+        test::rowName);
 
 TEST_F(ClassicEnding, ALossAtTravel12NamesTheLevelSavesNothingAndShowsItsPanelAfterOnePointTwoSeconds) {
     writeClassic(12, Layers{test::firstCells(36)});

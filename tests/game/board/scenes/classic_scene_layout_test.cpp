@@ -5,6 +5,7 @@
 
 #include "platform/drawing.h"
 #include "tests/game/board/scenes/ClassicScene.h"
+#include "tests/TableNames.h"
 
 namespace {
 
@@ -39,9 +40,20 @@ Box boxOf(const engine::Object& object) {
     return box;
 }
 
-class ClassicLayout : public test::ClassicScene, public testing::WithParamInterface<engine::Vec2> {
+struct Screen {
+    int width;
+    int height;
+};
+
+std::ostream& operator<<(std::ostream& out, const Screen& screen) {
+    return out << screen.width << "x" << screen.height;
+}
+
+class ClassicLayout : public test::ClassicScene, public testing::WithParamInterface<Screen> {
 protected:
-    engine::Vec2 screenPixels() const override { return GetParam(); }
+    engine::Vec2 screenPixels() const override {
+        return {static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+    }
 };
 
 TEST_P(ClassicLayout, BarsBoardTrayAndBoostersStackInsideTheViewWithoutOverlapping) {
@@ -68,7 +80,8 @@ TEST_P(ClassicLayout, BarsBoardTrayAndBoostersStackInsideTheViewWithoutOverlappi
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ClassicLayout,
-                         testing::Values(engine::Vec2{1080, 1920}, engine::Vec2{1080, 2340},
-                                         engine::Vec2{1536, 2048}, engine::Vec2{720, 1280}));
+                         testing::Values(Screen{1080, 1920}, Screen{1080, 2340}, Screen{1536, 2048},
+                                         Screen{720, 1280}),
+                         test::rowName);
 
 }  // namespace

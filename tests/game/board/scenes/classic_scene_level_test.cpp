@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "tests/TableNames.h"
 #include "tests/game/board/scenes/ClassicScene.h"
 
 namespace {
@@ -24,6 +25,10 @@ struct LevelCase {
     bool turned;
 };
 
+std::ostream& operator<<(std::ostream& out, const LevelCase& c) {
+    return out << "level " << c.level;
+}
+
 class ClassicLevelFiles : public test::ClassicScene, public testing::WithParamInterface<LevelCase> {};
 
 TEST_P(ClassicLevelFiles, EveryOtherPassPlaysTheFileTurnedAQuarterTurn) {
@@ -42,7 +47,8 @@ TEST_P(ClassicLevelFiles, EveryOtherPassPlaysTheFileTurnedAQuarterTurn) {
 
 INSTANTIATE_TEST_SUITE_P(Passes, ClassicLevelFiles,
                          testing::Values(LevelCase{200, 200, false}, LevelCase{201, 1, true},
-                                         LevelCase{400, 200, true}, LevelCase{401, 1, false}));
+                                         LevelCase{400, 200, true}, LevelCase{401, 1, false}),
+                         test::rowName);
 
 struct DressCase {
     TypeGame mode;
@@ -51,6 +57,10 @@ struct DressCase {
     const char* next;
     const char* pictures;  // folder every tile's animal comes from
 };
+
+std::ostream& operator<<(std::ostream& out, const DressCase& c) {
+    return out << game::typeGameName(c.mode) << " " << c.level;
+}
 
 class ClassicDress : public test::ClassicScene, public testing::WithParamInterface<DressCase> {};
 
@@ -82,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   "SpriteRoadMap/26_Ireland/"},
                         DressCase{TypeGame::Travel, 28, "Japan - Level 28", "Next level 29",
                                   "SpriteRoadMap/00_Japan/"},
-                        DressCase{TypeGame::Unlimited, 3, "Hard - Level 3", "Next level 4", "Animal/"}));
+                        DressCase{TypeGame::Unlimited, 3, "Hard - Level 3", "Next level 4", "Animal/"}),
+        test::rowName);
 
 TEST_F(ClassicLevel, EveryAnimalIsDealtAMultipleOfThreeTimesAndTheFirstTileTakesTheFirstValue) {
     writeClassic(4, Layers{test::firstCells(81), test::firstCells(42), {}, {}, {}, {0, 1, 2}});

@@ -1,0 +1,79 @@
+// The board scene's controller: turns the board mode and the saved level into a running level (level
+// file or three stacked pieces, animals dealt in threes, one tile per occupied cell), slides the layers
+// in, and serves the pause, continue, quit and shuffle buttons. It does not watch for the level's end.
+//
+// When its object is created it builds the whole board; before its first frame it starts the entry
+// slide, the screen-sleep countdown and the music. With no board mode chosen, or a level file that
+// cannot be read, it builds nothing and goes back to the home screen.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "game/board/levels/ClassicSpec.h"
+#include "game/board/rules/MatrixStatic.h"
+#include "platform/drawing.h"
+#include "platform/objects.h"
+#include "platform/resources.h"
+#include "platform/timing.h"
+
+namespace game {
+
+class ButtonRefreshScript;
+class SceneScript;
+
+class ClassicManager : public engine::Script {
+public:
+    static constexpr std::size_t layerCount = ClassicSpec::layerCount;
+
+    std::array<engine::Ref<engine::Object>, layerCount> panelMatrix;           // each layer's grid panel
+    std::array<engine::Ref<engine::Object>, layerCount> positionMatrixMoveTo;  // where layers stand in play
+    std::array<engine::Ref<engine::Object>, layerCount> positionMatrixStart;   // where they wait off screen
+    engine::Ref<engine::Object> panelParentMatrix;  // the whole board; shown again on continue
+    engine::Template unitPrefab;                    // the tile, carrying a UnitScript
+    engine::Template prefabEmpty;                   // holds an empty cell open in the grid
+    std::array<engine::Ref<engine::Object>, MatrixStatic::queueLength> arrQueuePosition;
+    engine::Ref<engine::Object> positionQueueMoveTo;
+    engine::Ref<ButtonRefreshScript> buttonRefresh;
+    engine::Ref<engine::Object> panelPause;
+    engine::Ref<engine::Object> buttonPause;
+    engine::Ref<engine::Text> textNextLevel;
+    engine::Ref<engine::Text> textCurrentlevel;
+    // The way home when there is no level to build (no mode chosen, an unreadable level file).
+    engine::Ref<SceneScript> sceneScript;
+    ClassicSpec classicSpec;
+    std::vector<std::int32_t> arrValue;        // animal value of every tile, in creation order
+    std::vector<engine::Sprite> arrSriteNeed;  // entry v − 1 shows animal value v
+    engine::RoutineHandle coroutineDelaySleep;
+
+    void awake() override;
+    void start() override;
+
+    void clickButtonPause();
+    void clickButtonContinue();
+    // Every button that leaves the board scene calls this before its scene change.
+    void clickButtonQuit();
+    void clickButtonRefresh();
+
+    // The saved level of the current board mode, or nullptr with no board mode or no saves loaded.
+    static std::int32_t* savedLevelOfMode();
+
+private:
+    // Each reader answers false, after one log line, when a file it needs cannot be read.
+    bool readLevel();
+    bool loadDataSpec();
+    bool loadDataSpec_Travel();
+    bool loadDesignedLevel(std::int32_t level);
+    bool load_Data_Unlimited();
+    void initArrayValue();
+    void showPicturesAndLabels();
+    void initMatrix();
+    void goHome();
+
+    engine::Routine delayMoveMatrixToCenter();
+    engine::Routine delaydefaultSleep();
+    engine::Routine delayRefresh();
+};
+
+}  // namespace game

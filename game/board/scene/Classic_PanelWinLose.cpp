@@ -1,0 +1,65 @@
+// The win and loss presentations of a board level.
+#include "game/board/scene/Classic_PanelWinLose.h"
+
+#include <string>
+
+#include "game/board/scene/ClassicManager.h"
+#include "game/state/AudioStatic.h"
+#include "game/state/GameStatic.h"
+#include "game/state/MusicStatic.h"
+#include "platform/tween.h"
+
+namespace game {
+
+void Classic_PanelWinLose::update() {
+    if (GameStatic::isWin)
+        beginWin();
+    if (GameStatic::isLose)
+        beginLose();
+}
+
+void Classic_PanelWinLose::beginWin() {
+    GameStatic::isWin = false;
+    MusicStatic::tell(&MusicStatic::pauseMusic);
+    AudioStatic::tell(&AudioStatic::playAudioWin);
+    GameStatic::endGame();
+    panelWin->setActive(true);
+    panelTop->setActive(false);
+    panelQueue->setActive(false);
+    panelBottom->setActive(false);
+    startRoutine(whenWin());
+}
+
+void Classic_PanelWinLose::beginLose() {
+    GameStatic::isLose = false;
+    if (const std::int32_t* level = ClassicManager::savedLevelOfMode())
+        textFailed->text = "Level " + std::to_string(*level) + " failed";
+    MusicStatic::tell(&MusicStatic::pauseMusic);
+    AudioStatic::tell(&AudioStatic::playAudioDrop);
+    GameStatic::endGame();
+    panelTop->setActive(false);
+    panelBottom->setActive(false);
+    startRoutine(whenLose());
+}
+
+// The advance is saved in the frame the win is seen, before any end panel can be tapped.
+engine::Routine Classic_PanelWinLose::whenWin() {
+    if (std::int32_t* level = ClassicManager::savedLevelOfMode())
+        ++*level;
+    GameStatic::saveData();
+    if (engine::Template decoration = GameStatic::getRandomPrefabWin())
+        engine::instantiate(decoration, prefabWinPosition.get());
+    engine::tween::move(*panelWinMovement, panelPositionCenter->position(), timeSlidePanel);
+    co_await engine::wait(timeSlidePanel);
+    setEnabled(false);
+}
+
+engine::Routine Classic_PanelWinLose::whenLose() {
+    engine::tween::move(*panelLoseMovement, panelPositionCenter->position(), timeSlidePanel);
+    co_await engine::wait(timeSlidePanel);
+    setEnabled(false);
+    panelLose->setActive(true);
+    AudioStatic::tell(&AudioStatic::playAudioGameOver);
+}
+
+}  // namespace game

@@ -1,0 +1,76 @@
+// Scene changes, the board mode, the store links and the click sound for every scene's buttons.
+#include "game/mode/SceneScript.h"
+
+#include <string>
+
+#include "game/state/GameStatic.h"
+#include "game/state/MusicStatic.h"
+#include "platform/device.h"
+#include "platform/scenes.h"
+#include "platform/share.h"
+
+namespace game {
+
+namespace {
+
+void openBoard(TypeGame type) {
+    GameStatic::typeGame = type;
+    engine::loadScene("GameClassic");
+}
+
+}  // namespace
+
+void SceneScript::OpenHome() {
+    engine::loadScene("Home");
+}
+
+void SceneScript::OpenGameClassic() {
+    openBoard(TypeGame::Classic);
+}
+
+void SceneScript::OpenGameUnlimited() {
+    openBoard(TypeGame::Unlimited);
+}
+
+void SceneScript::OpenGameTravel() {
+    openBoard(TypeGame::Travel);
+}
+
+void SceneScript::OpenGameWithMode() {
+    engine::loadScene("GameClassic");
+}
+
+void SceneScript::OpenEndless() {
+    engine::loadScene("Endless");
+}
+
+void SceneScript::OpenZumbla() {
+    engine::loadScene("Zumbla");
+}
+
+void SceneScript::pauseAll() {
+    GameStatic::pauseAllTween();
+}
+
+void SceneScript::pauseMusic() {
+    MusicStatic::tell(&MusicStatic::pauseMusic);
+}
+
+void SceneScript::ExitGame() {
+    engine::quitApplication();
+}
+
+void SceneScript::playAudioClick() {
+    GameStatic::PlayAudioClick();
+}
+
+void SceneScript::Rating() {
+    engine::device::openUrl("market://details?id=" + engine::device::applicationId());
+}
+
+void SceneScript::ShareGame() {
+    engine::share::shareText("https://" + engine::device::setting("storeWebHost") +
+                             "/store/apps/details?id=" + engine::device::applicationId());
+}
+
+}  // namespace game

@@ -1,0 +1,20 @@
+// Vietnamese label text.
+#include "game/screen/TranslateScript.h"
+
+#include "platform/device.h"
+#include "platform/drawing.h"
+
+namespace game {
+
+void TranslateScript::start() {
+    if (engine::device::systemLanguage() != "vi" || textCustonVietNam.empty())
+        return;
+    engine::Text* label = object().get<engine::Text>();
+    if (!label)
+        return;
+    if (fontVietNam)
+        label->font = fontVietNam;
+    label->text = textCustonVietNam;
+}
+
+}  // namespace game
