@@ -133,7 +133,9 @@ TEST_F(EndlessField, AtTheEndEveryTileFallsToTheStartLineAndThePanelShowsAfterTh
     EXPECT_EQ(label("textGameOverBest"), "Best Score : 0");
     runFor(0.1f);
     EXPECT_TRUE(tiles().empty()) << "destroyed 1.6 s after the end";
-    EXPECT_EQ(engine::tween::activeCount(), 0);
+    runFor(0.3f);
+    EXPECT_EQ(engine::tween::activeCount(), 0) << "the tiles' tweens ended with them, the card has popped in";
+    EXPECT_EQ(named("panelGameOverCard")->local().scale, (engine::Vec3{1, 1, 1}));
 }
 
 }  // namespace
