@@ -6,6 +6,7 @@
 
 #include "game/endless/CardPopIn.h"
 #include "game/endless/EndlessManager.h"
+#include "game/endless/WorldPicture.h"
 #include "game/mode/SceneScript.h"
 #include "game/screen/HandleCamera.h"
 #include "game/state/GameStatic.h"
@@ -43,14 +44,6 @@ constexpr float bestLetters = 0.36f;
 constexpr float bestY = -0.62f;
 constexpr float cardY = 0.4f;
 
-SpriteRenderer& worldPicture(Object& object, Sprite sprite, Vec2 size, int order) {
-    SpriteRenderer& renderer = object.add<SpriteRenderer>();
-    renderer.sprite = std::move(sprite);
-    renderer.size = size;
-    renderer.sortingOrder = order;
-    return renderer;
-}
-
 // The camera's fitting places the lines (HandleCamera) before anything reads them.
 void buildCamera(EndlessManager& manager, Object& startLine) {
     Object& camera = ui::node("MainCamera", nullptr);
@@ -65,12 +58,12 @@ void buildCamera(EndlessManager& manager, Object& startLine) {
 // One background for the run, drawn in the world behind the tiles.
 void buildBackground() {
     Object& background = ui::node("Background", nullptr);
-    worldPicture(background, GameStatic::getRandomBackground(), ui::theme::screenCover, backgroundOrder);
+    addWorldPicture(background, GameStatic::getRandomBackground(), ui::theme::screenCover, backgroundOrder);
 }
 
 Object& buildStartLine(EndlessManager& manager) {
     Object& line = ui::node("startPosition", nullptr);
-    worldPicture(line, loadSprite("Endless/lineStart"), startLineSize, startLineOrder);
+    addWorldPicture(line, loadSprite("Endless/lineStart"), startLineSize, startLineOrder);
     for (std::size_t i = 0; i < EndlessManager::startPlaces; ++i) {
         const float x = (static_cast<float>(i) - 3) * placeStep;
         manager.arrStartPosition[i] = ui::node("arrStartPosition" + std::to_string(i), &line, {x, 0});
@@ -81,7 +74,7 @@ Object& buildStartLine(EndlessManager& manager) {
 void buildEndLine(EndlessManager& manager) {
     Object& line = ui::node("endPosition", nullptr);
     line.setTag("Finish");
-    worldPicture(line, loadSprite("Endless/lineEnd"), endLineSize, endLineOrder);
+    addWorldPicture(line, loadSprite("Endless/lineEnd"), endLineSize, endLineOrder);
     line.add<BoxCollider>().size = finishSize;
     manager.endPosition = line;
 }

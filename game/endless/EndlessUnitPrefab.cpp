@@ -3,6 +3,7 @@
 #include "game/endless/EndlessUnitPrefab.h"
 
 #include "game/endless/Endless_Unit.h"
+#include "game/endless/WorldPicture.h"
 #include "game/state/GameStatic.h"
 #include "platform/drawing.h"
 #include "platform/input.h"
@@ -23,25 +24,18 @@ constexpr Vec2 colliderSize{0.9f, 0.9f};
 
 enum SortingOrder { plateOrder = 10, animalOrder = 11, growOrder = 12 };
 
-SpriteRenderer& sprite(Object& object, Vec2 size, int order) {
-    SpriteRenderer& renderer = object.add<SpriteRenderer>();
-    renderer.size = size;
-    renderer.sortingOrder = order;
-    return renderer;
-}
-
 Object& buildUnit(Object* parent) {
     Object& tile = createObject("Unit", parent);
     tile.setTag(GameStatic::TagUnit);
     // The dump lists tiles in its "endless" section instead.
     tile.setListedInDump(false);
     Endless_Unit& unit = tile.add<Endless_Unit>();
-    unit.spriteUnit = sprite(tile, plateSize, plateOrder);
+    unit.spriteUnit = addWorldPicture(tile, {}, plateSize, plateOrder);
     Object& animal = createObject("spriteAnimal", &tile);
     animal.local().position = {0, animalLift, 0};
-    unit.spriteAnimal = sprite(animal, animalSize, animalOrder);
+    unit.spriteAnimal = addWorldPicture(animal, {}, animalSize, animalOrder);
     Object& grow = createObject("grow", &tile);
-    sprite(grow, growSize, growOrder).sprite = loadSprite("Endless/grow");
+    addWorldPicture(grow, loadSprite("Endless/grow"), growSize, growOrder);
     grow.setActive(false);
     unit.grow = grow;
     BoxCollider& collider = tile.add<BoxCollider>();
