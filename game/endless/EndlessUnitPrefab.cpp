@@ -22,7 +22,9 @@ constexpr float animalLift = 0.04f;
 constexpr Vec2 growSize{1.06f, 1.14f};  // the ring stands just outside the plate's rim
 constexpr Vec2 colliderSize{0.9f, 0.9f};
 
-enum SortingOrder { plateOrder = 10, animalOrder = 11, growOrder = 12 };
+// Plate and animal share one order, so each tile draws as a whole in hierarchy order and tiles that
+// pile up at the end of a run cover each other tile by tile; the ring stands over every tile.
+enum SortingOrder { tileOrder = 10, growOrder = 12 };
 
 Object& buildUnit(Object* parent) {
     Object& tile = createObject("Unit", parent);
@@ -30,10 +32,10 @@ Object& buildUnit(Object* parent) {
     // The dump lists tiles in its "endless" section instead.
     tile.setListedInDump(false);
     Endless_Unit& unit = tile.add<Endless_Unit>();
-    unit.spriteUnit = addWorldPicture(tile, {}, plateSize, plateOrder);
+    unit.spriteUnit = addWorldPicture(tile, {}, plateSize, tileOrder);
     Object& animal = createObject("spriteAnimal", &tile);
     animal.local().position = {0, animalLift, 0};
-    unit.spriteAnimal = addWorldPicture(animal, {}, animalSize, animalOrder);
+    unit.spriteAnimal = addWorldPicture(animal, {}, animalSize, tileOrder);
     Object& grow = createObject("grow", &tile);
     addWorldPicture(grow, loadSprite("Endless/grow"), growSize, growOrder);
     grow.setActive(false);
