@@ -53,24 +53,11 @@ void buildSmoke() {
     ui::node("MainCamera", nullptr).add<Camera>().orthographicSize = 8;
 
     // World pictures are drawn below the UI, so the backdrop is one too.
-    SpriteRenderer& backdrop = ui::node("Background", nullptr).add<SpriteRenderer>();
-    backdrop.sprite = loadSprite("Background/0");
-    backdrop.size = {9, 16};
-    backdrop.sortingOrder = -1;
-
-    for (int i = 0; i < 5; ++i) {
-        Object& animal =
-                ui::node("Animal" + std::to_string(i), nullptr, {-3.6f + 1.8f * static_cast<float>(i), 4.5f});
-        SpriteRenderer& sprite = animal.add<SpriteRenderer>();
-        sprite.sprite = loadSprite("Animal/" + std::to_string(i * 7));
-        sprite.size = {1.5f, 1.5f};
-    }
-
-    Object& star = ui::node("Spinner", nullptr, {0, 2});
-    SpriteRenderer& starSprite = star.add<SpriteRenderer>();
-    starSprite.sprite = loadSprite("UI/iconRate");
-    starSprite.size = {1.6f, 1.6f};
-    star.add<Spinner>();
+    ui::worldPicture("Background", nullptr, {}, "Background/0", {9, 16}, -1);
+    for (int i = 0; i < 5; ++i)
+        ui::worldPicture("Animal" + std::to_string(i), nullptr, {-3.6f + 1.8f * static_cast<float>(i), 4.5f},
+                         "Animal/" + std::to_string(i * 7), {1.5f, 1.5f});
+    ui::worldPicture("Spinner", nullptr, {0, 2}, "UI/iconRate", {1.6f, 1.6f}).object().add<Spinner>();
 
     using ui::theme::ink;
     ui::label("Title", nullptr, {0, 6.6f}, "Tile Safari", 0.9f, ink);

@@ -18,12 +18,10 @@ void MusicButtonScript::SoundClick() {
         return;
     bool& isMusicOn = GameStatic::dataSpec->isMusicOn;
     isMusicOn = !isMusicOn;
-    if (auto& music = MusicStatic::musicStatic) {
-        if (!isMusicOn)
-            music->pauseMusic();
-        else if (!GameStatic::isPause)
-            music->continueMusic();
-    }
+    if (!isMusicOn)
+        MusicStatic::tell(&MusicStatic::pauseMusic);
+    else if (!GameStatic::isPause)
+        MusicStatic::tell(&MusicStatic::continueMusic);
     showSwitchIcons(isMusicOn, musicOn, musicOff);
     GameStatic::saveData();
 }

@@ -52,6 +52,16 @@ Image& addPicture(Object& object, const std::string& sprite, Vec2 size) {
     return image;
 }
 
+SpriteRenderer& worldPicture(const std::string& name, Object* parent, Vec2 place, const std::string& sprite,
+                             Vec2 size, int sortingOrder) {
+    SpriteRenderer& renderer = node(name, parent, place).add<SpriteRenderer>();
+    if (!sprite.empty())
+        renderer.sprite = loadSprite(sprite);
+    renderer.size = size;
+    renderer.sortingOrder = sortingOrder;
+    return renderer;
+}
+
 Image& plate(const std::string& name, Object* parent, Vec2 place, const std::string& plateSprite,
              const std::string& pictureSprite, Vec2 size) {
     Image& back = picture(name, parent, place, plateSprite, size);
@@ -97,8 +107,13 @@ Button& roundButton(const std::string& name, Object* parent, Vec2 place, const s
 Button& pillButton(const std::string& name, Object* parent, Vec2 place, const std::string& colour,
                    const std::string& icon, const std::string& caption) {
     Button& pressed = button(name, parent, place, "UI/button" + colour, theme::pillSize);
-    picture({}, &pressed.object(), {-1.4f, theme::pillFaceLift}, icon, {theme::iconSize, theme::iconSize});
-    label({}, &pressed.object(), {0.35f, theme::pillFaceLift}, caption, theme::captionLetters);
+    float captionX = 0;
+    if (!icon.empty()) {
+        picture({}, &pressed.object(), {-1.4f, theme::pillFaceLift}, icon,
+                {theme::iconSize, theme::iconSize});
+        captionX = 0.35f;
+    }
+    label({}, &pressed.object(), {captionX, theme::pillFaceLift}, caption, theme::captionLetters);
     return pressed;
 }
 

@@ -29,6 +29,11 @@ engine::Image& picture(const std::string& name, engine::Object* parent, engine::
 // The same picture added to an object that already exists (an anchored bar, a tray).
 engine::Image& addPicture(engine::Object& object, const std::string& sprite, engine::Vec2 size);
 
+// A picture in the world, drawn below every UI element by its sorting order, then hierarchy order
+// (Endless and Zumbla tiles, path pieces). An empty sprite is left for a script to set.
+engine::SpriteRenderer& worldPicture(const std::string& name, engine::Object* parent, engine::Vec2 place,
+                                     const std::string& sprite, engine::Vec2 size, int sortingOrder = 0);
+
 // A tile plate with a picture laid on its face (the face is the plate's upper 168 of 192 pixels).
 engine::Image& plate(const std::string& name, engine::Object* parent, engine::Vec2 place,
                      const std::string& plateSprite, const std::string& pictureSprite, engine::Vec2 size);
@@ -48,7 +53,7 @@ engine::Button& addButton(engine::Object& object, const std::string& face, engin
 // "UI/buttonRound" + colour with an icon on its face; an empty icon leaves the face bare.
 engine::Button& roundButton(const std::string& name, engine::Object* parent, engine::Vec2 place,
                             const std::string& colour, const std::string& icon);
-// "UI/button" + colour: an icon at the left, the caption beside it.
+// "UI/button" + colour: an icon at the left, the caption beside it; an empty icon centres the caption.
 engine::Button& pillButton(const std::string& name, engine::Object* parent, engine::Vec2 place,
                            const std::string& colour, const std::string& icon, const std::string& caption);
 // A big round button with a counter badge, carrying its script `Booster` (a BoosterButtonScript):

@@ -1,7 +1,7 @@
 // The scene kit: everything a screen's design is built from, in one include.
 //
 //   Theme.h      sizes, colours, fonts and letter heights (game::ui::theme)
-//   Builders.h   node, anchored, picture, plate, label, shadowedTitle, button, roundButton,
+//   Builders.h   node, anchored, picture, worldPicture, plate, label, shadowedTitle, button, roundButton,
 //                pillButton, booster, clickThen, veil, veiledPanel, card
 //   SceneView.h  cameraAndBackground<Fitting>(): "MainCamera" and "Background"
 //   Switches.h   soundSwitch, musicSwitch, switchPair
@@ -15,18 +15,21 @@
 //       auto& scenes = ui::node("SceneScript", nullptr).add<SceneScript>();
 //       auto& manager = ui::node("MyManager", nullptr).add<MyManager>();
 //       Object& top = ui::anchored("panelTop", nullptr, {0, 1}, {0, -0.95f});
-//       manager.buttonPause = ui::roundButton("clickButtonPause", &top, {-3.7f, 0}, "Blue", "UI/iconPause")
-//                                     .object();
-//       manager.buttonPause->get<Button>()->addBinding([&manager] { manager.clickButtonPause(); });
-//       manager.textScore = ui::label("textScore", &top, {0.75f, 0}, "0", ui::theme::captionLetters);
-//       manager.panelPause = ui::pausePanel(
-//               "panelPause", nullptr, {0, 0.4f},
+//       Button& pause = ui::roundButton("clickButtonPause", &top, {-3.7f, 0}, "Blue", "UI/iconPause");
+//       pause.addBinding([&manager] { manager.clickButtonPause(); });
+//       manager.buttonPause = pause.object();
+//       manager.textScore = ui::label("textScore", &top, {0.75f, 0}, "0", ui::theme::headlineLetters);
+//       auto leave = [&manager, &scenes](void (SceneScript::*change)()) {
+//           return [&manager, &scenes, change] { manager.clickButtonQuit(); (scenes.*change)(); };
+//       };
+//       manager.panelPause = ui::pausePanel("panelPause", nullptr, {0, 0.4f},
 //               {.resume = [&manager] { manager.clickButtonContinue(); },
-//                .home = {"OpenHome", [&] { manager.clickButtonQuit(); scenes.OpenHome(); }},
-//                .replay = ui::PanelButton{"OpenMyMode", [&] { manager.clickButtonQuit();
-//                scenes.OpenMyMode(); }}});
+//                .home = {"OpenHome", leave(&SceneScript::OpenHome)},
+//                .replay = ui::PanelButton{"OpenMyMode", leave(&SceneScript::OpenMyMode)}});
 //   }
 //   registerScene("MyMode", buildMyMode);
+//
+// docs/architecture.md walks through a whole mode.
 #pragma once
 
 #include "game/ui/Builders.h"

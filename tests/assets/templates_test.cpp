@@ -10,6 +10,7 @@
 #include "platform/drawing.h"
 #include "platform/engine.h"
 #include "platform/resources.h"
+#include "tests/FreshProcess.h"
 #include "tests/assets/ResourceRoot.h"
 
 namespace {
@@ -22,9 +23,10 @@ std::vector<std::string> registeredTemplates() {
     return paths;
 }
 
-TEST(Templates, EveryTemplateBuildsShowsAPictureAndAnimatesWithoutFault) {
-    engine::setResourcesFolder(assets::kResourceRoot.string());
-    game::GameStatic::resetForTests();
+class Templates : public testing::Test, protected test::FreshProcess {};
+
+TEST_F(Templates, EveryTemplateBuildsShowsAPictureAndAnimatesWithoutFault) {
+    useFolders(assets::kResourceRoot.string());
     engine::Engine engine;
     game::registerGameContent();
     engine::createObject("camera").add<engine::Camera>().orthographicSize = 8.5f;

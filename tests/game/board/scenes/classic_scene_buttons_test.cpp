@@ -76,6 +76,18 @@ TEST_F(ClassicButtons, ThePausePanelsSwitchesTurnSoundAndMusicOffAndSaveAtOnce) 
     EXPECT_FALSE(engine::audio::musicState()->playing) << "music switched off stays off after continue";
 }
 
+// The switches click first, like every other button, so turning sound off still sounds the click.
+TEST_F(ClassicButtons, ThePausePanelsSwitchesClickBeforeTheyFlip) {
+    writeClassic(1, Layers{test::firstCells(36)});
+    play(TypeGame::Classic, 1);
+    tap("clickButtonPause");
+    engine::audio::takeStartedEffects();
+    tap("AudioButtonScript");
+    EXPECT_EQ(engine::audio::takeStartedEffects(), std::vector<std::string>{"click"});
+    tap("MusicButtonScript");
+    EXPECT_TRUE(engine::audio::takeStartedEffects().empty()) << "sound is off now";
+}
+
 TEST_F(ClassicButtons, ALevelLetsTheScreenSleepTwoMinutesAfterItStarts) {
     writeClassic(1, Layers{test::firstCells(36)});
     enter(TypeGame::Classic, 1);
