@@ -6,7 +6,6 @@
 
 #include "game/endless/CardPopIn.h"
 #include "game/endless/EndlessManager.h"
-#include "game/endless/WorldPicture.h"
 #include "game/mode/SceneScript.h"
 #include "game/screen/HandleCamera.h"
 #include "game/state/GameStatic.h"
@@ -57,13 +56,14 @@ void buildCamera(EndlessManager& manager, Object& startLine) {
 
 // One background for the run, drawn in the world behind the tiles.
 void buildBackground() {
-    Object& background = ui::node("Background", nullptr);
-    addWorldPicture(background, GameStatic::getRandomBackground(), ui::theme::screenCover, backgroundOrder);
+    ui::worldPicture("Background", nullptr, {}, {}, ui::theme::screenCover, backgroundOrder).sprite =
+            GameStatic::getRandomBackground();
 }
 
 Object& buildStartLine(EndlessManager& manager) {
-    Object& line = ui::node("startPosition", nullptr);
-    addWorldPicture(line, loadSprite("Endless/lineStart"), startLineSize, startLineOrder);
+    Object& line =
+            ui::worldPicture("startPosition", nullptr, {}, "Endless/lineStart", startLineSize, startLineOrder)
+                    .object();
     for (std::size_t i = 0; i < EndlessManager::startPlaces; ++i) {
         const float x = (static_cast<float>(i) - 3) * placeStep;
         manager.arrStartPosition[i] = ui::node("arrStartPosition" + std::to_string(i), &line, {x, 0});
@@ -72,9 +72,9 @@ Object& buildStartLine(EndlessManager& manager) {
 }
 
 void buildEndLine(EndlessManager& manager) {
-    Object& line = ui::node("endPosition", nullptr);
+    Object& line = ui::worldPicture("endPosition", nullptr, {}, "Endless/lineEnd", endLineSize, endLineOrder)
+                           .object();
     line.setTag("Finish");
-    addWorldPicture(line, loadSprite("Endless/lineEnd"), endLineSize, endLineOrder);
     line.add<BoxCollider>().size = finishSize;
     manager.endPosition = line;
 }

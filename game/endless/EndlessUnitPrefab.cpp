@@ -3,8 +3,8 @@
 #include "game/endless/EndlessUnitPrefab.h"
 
 #include "game/endless/Endless_Unit.h"
-#include "game/endless/WorldPicture.h"
 #include "game/state/GameStatic.h"
+#include "game/ui/Builders.h"
 #include "platform/drawing.h"
 #include "platform/input.h"
 #include "platform/resources.h"
@@ -27,17 +27,15 @@ constexpr Vec2 colliderSize{0.9f, 0.9f};
 enum SortingOrder { tileOrder = 10, growOrder = 12 };
 
 Object& buildUnit(Object* parent) {
-    Object& tile = createObject("Unit", parent);
+    SpriteRenderer& plate = ui::worldPicture("Unit", parent, {}, {}, plateSize, tileOrder);
+    Object& tile = plate.object();
     tile.setTag(GameStatic::TagUnit);
     // The dump lists tiles in its "endless" section instead.
     tile.setListedInDump(false);
     Endless_Unit& unit = tile.add<Endless_Unit>();
-    unit.spriteUnit = addWorldPicture(tile, {}, plateSize, tileOrder);
-    Object& animal = createObject("spriteAnimal", &tile);
-    animal.local().position = {0, animalLift, 0};
-    unit.spriteAnimal = addWorldPicture(animal, {}, animalSize, tileOrder);
-    Object& grow = createObject("grow", &tile);
-    addWorldPicture(grow, loadSprite("Endless/grow"), growSize, growOrder);
+    unit.spriteUnit = plate;
+    unit.spriteAnimal = ui::worldPicture("spriteAnimal", &tile, {0, animalLift}, {}, animalSize, tileOrder);
+    Object& grow = ui::worldPicture("grow", &tile, {}, "Endless/grow", growSize, growOrder).object();
     grow.setActive(false);
     unit.grow = grow;
     BoxCollider& collider = tile.add<BoxCollider>();
