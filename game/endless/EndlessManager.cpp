@@ -151,6 +151,7 @@ void EndlessManager::gameOver() {
     startRoutine(countDownGameOver());
     DataSpec& saved = *GameStatic::dataSpec;
     if (currentScore > saved.bestScoreEndless) {
+        beatBestScore = true;
         saved.bestScoreEndless = currentScore;
         GameStatic::saveData();
         showBestScore();
@@ -168,7 +169,7 @@ engine::Routine EndlessManager::countDownGameOver() {
     }
     co_await engine::wait(timeEffectEndGame);
     textGameOverScore->text = "Score " + std::to_string(currentScore);
-    textGameOverBest->text = textBestScore->text;
+    textGameOverBest->text = beatBestScore ? "New best score!" : textBestScore->text;
     panelGameOver->setActive(true);
     AudioStatic::tell(&AudioStatic::playAudioGameOver);
 }

@@ -49,7 +49,8 @@ public:
     float timeEffectEndGame = 1.5f;
     // The way home when the saves were never loaded (the scene opened without the home screen).
     engine::Ref<SceneScript> sceneScript;
-    // The game-over card's two lines, written as it shows: the run's score and the best score.
+    // The game-over card's two lines, written as it shows: the run's score, and the best score or the
+    // news that this run set it.
     engine::Ref<engine::Text> textGameOverScore;
     engine::Ref<engine::Text> textGameOverBest;
 
@@ -79,6 +80,7 @@ private:
     engine::Routine countDownGameOver();
 
     std::int32_t unitsCreated = 0;
+    bool beatBestScore = false;
 };
 
 }  // namespace game

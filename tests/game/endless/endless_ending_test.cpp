@@ -65,6 +65,9 @@ TEST_P(EndlessBestScore, TheBestScoreIsSavedAtTheEndOnlyWhenBeaten) {
         EXPECT_NE(savedData().find(R"("levelClassic":1,)"), std::string::npos)
                 << "not saved: " << savedData();
     }
+    runFor(1.5f);
+    EXPECT_EQ(label("textGameOverBest"),
+              bestCase.saved ? "New best score!" : "Best Score : " + std::to_string(best));
 }
 
 INSTANTIATE_TEST_SUITE_P(Endless, EndlessBestScore,

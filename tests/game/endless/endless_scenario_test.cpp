@@ -44,6 +44,7 @@ TEST(EndlessScenario, HomeToARunWithAThreeAPauseItsEndAndHomeAgain) {
     EXPECT_TRUE(over["endless"]["isGameOver"]);
     EXPECT_TRUE(test::shows(over, "panelGameOver"));
     EXPECT_EQ(over["labels"]["textGameOverScore"], "Score 3");
+    EXPECT_EQ(over["labels"]["textGameOverBest"], "New best score!");
     EXPECT_EQ(over["labels"]["textBestScore"], "Best Score : 3");
     EXPECT_EQ(over["endless"]["best"], 3);
     EXPECT_NE(over["files"]["DataSpec.json"].get<std::string>().find(R"("bestScoreEndless":3)"),
