@@ -40,7 +40,9 @@ constexpr Vec2 scoreRibbonSize{4.4f, 1.03f};
 constexpr float scoreX = 0.55f;
 constexpr float scoreLetters = 0.62f;
 constexpr float bestLetters = 0.36f;
-constexpr float bestY = -0.62f;
+constexpr float bestY = -0.55f;
+constexpr float bestLeft = scoreX - 1.1f;
+constexpr float bestBox = 4.2f;
 constexpr float cardY = 0.4f;
 
 // The camera's fitting places the lines (HandleCamera) before anything reads them.
@@ -84,11 +86,15 @@ void buildTopBar(EndlessManager& manager) {
     Button& pause = ui::roundButton("clickButtonPause", &bar, {-3.7f, 0}, "Blue", "UI/iconPause");
     pause.addBinding([&manager] { manager.clickButtonPause(); });
     manager.buttonPause = pause.object();
-    ui::picture({}, &bar, {scoreX, 0.2f}, "UI/panelHeader", scoreRibbonSize);
-    manager.textScore = ui::label("textScore", &bar, {scoreX, 0.27f}, "0", scoreLetters);
-    ui::picture({}, &bar, {scoreX - 1.75f, bestY}, "Endless/iconBest", {0.46f, 0.46f});
-    manager.textBestScore =
-            ui::label("textBestScore", &bar, {scoreX + 0.2f, bestY}, "", bestLetters, ui::theme::ink);
+    ui::picture({}, &bar, {scoreX, 0.25f}, "UI/panelHeader", scoreRibbonSize);
+    manager.textScore = ui::label("textScore", &bar, {scoreX, 0.32f}, "0", scoreLetters);
+    // The trophy, then the best score starting just after it, however long the number grows.
+    ui::picture({}, &bar, {bestLeft - 0.35f, bestY}, "Endless/iconBest", {0.46f, 0.46f});
+    Text& best = ui::label("textBestScore", &bar, {bestLeft + bestBox / 2, bestY}, "", bestLetters,
+                           ui::theme::ink);
+    best.align = TextAlign::Left;
+    best.box = {bestBox, 0};
+    manager.textBestScore = best;
 }
 
 // Every way out of the run: the controller tidies up, then the scene changes.

@@ -1,6 +1,7 @@
-// Fixture for the Endless suites: a fresh game on the headless backend at the reference portrait,
-// the saves loaded by the home screen (tutorial already seen), and helpers that enter a run through
-// the home screen's button, tap by name, run game time and look at the tiles in play.
+// Fixture for the Endless suites: a fresh game on the headless backend (the reference portrait unless
+// a suite picks another screen), the saves loaded by the home screen (tutorial already seen), and
+// helpers that enter a run through the home screen's button, tap by name, run game time and look at
+// the tiles in play.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -48,7 +49,9 @@ protected:
         writeText(data() + "/Tutorial.json", R"({"hasShowTutorial":true})");
         useFolders(resources(), data());
         useSeed(5);
-        backend_ = std::make_unique<engine::HeadlessBackend>(1080, 1920);
+        const engine::Vec2 screen = screenPixels();
+        backend_ = std::make_unique<engine::HeadlessBackend>(static_cast<int>(screen.x),
+                                                             static_cast<int>(screen.y));
         engine_ = std::make_unique<engine::Engine>(backend_.get());
         game::registerGameContent();
         ASSERT_TRUE(engine_->startWith("Home"));
@@ -61,6 +64,8 @@ protected:
         TempFolderTest::TearDown();
     }
 
+    // The screen the headless backend pretends to have; the reference portrait unless a suite says.
+    virtual engine::Vec2 screenPixels() const { return {1080, 1920}; }
     // The resources the game reads; a suite may build a folder of its own instead.
     virtual std::string resources() const { return TS_RESOURCES_DIR; }
     std::string data() const { return path("data"); }
