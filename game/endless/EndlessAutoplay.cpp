@@ -16,6 +16,7 @@
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/scenes.h"
+#include "platform/storage.h"
 #include "platform/timing.h"
 
 namespace game {
@@ -75,22 +76,7 @@ int EndlessAutoplay::run(std::int32_t runs) {
             seconds += run.seconds;
             taps += run.taps;
             checkBestScore(bestBefore, run.score);
-            const bool last = played + 1 == runs;
-            if (last || played % 2 == 1) {
-                tap("OpenHome");
-                waitUntil([] { return engine::activeScene() == "Home"; }, sceneTimeout,
-                          "the home screen did not open");
-                frames(1);
-                const std::string shown = engine::findByName("textLevelEndless")->get<engine::Text>()->text;
-                const std::string expected =
-                        "Best score " + std::to_string(GameStatic::dataSpec->bestScoreEndless);
-                if (shown != expected)
-                    throw Fault{"the home screen shows \"" + shown + "\", not \"" + expected + "\""};
-                if (!last)
-                    tap("OpenEndless");
-            } else {
-                tap("OpenEndless");
-            }
+            leaveGameOver(played + 1 == runs, played % 2 == 1);
         }
     } catch (const Fault& fault) {
         out_ << std::flush;
@@ -151,12 +137,33 @@ EndlessAutoplay::Run EndlessAutoplay::playRun() {
     return run;
 }
 
+// From the game-over panel straight into a new run, or home (after the last run, and every second
+// time), where the Endless label must show the best score.
+void EndlessAutoplay::leaveGameOver(bool last, bool byHome) {
+    if (!last && !byHome) {
+        tap("OpenEndless");
+        return;
+    }
+    tap("OpenHome");
+    waitUntil([] { return engine::activeScene() == "Home"; }, sceneTimeout, "the home screen did not open");
+    frames(1);
+    const std::string shown = engine::findByName("textLevelEndless")->get<engine::Text>()->text;
+    const std::string expected = "Best score " + std::to_string(GameStatic::dataSpec->bestScoreEndless);
+    if (shown != expected)
+        throw Fault{"the home screen shows \"" + shown + "\", not \"" + expected + "\""};
+    if (!last)
+        tap("OpenEndless");
+}
+
 // Saved only when beaten, at once, and in the file as well as in memory.
 void EndlessAutoplay::checkBestScore(std::int32_t bestBefore, std::int32_t score) const {
     const std::int32_t expected = std::max(bestBefore, score);
     if (GameStatic::dataSpec->bestScoreEndless != expected)
         throw Fault{"the best score is " + std::to_string(GameStatic::dataSpec->bestScoreEndless) + ", not " +
                     std::to_string(expected)};
+    const std::string saved = engine::storage::readAllText(GameStatic::PATH_DATA).value_or("");
+    if (saved.find("\"bestScoreEndless\":" + std::to_string(expected) + ",") == std::string::npos)
+        throw Fault{"the save file holds " + saved + ", not the best score " + std::to_string(expected)};
 }
 
 // At most two selected, all of the selection's animal and marked so; the score in threes; every tile

@@ -42,6 +42,7 @@ private:
 
     void enterFromHome();
     Run playRun();
+    void leaveGameOver(bool last, bool byHome);
     void checkBestScore(std::int32_t bestBefore, std::int32_t score) const;
     void checkField(const EndlessManager& manager) const;
 
