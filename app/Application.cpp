@@ -15,6 +15,7 @@
 #include "app/SmokeScene.h"
 #include "game/GameContent.h"
 #include "game/board/bot/Autoplay.h"
+#include "game/endless/EndlessAutoplay.h"
 #include "game/zumbla/ZumblaAutoplay.h"
 #include "platform/audio.h"
 #include "platform/device.h"
@@ -108,6 +109,8 @@ game::TypeGame boardMode(const std::string& name) {
 }
 
 int runAutoplay(const Options& options, engine::Engine& engine) {
+    if (options.autoplay == "endless")
+        return game::EndlessAutoplay(engine, std::cout, std::cerr).run(options.runs);
     if (options.autoplay == "zumbla")
         return game::ZumblaAutoplay(engine, std::cout, std::cerr).run(options.runs);
     BotPlayer bot;

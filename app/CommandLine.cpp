@@ -16,7 +16,7 @@ const char* const usage =
         "                  [--screenshot FILE.png] [--help]\n"
         "                  [--autoplay classic|travel|unlimited --levels A-B [--runs N]]\n"
         "                  [--dev-project DIR] [--icon-folder DIR] [--check-assets]\n"
-        "                  [--autoplay zumbla [--runs N]]\n";
+        "                  [--autoplay endless|zumbla [--runs N]]\n";
 
 namespace {
 
@@ -111,8 +111,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
         } else if (option == "--screenshot") {
             options.screenshot = *text;
         } else if (option == "--autoplay") {
-            if (*text != "classic" && *text != "travel" && *text != "unlimited" && *text != "zumbla")
-                return {std::nullopt, "--autoplay takes classic, travel, unlimited or zumbla, not " + *text};
+            if (*text != "classic" && *text != "travel" && *text != "unlimited" && *text != "endless" &&
+                *text != "zumbla")
+                return {std::nullopt,
+                        "--autoplay takes classic, travel, unlimited, endless or zumbla, not " + *text};
             options.autoplay = *text;
         } else if (option == "--levels") {
             auto levels = numberPair(*text, '-');
@@ -132,8 +134,9 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
             return {std::nullopt, "unknown option " + option};
         }
     }
-    // Zumbla has no levels: its runs are all alike.
-    if (!options.autoplay.empty() && options.autoplay != "zumbla" && options.firstLevel == 0)
+    // Endless and Zumbla have no levels: their runs are all alike.
+    const bool runsOfAScoreMode = options.autoplay == "endless" || options.autoplay == "zumbla";
+    if (!options.autoplay.empty() && !runsOfAScoreMode && options.firstLevel == 0)
         return {std::nullopt, "--autoplay needs --levels FIRST-LAST"};
     return {options, {}};
 }

@@ -23,11 +23,11 @@ struct Options {
     std::string scenario;
     std::string screenshot;
     // --autoplay MODE --levels A-B [--runs N]: the board modes played headless by the level bot;
-    // --autoplay zumbla [--runs N]: Zumbla runs played by its bot.
-    std::string autoplay;  // "classic", "travel", "unlimited" or "zumbla"; empty: no autoplay
+    // --autoplay endless|zumbla [--runs N]: runs of a score mode played by its bot.
+    std::string autoplay;  // "classic", "travel", "unlimited", "endless" or "zumbla"; empty: no autoplay
     int firstLevel = 0;
     int lastLevel = 0;
-    int runs = 1;  // plays of each level, or Zumbla runs
+    int runs = 1;  // plays of each level, or Endless or Zumbla runs
     // The developer tools: the checkout the editors write into (empty: the one the program was built
     // from), the icon folder RenameFile numbers (empty: NewFolder in that checkout), and the asset checks
     // run from the command line instead of the game.

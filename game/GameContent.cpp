@@ -3,6 +3,8 @@
 
 #include "game/board/rules/BoardContent.h"
 #include "game/board/scene/GameClassicScene.h"
+#include "game/endless/EndlessContent.h"
+#include "game/endless/EndlessScene.h"
 #include "game/shell/HomeScene.h"
 #include "game/shell/ShellContent.h"
 #include "game/state/StateContent.h"
@@ -14,6 +16,8 @@ void registerGameContent() {
     registerStateContent();
     registerBoardContent();
     registerGameClassicScene();
+    registerEndlessContent();
+    registerEndlessScene();
     registerHomeScene();
     registerShellContent();
     registerZumblaContent();

@@ -186,6 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
         Scenes, BackKeyQuits,
         testing::Values(BackKeyScene{"Home", "frames 2\n"},
                         BackKeyScene{"GameClassic", "frames 2\ntap OpenGameClassic\nwait 1\n"},
+                        BackKeyScene{"Endless", "frames 2\ntap OpenEndless\nwait 1\n"},
                         BackKeyScene{"Zumbla", "frames 2\ntap OpenZumbla\nwait 1\n"},
                         BackKeyScene{"MakeLevelClassic", "frames 2\nscene MakeLevelClassic\nframes 2\n"},
                         BackKeyScene{"MakeLevelUnlimited", "frames 2\nscene MakeLevelUnlimited\nframes 2\n"},

@@ -149,8 +149,9 @@ TEST_P(AutoplayOptions, TheCommandLineTakesAModeALevelRangeAndPlaysPerLevel) {
 INSTANTIATE_TEST_SUITE_P(
         Arguments, AutoplayOptions,
         testing::Values(OptionsCase{{"--autoplay", "unlimited", "--levels", "1-200", "--runs", "3"}, ""},
-                        OptionsCase{{"--autoplay", "chess", "--levels", "1-2"},
-                                    "--autoplay takes classic, travel, unlimited or zumbla, not chess"},
+                        OptionsCase{
+                                {"--autoplay", "chess", "--levels", "1-2"},
+                                "--autoplay takes classic, travel, unlimited, endless or zumbla, not chess"},
                         OptionsCase{{"--autoplay", "classic"}, "--autoplay needs --levels FIRST-LAST"},
                         OptionsCase{{"--autoplay", "classic", "--levels", "5-2"},
                                     "--levels takes FIRST-LAST, like 1-200"},

@@ -1,0 +1,159 @@
+// The design of the Endless scene. The tiles are world sprites, so the field (background and lines)
+// is drawn in the world too, under them; the bar and the panels are interface, over them.
+#include "game/endless/EndlessScene.h"
+
+#include <string>
+
+#include "game/endless/CardPopIn.h"
+#include "game/endless/EndlessManager.h"
+#include "game/mode/SceneScript.h"
+#include "game/screen/HandleCamera.h"
+#include "game/shell/ShellPieces.h"
+#include "game/state/GameStatic.h"
+#include "game/ui/Kit.h"
+#include "platform/drawing.h"
+#include "platform/input.h"
+#include "platform/resources.h"
+#include "platform/scenes.h"
+
+namespace game {
+
+namespace {
+
+using namespace engine;
+
+// The view is at least 9 units wide and 17 high: the 14 units between the lines, the bar above.
+constexpr float halfWidth = 4.5f;
+constexpr float minHalfHeight = 8.5f;
+
+// Seven places across the nine-unit width; tiles are 0.9 wide.
+constexpr float placeStep = 1.25f;
+// Line art is 1080 px across the 9-unit width: 120 px a unit.
+constexpr Vec2 endLineSize{9, 44.0f / 120};
+constexpr Vec2 startLineSize{9, 20.0f / 120};
+constexpr Vec2 finishSize{9, 0.1f};  // a tile touches the line when its collider's top edge reaches it
+
+enum SortingOrder { backgroundOrder = -100, startLineOrder = 0, endLineOrder = 20 };
+
+// The bar, from the top edge of the view; it stands over the 2 units above the end line.
+constexpr float topBarDrop = 0.95f;
+constexpr Vec2 scoreRibbonSize{4.4f, 1.03f};
+constexpr float scoreX = 0.55f;
+constexpr float scoreLetters = 0.62f;
+constexpr float bestLetters = 0.36f;
+constexpr float bestY = -0.55f;
+constexpr float bestLeft = scoreX - 1.1f;
+constexpr float bestBox = 4.2f;
+constexpr float cardY = 0.4f;
+
+// The camera's fitting places the lines (HandleCamera) before anything reads them.
+void buildCamera(EndlessManager& manager, Object& startLine) {
+    Object& camera = ui::node("MainCamera", nullptr);
+    camera.add<Camera>();
+    auto& fitting = camera.add<HandleCamera>();
+    fitting.halfWidth = halfWidth;
+    fitting.minHalfHeight = minHalfHeight;
+    fitting.startPosition = startLine;
+    fitting.endPosition = manager.endPosition;
+}
+
+// One background for the run, drawn in the world behind the tiles.
+void buildBackground() {
+    ui::worldPicture("Background", nullptr, {}, {}, ui::theme::screenCover, backgroundOrder).sprite =
+            GameStatic::getRandomBackground();
+}
+
+Object& buildStartLine(EndlessManager& manager) {
+    Object& line =
+            ui::worldPicture("startPosition", nullptr, {}, "Endless/lineStart", startLineSize, startLineOrder)
+                    .object();
+    for (std::size_t i = 0; i < EndlessManager::startPlaces; ++i) {
+        const float x = (static_cast<float>(i) - 3) * placeStep;
+        manager.arrStartPosition[i] = ui::node("arrStartPosition" + std::to_string(i), &line, {x, 0});
+    }
+    return line;
+}
+
+void buildEndLine(EndlessManager& manager) {
+    Object& line = ui::worldPicture("endPosition", nullptr, {}, "Endless/lineEnd", endLineSize, endLineOrder)
+                           .object();
+    line.setTag("Finish");
+    line.add<BoxCollider>().size = finishSize;
+    manager.endPosition = line;
+}
+
+void buildTopBar(EndlessManager& manager) {
+    Object& bar = ui::anchored("panelTop", nullptr, {0, 1}, {0, -topBarDrop});
+    Button& pause = ui::roundButton("clickButtonPause", &bar, {-3.7f, 0}, "Blue", "UI/iconPause");
+    pause.addBinding([&manager] { manager.clickButtonPause(); });
+    manager.buttonPause = pause.object();
+    ui::picture({}, &bar, {scoreX, 0.25f}, "UI/panelHeader", scoreRibbonSize);
+    manager.textScore = ui::label("textScore", &bar, {scoreX, 0.32f}, "0", scoreLetters);
+    // The trophy, then the best score starting just after it, however long the number grows.
+    ui::picture({}, &bar, {bestLeft - 0.35f, bestY}, "Endless/iconBest", {0.46f, 0.46f});
+    Text& best = ui::label("textBestScore", &bar, {bestLeft + bestBox / 2, bestY}, "", bestLetters,
+                           ui::theme::ink);
+    best.align = TextAlign::Left;
+    best.box = {bestBox, 0};
+    manager.textBestScore = best;
+}
+
+// Every way out of the run: the controller tidies up, then the scene changes.
+ui::PanelButton leaving(const char* name, EndlessManager& manager, void (SceneScript::*change)(),
+                        SceneScript& scenes) {
+    return {name, [&manager, &scenes, change] {
+                manager.clickButtonQuit();
+                (scenes.*change)();
+            }};
+}
+
+void buildPausePanel(EndlessManager& manager, SceneScript& scenes) {
+    manager.panelPause =
+            ui::pausePanel("panelPause", nullptr, {0, cardY},
+                           {.resume = [&manager] { manager.clickButtonContinue(); },
+                            .home = leaving("OpenHome", manager, &SceneScript::OpenHome, scenes)});
+}
+
+void buildGameOverPanel(EndlessManager& manager, SceneScript& scenes) {
+    Object& panel = ui::veiledPanel("panelGameOver", nullptr);
+    addAdvertTriggers(panel);
+    ui::EndCard over = ui::endCard("panelGameOverCard", &panel, {0, cardY},
+                                   {.title = "Game over",
+                                    .headlineName = "textGameOverScore",
+                                    .noteName = "textGameOverBest",
+                                    .playColour = "Green",
+                                    .playIcon = "UI/iconRetry",
+                                    .playCaption = "Again"},
+                                   {leaving("OpenHome", manager, &SceneScript::OpenHome, scenes),
+                                    leaving("OpenEndless", manager, &SceneScript::OpenEndless, scenes)});
+    over.card.add<CardPopIn>();
+    ui::picture({}, &over.card, {0, 2.35f}, "Endless/iconBest", {1.1f, 1.1f});
+    manager.textGameOverScore = over.headline;
+    manager.textGameOverBest = over.note;
+    manager.panelGameOver = panel;
+    panel.setActive(false);
+}
+
+void buildEndless() {
+    addAdvertPacer();
+    addBackKey();
+    auto& scenes = ui::node("SceneScript", nullptr).add<SceneScript>();
+    auto& manager = ui::node("EndlessManager", nullptr).add<EndlessManager>();
+    manager.sceneScript = scenes;
+    manager.prefabUnit = loadTemplate("Endless/Unit");
+    buildEndLine(manager);
+    Object& startLine = buildStartLine(manager);
+    buildCamera(manager, startLine);
+    buildBackground();
+    buildTopBar(manager);
+    buildPausePanel(manager, scenes);
+    buildGameOverPanel(manager, scenes);
+}
+
+}  // namespace
+
+void registerEndlessScene() {
+    registerScene("Endless", buildEndless);
+}
+
+}  // namespace game
