@@ -10,9 +10,16 @@
 
 namespace engine {
 
-HeadlessBackend::HeadlessBackend(int width, int height)
-    : size_{static_cast<float>(width), static_cast<float>(height)},
-      surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)) {
+HeadlessBackend::HeadlessBackend(int width, int height) {
+    setScreenSize(width, height);
+}
+
+// The renderer's textures belong to the old software renderer, so all three are made anew.
+void HeadlessBackend::setScreenSize(int width, int height) {
+    renderer_.reset();
+    target_.reset();
+    size_ = {static_cast<float>(width), static_cast<float>(height)};
+    surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (surface_)
         target_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
     if (!target_)

@@ -48,8 +48,14 @@ Renderer::Renderer(SDL_Renderer* target)
       toast_(target) {}
 
 void Renderer::drawFrame(Vec2 screenPixels) {
-    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+    // Around a letterboxed view the screen shows the camera's background colour and nothing else.
+    const Viewport viewport = engine::viewport();
+    const SDL_Color surround = toBytes(viewport.surround);
+    SDL_SetRenderDrawColor(target_, surround.r, surround.g, surround.b, 255);
     SDL_RenderClear(target_);
+    const SDL_Rect clip{static_cast<int>(viewport.rect.origin.x), static_cast<int>(viewport.rect.origin.y),
+                        static_cast<int>(viewport.rect.size.x), static_cast<int>(viewport.rect.size.y)};
+    SDL_RenderSetClipRect(target_, &clip);
     Vec2 origin = worldToScreen({});
     View view{origin, origin.y - worldToScreen({0, 1, 0}).y};
     collectDrawItems(items_);
@@ -59,6 +65,7 @@ void Renderer::drawFrame(Vec2 screenPixels) {
         else
             drawPicture(item, view);
     }
+    SDL_RenderSetClipRect(target_, nullptr);
     advert_.draw(screenPixels);
     toast_.draw(texts_, screenPixels);
     texts_.endFrame();
