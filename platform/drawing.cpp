@@ -112,6 +112,7 @@ void Anchor::placeAgainst(Vec2 viewCenter, Vec2 viewHalf) {
     holder.setPosition({viewCenter.x + viewPoint.x * viewHalf.x + offset.x,
                         viewCenter.y + viewPoint.y * viewHalf.y + offset.y, holder.position().z});
     placedLocal_ = holder.local().position;
+    placedPosition_ = holder.position();
     holder.local().position = placedLocal_ + movedSincePlaced;
     placed_ = true;
 }

@@ -88,11 +88,14 @@ public:
     // Stands the object at its view point plus the offset of a view (centre and half extents in
     // world units); placed again, it keeps what it has moved on its own since.
     void placeAgainst(Vec2 viewCenter, Vec2 viewHalf);
+    // Where the last placing put the object, in world units: where an effect that moves it returns it.
+    Vec3 placedPosition() const { return placedPosition_; }
 
 private:
     friend void placeAnchorsAgain();
     bool placed_ = false;
     Vec3 placedLocal_;  // where placing put it last, before what it moved on its own
+    Vec3 placedPosition_;
 };
 
 // Places every anchor placed before against the main camera's view again, keeping what each moved

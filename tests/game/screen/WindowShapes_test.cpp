@@ -16,12 +16,16 @@
 #include "app/Scenario.h"
 #include "game/GameContent.h"
 #include "game/screen/CameraFit.h"
+#include "game/screen/GameSettingDataScript.h"
+#include "game/shell/fx/FxDrift.h"
+#include "game/shell/fx/HomeFx.h"
 #include "platform/drawing.h"
 #include "platform/engine.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/objects.h"
 #include "tests/FreshProcess.h"
 #include "tests/TableNames.h"
+#include "tests/game/screen/FixedScreen.h"
 #include "tests/platform/TempFolderTest.h"
 
 namespace {
@@ -164,6 +168,41 @@ TEST_F(WindowShapes, TheCornerButtonsOfHomeStayWhollyInsideANarrowerView) {
         EXPECT_LE(std::abs(at.x) + face->size.x / 2, half.x) << name;
         EXPECT_LE(std::abs(at.y) + face->size.y / 2, half.y) << name;
     }
+}
+
+// The animals flying over the home screen bob about their anchors' new places once the window got
+// shorter, and do not keep to the old ones above the new top edge.
+TEST(HomeDecorations, FlyersBobAboutTheirNewPlacesAfterTheViewIsFittedAnew) {
+    test::FixedScreen screen({450, 1000});
+    engine::Engine e(&screen);
+    game::registerHomeFx();
+    e.build([] {
+        engine::Object& camera = engine::createObject("MainCamera");
+        camera.add<engine::Camera>();
+        camera.add<game::GameSettingDataScript>();
+        engine::instantiate(engine::loadTemplate("HomeFx/Flyers"), nullptr);
+    });
+    const auto runFor = [&e](float seconds) {
+        for (float run = 0; run < seconds; run += 1.0f / 60)
+            e.frame(1.0f / 60);
+    };
+    runFor(1);
+    screen.resize({540, 960});
+    runFor(4);
+
+    const float top = engine::Camera::main()->halfExtents().y;
+    int flyers = 0;
+    engine::Engine::current().walk([&](engine::Object& object) {
+        const auto* anchor = object.get<engine::Anchor>();
+        const auto* drift = object.get<game::FxDrift>();
+        if (!anchor || !drift)
+            return true;
+        ++flyers;
+        EXPECT_FLOAT_EQ(anchor->placedPosition().y, top + anchor->offset.y);
+        EXPECT_LE(std::abs(object.position().y - anchor->placedPosition().y), drift->bobHeight + 1e-4f);
+        return true;
+    });
+    EXPECT_EQ(flyers, 4);
 }
 
 }  // namespace
