@@ -106,6 +106,10 @@ void placeAnchorsAgain();
 struct PixelRect {
     Vec2 origin;
     Vec2 size;
+    bool contains(Vec2 pixel) const {
+        return pixel.x >= origin.x && pixel.y >= origin.y && pixel.x < origin.x + size.x &&
+               pixel.y < origin.y + size.y;
+    }
     friend bool operator==(PixelRect, PixelRect) = default;
 };
 

@@ -107,6 +107,12 @@ void tellScripts(Object* object, Call call) {
 void press(Vec2 pixel) {
     if (detail::advertTakesPress(pixel, screenSize()))
         return;
+    // The bars around a letterboxed view show nothing, so nothing can be pressed there.
+    if (!viewport().rect.contains(pixel)) {
+        state.pressed = {};
+        state.pressedButton = {};
+        return;
+    }
     Vec2 world = screenToWorld(pixel);
     if (Object* element = uiElementAt(world)) {
         state.pressed = Ref<Object>(element);
