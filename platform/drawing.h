@@ -6,6 +6,7 @@
 // group fader above an element multiplies in.
 #pragma once
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -120,7 +121,7 @@ public:
     // beyond them the view keeps the nearest of the two, centred, and the rest of the screen shows
     // backgroundColor only.
     float minAspect = 0;
-    float maxAspect = 1e6f;
+    float maxAspect = std::numeric_limits<float>::infinity();
     Color backgroundColor{0, 0, 0, 1};
 
     float aspect() const;  // the view's width / height
