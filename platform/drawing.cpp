@@ -11,7 +11,17 @@ namespace engine {
 
 float Camera::aspect() const {
     Vec2 screen = screenSize();
-    return screen.y > 0 ? screen.x / screen.y : 1;
+    return screen.y > 0 ? std::clamp(screen.x / screen.y, minAspect, maxAspect) : 1;
+}
+
+PixelRect Camera::pixelRect() const {
+    Vec2 screen = screenSize();
+    Vec2 size = screen;
+    if (screen.y > 0 && screen.x / screen.y < minAspect)
+        size.y = std::round(screen.x / minAspect);
+    else if (screen.y > 0 && screen.x / screen.y > maxAspect)
+        size.x = std::round(screen.y * maxAspect);
+    return {{std::floor((screen.x - size.x) / 2), std::floor((screen.y - size.y) / 2)}, size};
 }
 
 Camera* Camera::main() {
@@ -29,47 +39,92 @@ Vec2 screenSize() {
     return Engine::current().screenSize();
 }
 
+Viewport viewport() {
+    Camera* camera = Camera::main();
+    if (!camera)
+        return {{{0, 0}, screenSize()}};
+    return {camera->pixelRect(), camera->backgroundColor};
+}
+
 namespace {
+// The world point at the middle of the view, the pixel it lands on, and the scale between them.
 struct View {
     Vec2 center;
+    Vec2 centerPixel;
     float pixelsPerUnit;
-    Vec2 screen;
 };
 
 View currentView() {
-    Vec2 screen = screenSize();
     Camera* camera = Camera::main();
-    float size = camera ? camera->orthographicSize : screen.y / 2;
+    PixelRect rect = camera ? camera->pixelRect() : PixelRect{{0, 0}, screenSize()};
+    float size = camera ? camera->orthographicSize : rect.size.y / 2;
     Vec3 position = camera ? camera->object().position() : Vec3{};
-    return {{position.x, position.y}, screen.y / (2 * size), screen};
+    return {{position.x, position.y},
+            {rect.origin.x + rect.size.x / 2, rect.origin.y + rect.size.y / 2},
+            rect.size.y / (2 * size)};
 }
 }  // namespace
 
 Vec2 screenToWorld(Vec2 pixel) {
     View view = currentView();
-    return {view.center.x + (pixel.x - view.screen.x / 2) / view.pixelsPerUnit,
-            view.center.y - (pixel.y - view.screen.y / 2) / view.pixelsPerUnit};
+    return {view.center.x + (pixel.x - view.centerPixel.x) / view.pixelsPerUnit,
+            view.center.y - (pixel.y - view.centerPixel.y) / view.pixelsPerUnit};
 }
 
 Vec2 worldToScreen(Vec3 world) {
     View view = currentView();
-    return {view.screen.x / 2 + (world.x - view.center.x) * view.pixelsPerUnit,
-            view.screen.y / 2 - (world.y - view.center.y) * view.pixelsPerUnit};
+    return {view.centerPixel.x + (world.x - view.center.x) * view.pixelsPerUnit,
+            view.centerPixel.y - (world.y - view.center.y) * view.pixelsPerUnit};
 }
 
 namespace {
 // Grids waiting for the next layout pass, so that a frame without changes costs nothing.
 std::vector<GridLayout*> dirtyGrids;
-// Anchors not yet placed: each is placed once, when the build that made it ends.
+// Anchors not yet placed, each first placed when the build that made it ends; and every anchor.
 std::vector<Anchor*> pendingAnchors;
+std::vector<Anchor*> anchors;
+
+// The main camera's view in world units, or nothing without a camera.
+bool mainView(Vec2& center, Vec2& half) {
+    Camera* camera = Camera::main();
+    if (!camera)
+        return false;
+    Vec3 position = camera->object().position();
+    center = {position.x, position.y};
+    half = camera->halfExtents();
+    return true;
+}
 }  // namespace
 
 Anchor::Anchor() {
     pendingAnchors.push_back(this);
+    anchors.push_back(this);
 }
 
 Anchor::~Anchor() {
     std::erase(pendingAnchors, this);
+    std::erase(anchors, this);
+}
+
+void Anchor::placeAgainst(Vec2 viewCenter, Vec2 viewHalf) {
+    Object& holder = object();
+    const Vec3 movedSincePlaced = placed_ ? holder.local().position - placedLocal_ : Vec3{};
+    holder.setPosition({viewCenter.x + viewPoint.x * viewHalf.x + offset.x,
+                        viewCenter.y + viewPoint.y * viewHalf.y + offset.y, holder.position().z});
+    placedLocal_ = holder.local().position;
+    placedPosition_ = holder.position();
+    holder.local().position = placedLocal_ + movedSincePlaced;
+    placed_ = true;
+}
+
+void placeAnchorsAgain() {
+    Vec2 center;
+    Vec2 half;
+    if (!mainView(center, half))
+        return;
+    for (Anchor* anchor : anchors)
+        if (anchor->placed_)
+            anchor->placeAgainst(center, half);
 }
 
 GridLayout::GridLayout() {
@@ -253,21 +308,14 @@ void collectDrawItems(std::vector<DrawItem>& items) {
 namespace detail {
 
 void applyAnchors() {
-    if (pendingAnchors.empty())
+    Vec2 center;
+    Vec2 half;
+    if (pendingAnchors.empty() || !mainView(center, half))
         return;
-    Camera* camera = Camera::main();
-    if (!camera)
-        return;
-    Vec3 center = camera->object().position();
-    Vec2 half = camera->halfExtents();
-    std::vector<Anchor*> anchors;
-    anchors.swap(pendingAnchors);
-    for (Anchor* anchor : anchors) {
-        Object& object = anchor->object();
-        float z = object.position().z;
-        object.setPosition({center.x + anchor->viewPoint.x * half.x + anchor->offset.x,
-                            center.y + anchor->viewPoint.y * half.y + anchor->offset.y, z});
-    }
+    std::vector<Anchor*> placing;
+    placing.swap(pendingAnchors);
+    for (Anchor* anchor : placing)
+        anchor->placeAgainst(center, half);
 }
 
 // The two lists trade places, so both keep their storage: a build after every tile allocates nothing here.

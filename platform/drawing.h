@@ -6,6 +6,7 @@
 // group fader above an element multiplies in.
 #pragma once
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -89,24 +90,68 @@ private:
     Vec2 placedSpacing_;
 };
 
-// Places the object relative to the fitted view once, when the build that made it ends:
-// viewPoint (-1,-1) is the bottom-left corner of the view, (1,1) the top-right, plus an offset.
+// Places the object relative to the fitted view when the build that made it ends, and again each
+// time the view is fitted anew (placeAnchorsAgain): viewPoint (-1,-1) is the bottom-left corner of
+// the view, (1,1) the top-right, plus an offset.
 class Anchor final : public Component {
 public:
     Anchor();
     ~Anchor() override;
     Vec2 viewPoint{0, 0};
     Vec2 offset{0, 0};
+
+    // Stands the object at its view point plus the offset of a view (centre and half extents in
+    // world units); placed again, it keeps what it has moved on its own since.
+    void placeAgainst(Vec2 viewCenter, Vec2 viewHalf);
+    // Where the last placing put the object, in world units: where an effect that moves it returns it.
+    Vec3 placedPosition() const { return placedPosition_; }
+
+private:
+    friend void placeAnchorsAgain();
+    bool placed_ = false;
+    Vec3 placedLocal_;  // where placing put it last, before what it moved on its own
+    Vec3 placedPosition_;
+};
+
+// Places every anchor placed before against the main camera's view again, keeping what each moved
+// on its own since (a drifting cloud): for a camera fitted anew.
+void placeAnchorsAgain();
+
+// Screen pixels, origin top left.
+struct PixelRect {
+    Vec2 origin;
+    Vec2 size;
+    bool contains(Vec2 pixel) const {
+        return pixel.x >= origin.x && pixel.y >= origin.y && pixel.x < origin.x + size.x &&
+               pixel.y < origin.y + size.y;
+    }
+    friend bool operator==(PixelRect, PixelRect) = default;
 };
 
 class Camera final : public Component {
 public:
     float orthographicSize = 5;
-    float aspect() const;  // screen width / height
+    // The narrowest and the widest view (width / height) the scene is laid out for. On a screen
+    // beyond them the view keeps the nearest of the two, centred, and the rest of the screen shows
+    // backgroundColor only.
+    float minAspect = 0;
+    float maxAspect = std::numeric_limits<float>::infinity();
+    Color backgroundColor{0, 0, 0, 1};
+
+    float aspect() const;  // the view's width / height
     Vec2 halfExtents() const { return {orthographicSize * aspect(), orthographicSize}; }
+    // Where on the screen the view lies, in whole pixels: the screen, or its letterboxed middle.
+    PixelRect pixelRect() const;
     // The main camera: the first active camera in hierarchy order, or nullptr.
     static Camera* main();
 };
+
+// The main camera's pixel rectangle (the whole screen without a camera) and the colour around it.
+struct Viewport {
+    PixelRect rect;
+    Color surround{0, 0, 0, 1};
+};
+Viewport viewport();
 
 // Screen pixels (origin top left, y down) to world units and back, through the main camera.
 Vec2 screenToWorld(Vec2 pixel);

@@ -132,6 +132,12 @@ void press(Vec2 pixel) {
     state.pressHit.valid = false;
     if (detail::advertTakesPress(pixel, screenSize()))
         return;
+    // The bars around a letterboxed view show nothing, so nothing can be pressed there.
+    if (!viewport().rect.contains(pixel)) {
+        state.pressed = {};
+        state.pressedButton = {};
+        return;
+    }
     Vec2 world = screenToWorld(pixel);
     Object* element = uiElementAt(world);
     const Engine& engine = Engine::current();

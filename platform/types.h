@@ -6,6 +6,8 @@ namespace engine {
 struct Vec2 {
     float x = 0;
     float y = 0;
+
+    friend bool operator==(Vec2, Vec2) = default;
 };
 
 struct Vec3 {

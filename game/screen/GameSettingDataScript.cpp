@@ -5,7 +5,7 @@
 
 namespace game {
 
-void GameSettingDataScript::awake() {
+void GameSettingDataScript::fit() {
     fitMainCamera(halfWidth, minHalfHeight);
 }
 

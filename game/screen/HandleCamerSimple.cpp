@@ -5,7 +5,7 @@
 
 namespace game {
 
-void HandleCamerSimple::awake() {
+void HandleCamerSimple::fit() {
     const auto size = fitMainCamera(halfWidth, minHalfHeight);
     if (size && endPosition)
         endPosition->setPosition({0, *size - distance, 0});

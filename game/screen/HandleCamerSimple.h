@@ -1,17 +1,19 @@
-// Fits the main camera when its scene opens and puts one marker 3 units below the top of the view.
+// Fits the main camera to the screen and puts one marker 3 units below the top of the view (again
+// whenever the screen changes shape).
 #pragma once
 
-#include "platform/objects.h"
+#include "game/screen/CameraFitting.h"
 
 namespace game {
 
-class HandleCamerSimple : public engine::Script {
+class HandleCamerSimple : public CameraFitting {
 public:
     float halfWidth = 0;
     float minHalfHeight = 0;
     engine::Ref<engine::Object> endPosition;
 
-    void awake() override;
+protected:
+    void fit() override;
 
 private:
     float distance = 3;

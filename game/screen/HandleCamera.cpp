@@ -6,7 +6,7 @@
 
 namespace game {
 
-void HandleCamera::awake() {
+void HandleCamera::fit() {
     const auto size = fitMainCamera(halfWidth, minHalfHeight);
     if (!size || !endPosition)
         return;

@@ -1,19 +1,22 @@
-// Fits the main camera when the Endless scene opens and places its two lines: the end line 2 units
-// below the top of the view, the start line Distance_Unit_Endless below the end line.
+// Fits the main camera for the Endless scene and places its two lines: the end line 2 units below
+// the top of the view, the start line Distance_Unit_Endless below the end line (again whenever the
+// screen changes shape).
 #pragma once
 
+#include "game/screen/CameraFitting.h"
 #include "platform/objects.h"
 
 namespace game {
 
-class HandleCamera : public engine::Script {
+class HandleCamera : public CameraFitting {
 public:
     float halfWidth = 0;
     float minHalfHeight = 0;
     engine::Ref<engine::Object> startPosition;
     engine::Ref<engine::Object> endPosition;
 
-    void awake() override;
+protected:
+    void fit() override;
 
 private:
     float distance = 2;

@@ -5,7 +5,7 @@
 
 namespace game {
 
-void HandleCameraScript::awake() {
+void HandleCameraScript::fit() {
     fitMainCamera(halfWidth, minHalfHeight);
 }
 

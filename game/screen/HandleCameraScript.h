@@ -1,16 +1,18 @@
-// Fits the main camera when its scene opens, with limits the scene may change.
+// Fits the main camera to the screen with limits the scene may change (again whenever the screen
+// changes shape).
 #pragma once
 
-#include "platform/objects.h"
+#include "game/screen/CameraFitting.h"
 
 namespace game {
 
-class HandleCameraScript : public engine::Script {
+class HandleCameraScript : public CameraFitting {
 public:
     float halfWidth = 4.5f;
     float minHalfHeight = 8;
 
-    void awake() override;
+protected:
+    void fit() override;
 };
 
 }  // namespace game

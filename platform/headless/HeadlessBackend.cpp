@@ -12,6 +12,15 @@ namespace engine {
 HeadlessBackend::HeadlessBackend(int width, int height)
     : size_{static_cast<float>(width), static_cast<float>(height)} {}
 
+// The frame of the old size goes; the next drawing makes one of the new size (the renderer's
+// textures belong to the old software renderer, so all three are made anew).
+void HeadlessBackend::setScreenSize(int width, int height) {
+    renderer_.reset();
+    target_.reset();
+    surface_.reset();
+    size_ = {static_cast<float>(width), static_cast<float>(height)};
+}
+
 // Members go in reverse order: the renderer's textures before the software renderer, then the surface.
 HeadlessBackend::~HeadlessBackend() = default;
 

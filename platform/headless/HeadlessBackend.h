@@ -31,6 +31,8 @@ public:
     void applyScreenSleep(ScreenSleep mode) override { screenSleep_ = mode; }
 
     void setRenderEveryFrame(bool renderEveryFrame) { renderEveryFrame_ = renderEveryFrame; }
+    // A screen of another size from the next frame on, as a resized window would give.
+    void setScreenSize(int width, int height);
     ScreenSleep appliedScreenSleep() const { return screenSleep_; }
 
 private:

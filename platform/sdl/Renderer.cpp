@@ -73,12 +73,19 @@ void Renderer::drawFrame(Vec2 screenPixels) {
     sized_.beginFrame();
     if (software_)
         findHidden(view, screenPixels);
-    // An opaque background over the whole screen makes clearing it first wasted work.
-    if (!software_ ||
+    // Around a letterboxed view the screen shows the camera's background colour and nothing else; an
+    // opaque background over the whole screen makes clearing it first wasted work.
+    const Viewport viewport = engine::viewport();
+    const bool viewFillsScreen = viewport.rect.origin == Vec2{} && viewport.rect.size == screenPixels;
+    if (!software_ || !viewFillsScreen ||
         !coverage_.hides({0, 0, static_cast<int>(screenPixels.x), static_cast<int>(screenPixels.y)})) {
-        SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+        const SDL_Color surround = toBytes(viewport.surround);
+        SDL_SetRenderDrawColor(target_, surround.r, surround.g, surround.b, 255);
         SDL_RenderClear(target_);
     }
+    const SDL_Rect clip{static_cast<int>(viewport.rect.origin.x), static_cast<int>(viewport.rect.origin.y),
+                        static_cast<int>(viewport.rect.size.x), static_cast<int>(viewport.rect.size.y)};
+    SDL_RenderSetClipRect(target_, &clip);
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const DrawItem& item = items_[i];
         if (software_ && visibility_[i].state == Visibility::Hidden)
@@ -88,6 +95,7 @@ void Renderer::drawFrame(Vec2 screenPixels) {
         else
             drawPicture(item, view);
     }
+    SDL_RenderSetClipRect(target_, nullptr);
     advert_.draw(screenPixels);
     toast_.draw(texts_, screenPixels);
     texts_.endFrame();

@@ -1,4 +1,5 @@
-// Headless frames drawn by the software renderer: size, placement, tint, what stays hidden, the toast.
+// Headless frames drawn by the software renderer: size, placement, tint, what stays hidden, the toast,
+// the bars around a letterboxed view and frames after the screen size changed.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -148,5 +149,37 @@ INSTANTIATE_TEST_SUITE_P(
                                                  engine::SpriteAsset{"gone", "/nonexistent/gone.png"});
                                      }}),
         test::rowName);
+
+}  // namespace
+
+namespace {
+
+bool isBlue(Pixel p) {
+    return p.r < 16 && p.g < 16 && p.b > 240;
+}
+
+// A camera laid out for 3:4 on this 9:16 screen shows a 216 × 288 view with 48-pixel bars above and
+// below it, in its background colour, and nothing it draws reaches into them.
+TEST_F(HeadlessFrameTest, ALetterboxedViewDrawsNothingInTheBarsAroundIt) {
+    engine::Camera& camera = *engine::Camera::main();
+    camera.minAspect = 0.75f;
+    camera.backgroundColor = {0, 0, 1, 1};
+    redImage().size = {100, 100};
+    Surface shot = shoot();
+    EXPECT_TRUE(isBlue(pixelAt(shot, screenWidth / 2, 47)));
+    EXPECT_TRUE(isRed(pixelAt(shot, screenWidth / 2, 48)));
+    EXPECT_TRUE(isRed(pixelAt(shot, screenWidth / 2, screenHeight - 49)));
+    EXPECT_TRUE(isBlue(pixelAt(shot, screenWidth / 2, screenHeight - 48)));
+}
+
+TEST_F(HeadlessFrameTest, AfterTheScreenSizeChangesFramesHaveTheNewSize) {
+    redImage();
+    backend_->setScreenSize(240, 200);
+    Surface shot = shoot();
+    ASSERT_EQ(shot->w, 240);
+    ASSERT_EQ(shot->h, 200);
+    EXPECT_TRUE(isRed(pixelAt(shot, 120, 100)));
+    EXPECT_TRUE(isBlack(pixelAt(shot, 120 - 14, 100))) << "200 pixels show 19.2 units: 1 unit is 10.4 pixels";
+}
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Taps and contacts: UI before world, faders that shield or refuse, pointer routing, contacts once.
+// Taps and contacts: UI before world, faders that shield or refuse, nothing in the letterbox bars,
+// pointer routing, contacts once.
 #include <gtest/gtest.h>
 
 #include "platform/drawing.h"
@@ -53,6 +54,28 @@ TEST(Taps, UiIsHitBeforeTheWorldAndShieldsIt) {
     EXPECT_TRUE(scene.log.empty());
     scene.tapAt({3, 3, 0});
     EXPECT_EQ(scene.clicks, 1) << "a tap beside the button misses it";
+}
+
+// A camera laid out for 3:4 on the 9:16 reference screen shows a 1080 × 1440 view between two bars
+// of 240 pixels, where a tap reaches nothing, not even what stands beyond the view's edge.
+TEST(Taps, ATapInTheBarsAroundALetterboxedViewReachesNothing) {
+    Scene scene;
+    engine::Camera::main()->minAspect = 0.75f;
+    scene.button("button", {0, 0, 0}).get<engine::Image>()->size = {40, 40};
+    scene.world("tile", {0, 0, 0}).get<engine::BoxCollider>()->size = {40, 40};
+    scene.engine.frame(frame);
+    scene.log.clear();
+    for (float y : {100.0f, 239.0f, 1680.0f, 1900.0f}) {
+        engine::input::pointerDown({540, y});
+        engine::input::pointerUp({540, y});
+        scene.engine.frame(frame);
+    }
+    EXPECT_EQ(scene.clicks, 0);
+    EXPECT_TRUE(scene.log.empty());
+    engine::input::pointerDown({540, 240});
+    engine::input::pointerUp({540, 240});
+    scene.engine.frame(frame);
+    EXPECT_EQ(scene.clicks, 1) << "the view's first row of pixels";
 }
 
 TEST(Taps, ANonInteractableFaderRefusesTheClickButStillShieldsTheWorld) {

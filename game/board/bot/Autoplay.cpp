@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <numeric>
 #include <ostream>
 #include <string>
@@ -67,6 +68,17 @@ bool stillOnBoard(const std::string& name) {
     const std::vector<std::string> parts = GameStatic::splitNameObject(name);
     const auto layer = static_cast<std::size_t>(std::stoi(parts[0]));
     return MatrixStatic::listValueAllMatrix[layer]->at(std::stoi(parts[1]), std::stoi(parts[2])) > 0;
+}
+
+// The card shown and at the centre where end cards stop.
+bool cardInPlace(const char* card) {
+    const engine::Object* shown = engine::findByName(card);
+    const engine::Object* centre = engine::findByName("panelPositionCenter");
+    if (!shown || !centre)
+        return false;
+    const engine::Vec3 at = shown->position();
+    const engine::Vec3 goal = centre->position();
+    return std::abs(at.x - goal.x) < 1e-3f && std::abs(at.y - goal.y) < 1e-3f;
 }
 
 }  // namespace
@@ -172,8 +184,10 @@ void Autoplay::pressBooster(const std::string& name) {
 }
 
 // After a win the next level button; after a loss the way home, so both ways in are exercised.
+// As a player would, once the end card stands in place: an advert over it holds the slide back.
 void Autoplay::leaveEndPanel(bool won) {
-    driver_.frames(static_cast<int>(endCardTime / frameSeconds));
+    const char* card = won ? "panelWinMovement" : "panelLoseMovement";
+    driver_.waitUntil([card] { return cardInPlace(card); }, 2 * endCardTime, "the end card did not slide in");
     if (!won)
         driver_.tap("OpenHome");
 }

@@ -19,7 +19,7 @@ engine::Routine FxDrift::drift() {
         engine::tween::moveX(object(), object().position().x + speed * bobSeconds, bobSeconds)
                 .ease(engine::tween::Ease::Linear);
         if (bobHeight > 0) {
-            engine::tween::moveY(object(), baseY + (rising ? bobHeight : -bobHeight), bobSeconds)
+            engine::tween::moveY(object(), restHeight() + (rising ? bobHeight : -bobHeight), bobSeconds)
                     .ease(engine::tween::Ease::InOutQuad);
             rising = !rising;
         }
@@ -27,12 +27,19 @@ engine::Routine FxDrift::drift() {
     }
 }
 
+// An anchored object bobs about where its anchor puts it, which moves when the view is fitted anew.
+float FxDrift::restHeight() const {
+    const auto* anchor = object().get<engine::Anchor>();
+    return anchor ? anchor->placedPosition().y : baseY;
+}
+
 // Wholly out of view on the side it drifts to: back in from the other side.
 void FxDrift::wrapAround() {
     const auto* image = object().get<engine::Image>();
     float halfWidth = image ? image->size.x * object().lossyScale().x / 2 : 0;
-    float left = engine::screenToWorld({0, 0}).x - halfWidth;
-    float right = engine::screenToWorld(engine::screenSize()).x + halfWidth;
+    const engine::PixelRect view = engine::viewport().rect;
+    float left = engine::screenToWorld(view.origin).x - halfWidth;
+    float right = engine::screenToWorld({view.origin.x + view.size.x, view.origin.y}).x + halfWidth;
     engine::Vec3 position = object().position();
     if (speed > 0 && position.x > right)
         position.x = left;

@@ -18,7 +18,8 @@ public:
 private:
     engine::Routine drift();
     void wrapAround();
-    float baseY = 0;
+    float restHeight() const;
+    float baseY = 0;  // the starting height, for an object not anchored to the view
 };
 
 }  // namespace game

@@ -24,11 +24,14 @@ void FxFall::start() {
 engine::Routine FxFall::fall() {
     engine::Object& leaf = object();
     engine::CanvasGroup& group = *leaf.get<engine::CanvasGroup>();
-    const engine::Vec3 rest = leaf.position();
+    const engine::Vec3 startingPlace = leaf.position();
     const float restDegrees = leaf.local().rotation;
     group.alpha = 0;
     for (;;) {
         co_await engine::wait(restSeconds());
+        // An anchored leaf rests where its anchor puts it, which moves when the view is fitted anew.
+        const auto* anchor = leaf.get<engine::Anchor>();
+        const engine::Vec3 rest = anchor ? anchor->placedPosition() : startingPlace;
         leaf.setPosition(rest);
         leaf.local().rotation = restDegrees;
         std::vector<engine::Vec3> zigzag;

@@ -1,4 +1,5 @@
-// A backend for tests that only reports a screen size, so fitting can be tried on any shape.
+// A backend for tests that only reports a screen size, so fitting can be tried on any shape and the
+// shape changed between frames.
 #pragma once
 
 #include <string>
@@ -11,6 +12,7 @@ class FixedScreen : public engine::Backend {
 public:
     explicit FixedScreen(engine::Vec2 size) : size_(size) {}
     engine::Vec2 screenSize() const override { return size_; }
+    void resize(engine::Vec2 size) { size_ = size; }
     bool pollEvents() override { return true; }
     void present() override {}
     bool saveScreenshot(const std::string&) override { return false; }
