@@ -23,6 +23,13 @@
 #include "platform/sdl/SdlBackend.h"
 #include "platform/storage.h"
 
+#ifdef __EMSCRIPTEN__
+#include "app/Dump.h"
+#include "platform/web/BrowserLoop.h"
+#include "platform/web/PageServices.h"
+#include "platform/web/TestHook.h"
+#endif
+
 namespace app {
 
 namespace {
@@ -30,9 +37,21 @@ namespace {
 // Headless runs without a scenario show the first frames, so a screenshot has something to show.
 constexpr int headlessFrames = 2;
 
+#ifdef __EMSCRIPTEN__
+const std::string defaultResourcesFolder = engine::web::resourcesFolder;
+std::string defaultDataFolder() {
+    return engine::web::saveFolder;
+}
+#else
+const std::string defaultResourcesFolder = TS_RESOURCES_DIR;
+std::string defaultDataFolder() {
+    return engine::sdl::preferencePath();
+}
+#endif
+
 void configureServices(const Options& options) {
-    engine::setResourcesFolder(options.resources.empty() ? TS_RESOURCES_DIR : options.resources);
-    engine::storage::setDataFolder(options.dataDir.empty() ? engine::sdl::preferencePath() : options.dataDir);
+    engine::setResourcesFolder(options.resources.empty() ? defaultResourcesFolder : options.resources);
+    engine::storage::setDataFolder(options.dataDir.empty() ? defaultDataFolder() : options.dataDir);
     if (options.seed)
         engine::random::seed(*options.seed);
     if (!options.language.empty())
@@ -125,6 +144,13 @@ int run(const Options& given) {
             std::filesystem::remove_all(options.dataDir);
         return status;
     }
+#ifdef __EMSCRIPTEN__
+    if (windowed) {
+        engine::web::installPageServices();
+        engine::web::exposeTestHook([] { return dumpState().dump(); });
+        engine::web::runOnAnimationFrames(static_cast<engine::SdlBackend&>(*backend), engine);
+    }
+#endif
     if (windowed)
         return engine::runWindowed(static_cast<engine::SdlBackend&>(*backend), engine);
     return runHeadless(options, engine, *backend);

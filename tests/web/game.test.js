@@ -1,0 +1,76 @@
+// One visitor's first sessions in the browser: the tutorial, then the menu; a Classic level won by
+// tapping tiles on the canvas; the progress kept across a reload and offline once visited.
+'use strict';
+
+const { describe, it, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const web = require('./browser.js');
+
+describe('a first visitor', () => {
+  let server, browser, context, page;
+  const pageErrors = [];
+
+  before(async () => {
+    server = await web.servePage();
+    browser = await web.launch();
+    context = await web.newVisitor(browser);
+    page = await context.newPage();
+    page.on('pageerror', (error) => pageErrors.push(error.message));
+  });
+
+  after(async () => {
+    await browser?.close();
+    server?.stop();
+  });
+
+  it('sees the tutorial, then the menu after its OK button', async () => {
+    await page.goto(server.address);
+    await web.waitForScene(page, 'Home');
+    assert.ok((await web.dump(page)).shown.includes('panelTutorial'));
+    await web.screenshotNotBlank(page, 'tutorial');
+    await page.waitForFunction(() => window.tilesafariTest.point('buttonOk') !== null, null, { timeout: 15000 });
+    await web.click(page, 'buttonOk');
+    await page.waitForFunction(() => window.tilesafariTest.point('OpenGameClassic') !== null);
+    assert.equal((await web.dump(page)).labels.textLevelClassic, 'Level 1');
+    await web.screenshotNotBlank(page, 'home');
+  });
+
+  it('wins Classic level 1 by tapping its tiles, and the home screen then reads Level 2', async () => {
+    await web.touch(page, 'OpenGameClassic');
+    await web.waitForScene(page, 'GameClassic');
+    await page.waitForFunction(() => Object.keys(window.tilesafariTest.dump().board.tiles).length > 0);
+    await web.screenshotNotBlank(page, 'board');
+    assert.ok((await web.takeTiles(page)) >= 3);
+    assert.equal(Object.keys((await web.dump(page)).board.tiles).length, 0);
+    await page.waitForFunction(() => window.tilesafariTest.point('OpenHome') !== null, null, { timeout: 15000 });
+    await web.screenshotNotBlank(page, 'won');
+    await web.touch(page, 'OpenHome');
+    await web.waitForScene(page, 'Home');
+    assert.equal((await web.dump(page)).labels.textLevelClassic, 'Level 2');
+  });
+
+  it('keeps the progress across a reload', async () => {
+    await page.reload();
+    await web.waitForScene(page, 'Home');
+    const state = await web.dump(page);
+    assert.ok(!state.shown.includes('panelTutorial'), 'the tutorial was seen already');
+    assert.equal(state.labels.textLevelClassic, 'Level 2');
+  });
+
+  it('loads and plays offline once visited', async () => {
+    await page.waitForFunction(async () => (await navigator.serviceWorker.ready).active !== null);
+    await context.setOffline(true);
+    await page.reload();
+    await web.waitForScene(page, 'Home');
+    assert.equal((await web.dump(page)).labels.textLevelClassic, 'Level 2');
+    await web.touch(page, 'OpenGameClassic');
+    await web.waitForScene(page, 'GameClassic');
+    await page.waitForFunction(() => Object.keys(window.tilesafariTest.dump().board.tiles).length > 0);
+    assert.equal(await web.takeTiles(page, 3), 3);
+    await context.setOffline(false);
+  });
+
+  it('raised no error on the page', () => {
+    assert.deepEqual(pageErrors, []);
+  });
+});
