@@ -109,13 +109,14 @@ async function coloursIn(page, png) {
   }, png.toString('base64'));
 }
 
-// Takes the page's screenshot into build/web-tests/NAME.png and fails when it is blank.
-async function screenshotNotBlank(page, name) {
+// Takes the page's screenshot into build/web-tests/NAME.png and fails when it shows fewer colours
+// than `fewest` (a plain page screen has a handful; a game frame hundreds).
+async function screenshotNotBlank(page, name, fewest = 50) {
   const folder = path.join(root, 'build/web-tests');
   require('node:fs').mkdirSync(folder, { recursive: true });
   const png = await page.screenshot({ path: path.join(folder, `${name}.png`) });
   const colours = await coloursIn(page, png);
-  if (colours < 50) throw new Error(`screenshot ${name} looks blank: ${colours} colours`);
+  if (colours < fewest) throw new Error(`screenshot ${name} looks blank: ${colours} colours`);
 }
 
 // Plays the board on screen to its end: taps free tiles, the animal that waits most in the tray
