@@ -46,6 +46,8 @@ void runFrame(void* state) {
         return;
     }
     loop.engine->frame(static_cast<float>(seconds));
+    // The page keeps the last frames' costs, for the test hook and anyone measuring the game.
+    EM_ASM({ tilesafariPage.frameTook($0); }, emscripten_get_now() - now);
     if (loop.engine->quitRequested()) {
         stop();
         return;

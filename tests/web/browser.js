@@ -81,13 +81,40 @@ async function touch(page, name) {
   await page.touchscreen.tap(point.x, point.y);
 }
 
-// Resolves once the game has run `count` more frames.
-async function frames(page, count) {
-  const first = (await dump(page)).frame;
-  await page.waitForFunction((until) => window.tilesafariTest.dump().frame >= until, first + count);
+// Taps the object (with a finger, or `press`: click for the mouse) until `condition(argument)` holds
+// in the page: a button that is still fading in ignores a tap, as it would a player's.
+async function tapUntil(page, name, condition, argument, press = touch) {
+  for (let tries = 0; tries < 10; ++tries) {
+    if (await pointOf(page, name)) await press(page, name);
+    try {
+      await page.waitForFunction(condition, argument, { timeout: 1500 });
+      return;
+    } catch (notYet) {
+      // Tapped too early: again.
+    }
+  }
+  throw new Error(`tapping ${name} did not lead on`);
 }
 
-module.exports = { launch, servePage, newVisitor, waitForScene, dump, pointOf, click, touch, frames };
+// Waits a few seconds for the label to read `text` (a scene fills its labels in its first frames);
+// fails with what it read instead.
+async function expectLabel(page, name, text) {
+  try {
+    await page.waitForFunction(([label, wanted]) => window.tilesafariTest.dump().labels[label] === wanted,
+      [name, text], { timeout: 5000 });
+  } catch (timeout) {
+    throw new Error(`${name} reads ${JSON.stringify((await dump(page)).labels[name])}, not ${JSON.stringify(text)}`);
+  }
+}
+
+// The condition for tapUntil that the game shows the scene.
+const sceneIs = (scene) => window.tilesafariTest.dump().scene === scene;
+// The condition for tapUntil that an object of that name is active.
+const objectShown = (name) => window.tilesafariTest.point(name) !== null;
+
+module.exports = {
+  launch, servePage, newVisitor, waitForScene, dump, pointOf, click, touch, tapUntil, expectLabel, sceneIs, objectShown,
+};
 
 // How many different colours a screenshot shows (sampled on a grid), read back through the
 // browser's own PNG decoder; a blank or one-colour frame shows one or two.

@@ -29,24 +29,21 @@ describe('a first visitor', () => {
     assert.ok((await web.dump(page)).shown.includes('panelTutorial'));
     await web.screenshotNotBlank(page, 'tutorial');
     await page.waitForFunction(() => window.tilesafariTest.point('buttonOk') !== null, null, { timeout: 15000 });
-    await web.click(page, 'buttonOk');
-    await page.waitForFunction(() => window.tilesafariTest.point('OpenGameClassic') !== null);
-    assert.equal((await web.dump(page)).labels.textLevelClassic, 'Level 1');
+    await web.tapUntil(page, 'buttonOk', web.objectShown, 'OpenGameClassic', web.click);
+    await web.expectLabel(page, 'textLevelClassic', 'Level 1');
     await web.screenshotNotBlank(page, 'home');
   });
 
   it('wins Classic level 1 by tapping its tiles, and the home screen then reads Level 2', async () => {
-    await web.touch(page, 'OpenGameClassic');
-    await web.waitForScene(page, 'GameClassic');
+    await web.tapUntil(page, 'OpenGameClassic', web.sceneIs, 'GameClassic');
     await page.waitForFunction(() => Object.keys(window.tilesafariTest.dump().board.tiles).length > 0);
     await web.screenshotNotBlank(page, 'board');
     assert.ok((await web.takeTiles(page)) >= 3);
     assert.equal(Object.keys((await web.dump(page)).board.tiles).length, 0);
     await page.waitForFunction(() => window.tilesafariTest.point('OpenHome') !== null, null, { timeout: 15000 });
     await web.screenshotNotBlank(page, 'won');
-    await web.touch(page, 'OpenHome');
-    await web.waitForScene(page, 'Home');
-    assert.equal((await web.dump(page)).labels.textLevelClassic, 'Level 2');
+    await web.tapUntil(page, 'OpenHome', web.sceneIs, 'Home');
+    await web.expectLabel(page, 'textLevelClassic', 'Level 2');
   });
 
   it('keeps the progress across a reload', async () => {
@@ -54,7 +51,7 @@ describe('a first visitor', () => {
     await web.waitForScene(page, 'Home');
     const state = await web.dump(page);
     assert.ok(!state.shown.includes('panelTutorial'), 'the tutorial was seen already');
-    assert.equal(state.labels.textLevelClassic, 'Level 2');
+    await web.expectLabel(page, 'textLevelClassic', 'Level 2');
   });
 
   it('loads and plays offline once visited', async () => {
@@ -62,9 +59,8 @@ describe('a first visitor', () => {
     await context.setOffline(true);
     await page.reload();
     await web.waitForScene(page, 'Home');
-    assert.equal((await web.dump(page)).labels.textLevelClassic, 'Level 2');
-    await web.touch(page, 'OpenGameClassic');
-    await web.waitForScene(page, 'GameClassic');
+    await web.expectLabel(page, 'textLevelClassic', 'Level 2');
+    await web.tapUntil(page, 'OpenGameClassic', web.sceneIs, 'GameClassic');
     await page.waitForFunction(() => Object.keys(window.tilesafariTest.dump().board.tiles).length > 0);
     assert.equal(await web.takeTiles(page, 3), 3);
     await context.setOffline(false);

@@ -46,12 +46,10 @@ describe('a Travel level', () => {
 
   it('shows its country pictures, and winning it fetches the country after the next', async () => {
     await page.waitForFunction(() => window.tilesafariTest.point('buttonOk') !== null, null, { timeout: 15000 });
-    await web.click(page, 'buttonOk');
-    await page.waitForFunction(() => window.tilesafariTest.point('OpenGameTravel') !== null);
-    await web.touch(page, 'OpenGameTravel');
-    await web.waitForScene(page, 'GameClassic');
+    await web.tapUntil(page, 'buttonOk', web.objectShown, 'OpenGameTravel');
+    await web.tapUntil(page, 'OpenGameTravel', web.sceneIs, 'GameClassic');
     await page.waitForFunction(() => Object.keys(window.tilesafariTest.dump().board.tiles).length > 0);
-    assert.equal((await web.dump(page)).labels.textCurrentlevel, 'Japan - Level 1');
+    await web.expectLabel(page, 'textCurrentlevel', 'Japan - Level 1');
     await web.screenshotNotBlank(page, 'travel');
     await web.takeTiles(page);
     await until(() => fetched.includes(packOf('02_Italy')));

@@ -175,6 +175,12 @@ var tilesafariPage = (function() {
 
     const page = {
         firstFrameAt: null,
+        recentFrameMs: [],
+        frameTook(milliseconds) {
+            page.recentFrameMs.push(milliseconds);
+            if (page.recentFrameMs.length > 120)
+                page.recentFrameMs.shift();
+        },
         started() {
             document.getElementById('loading').classList.add('hidden');
             canvas.focus();
