@@ -22,12 +22,22 @@ async function main() {
   try {
     const context = await web.newVisitor(browser);
     const page = await context.newPage();
+    const framesPerSecond = () => page.evaluate(async () => {
+      const start = window.tilesafariTest.dump().frame, began = performance.now();
+      await new Promise((resolve) => setTimeout(resolve, 3000));
+      return (window.tilesafariTest.dump().frame - start) / ((performance.now() - began) / 1000);
+    });
     const downloads = [];
     page.on('response', (response) => downloads.push(response));
     await page.goto(server.address);
     const firstVisit = await firstFrameMs(page);
+    // What the game waited for: the downloads the page asked for before the game started.
+    const arrived = new Set(await page.evaluate(() => performance.getEntriesByType('resource')
+      .filter((entry) => entry.fetchStart < window.tilesafariPage.startedAt).map((entry) => entry.name)));
+    arrived.add(page.url());
     let served = 0, compressed = 0;
     for (const response of downloads.splice(0)) {
+      if (!arrived.has(response.url())) continue;
       const body = await response.body().catch(() => Buffer.alloc(0));
       served += body.length;
       compressed += zlib.gzipSync(body, { level: 9 }).length;
@@ -44,6 +54,9 @@ async function main() {
     }
     console.log(`repeat visits: first home frame ${repeats.map((ms) => ms.toFixed(0)).join(', ')} ms`);
 
+    await web.waitForScene(page, 'Home');
+    console.log(`home screen: ${(await framesPerSecond()).toFixed(0)} frames/s`);
+
     // A player at the full board's level who has seen the tutorial.
     await page.evaluate((level) => {
       FS.writeFile('/save/DataSpec.json', JSON.stringify({ levelClassic: level }));
@@ -57,15 +70,11 @@ async function main() {
     await web.waitForScene(page, 'GameClassic');
     await page.waitForTimeout(4000);
     const state = await web.dump(page);
-    const { frames, seconds } = await page.evaluate(async () => {
-      const start = window.tilesafariTest.dump().frame, began = performance.now();
-      await new Promise((resolve) => setTimeout(resolve, 3000));
-      return { frames: window.tilesafariTest.dump().frame - start, seconds: (performance.now() - began) / 1000 };
-    });
+    const boardRate = await framesPerSecond();
     const costs = (await page.evaluate(() => window.tilesafariPage.recentFrameMs.slice())).sort((a, b) => a - b);
     const mean = costs.reduce((sum, ms) => sum + ms, 0) / costs.length;
     console.log(`full board (${Object.keys(state.board.tiles).length} tiles): frame ${mean.toFixed(2)} ms mean, ` +
-      `${costs[Math.floor(costs.length * 0.95)].toFixed(2)} ms 95th percentile, ${(frames / seconds).toFixed(0)} frames/s`);
+      `${costs[Math.floor(costs.length * 0.95)].toFixed(2)} ms 95th percentile, ${boardRate.toFixed(0)} frames/s`);
   } finally {
     await browser.close();
     server.stop();

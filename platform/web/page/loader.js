@@ -174,6 +174,7 @@ var tilesafariPage = (function() {
     }];
 
     const page = {
+        startedAt: null,
         firstFrameAt: null,
         recentFrameMs: [],
         frameTook(milliseconds) {
@@ -182,6 +183,7 @@ var tilesafariPage = (function() {
                 page.recentFrameMs.shift();
         },
         started() {
+            page.startedAt = performance.now();
             document.getElementById('loading').classList.add('hidden');
             canvas.focus();
             requestAnimationFrame(() => requestAnimationFrame(() => {
