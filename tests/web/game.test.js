@@ -54,10 +54,12 @@ describe('a first visitor', () => {
     await web.expectLabel(page, 'textLevelClassic', 'Level 2');
   });
 
-  it('loads and plays offline once visited', async () => {
+  it('loads and plays offline once visited, its first Travel countries included', async () => {
     await page.waitForFunction(async () => (await navigator.serviceWorker.ready).active !== null);
     await context.setOffline(true);
+    const japan = page.waitForResponse((response) => response.url().endsWith('SpriteRoadMap-00_Japan.pack'));
     await page.reload();
+    assert.ok((await japan).ok());
     await web.waitForScene(page, 'Home');
     await web.expectLabel(page, 'textLevelClassic', 'Level 2');
     await web.tapUntil(page, 'OpenGameClassic', web.sceneIs, 'GameClassic');

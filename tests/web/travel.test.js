@@ -40,7 +40,7 @@ describe('a Travel level', () => {
     await page.goto(server.address);
     await web.waitForScene(page, 'Home');
     await until(() => fetched.includes(packOf('00_Japan')) && fetched.includes(packOf('01_Peru')));
-    assert.deepEqual(fetched.filter((name) => name.includes('SpriteRoadMap')).sort(),
+    assert.deepEqual([...new Set(fetched.filter((name) => name.includes('SpriteRoadMap')))].sort(),
       [packOf('00_Japan'), packOf('01_Peru')]);
   });
 

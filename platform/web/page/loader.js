@@ -105,10 +105,20 @@ var tilesafariPage = (function() {
         });
     }
 
+    // The packs fetched while the game runs; on a first visit the service worker takes the page only
+    // after some of them came, so it is handed them again to keep.
+    const fetchedPacks = [];
     function fetchPack(name) {
-        return index.then(
-                (packs) => download(packs.packs[name].url).then((body) => unpack(packs.packs[name], body)));
+        return index.then((packs) => {
+            fetchedPacks.push(packs.packs[name].url);
+            return download(packs.packs[name].url).then((body) => unpack(packs.packs[name], body));
+        });
     }
+    if (navigator.serviceWorker)
+        navigator.serviceWorker.addEventListener('controllerchange', () => {
+            for (const url of fetchedPacks)
+                fetch(url).catch(() => {});
+        });
 
     // The Travel mode dresses level N with country (N - 1) mod 27: that one and the next are fetched.
     const countries = {folders: [], requested: new Set()};
