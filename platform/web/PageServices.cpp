@@ -9,13 +9,28 @@
 #include "platform/share.h"
 
 namespace engine::web {
+namespace {
+
+// A browser cannot follow a store app's link: the store's web page of the same app opens instead.
+std::string linkForBrowser(const std::string& url) {
+    const std::string storeApp = "market://details?id=";
+    if (url.rfind(storeApp, 0) != 0)
+        return url;
+    return "https://" + device::setting("storeWebHost") +
+           "/store/apps/details?id=" + url.substr(storeApp.size());
+}
+
+}  // namespace
 
 void installPageServices() {
+    share::setShareSheetHandler([](const std::string& text) {
+        return EM_ASM_INT({ return tilesafariPage.shareSheet(UTF8ToString($0)); }, text.c_str()) != 0;
+    });
     share::setClipboardHandler([](const std::string& text) {
-        EM_ASM({ tilesafariPage.share(UTF8ToString($0)); }, text.c_str());
+        EM_ASM({ tilesafariPage.copyToClipboard(UTF8ToString($0)); }, text.c_str());
     });
     device::setUrlHandler([](const std::string& url) {
-        EM_ASM({ tilesafariPage.openInNewTab(UTF8ToString($0)); }, url.c_str());
+        EM_ASM({ tilesafariPage.openInNewTab(UTF8ToString($0)); }, linkForBrowser(url).c_str());
     });
 }
 

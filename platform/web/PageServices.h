@@ -9,7 +9,7 @@ inline constexpr const char* resourcesFolder = "/resources";
 inline constexpr const char* saveFolder = "/save";
 
 // Shares through the browser's share sheet where there is one, else the clipboard; links open in a
-// new tab. Call after the SDL backend is made: it replaces the backend's desktop handlers.
+// new tab, the store app's link as the store's web page. Call after the SDL backend is made: it replaces the backend's desktop handlers.
 void installPageServices();
 
 // Copies the save folder to IndexedDB, so that a reload or a closed tab keeps what was saved.

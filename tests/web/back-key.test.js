@@ -2,22 +2,12 @@
 // press quits the game to the page's "closed" screen, from which the game starts again.
 'use strict';
 
-const { describe, it, before, after } = require('node:test');
+const { describe, it } = require('node:test');
 const assert = require('node:assert/strict');
 const web = require('./browser.js');
 
 describe('the back key', () => {
-  let server, browser;
-
-  before(async () => {
-    server = await web.servePage();
-    browser = await web.launch();
-  });
-
-  after(async () => {
-    await browser?.close();
-    server?.stop();
-  });
+  const shared = web.servedPageAndBrowser();
 
   const notices = [
     { locale: 'vi-VN', toast: 'Bấm lần nữa để thoát' },
@@ -26,9 +16,9 @@ describe('the back key', () => {
   ];
   for (const { locale, toast } of notices) {
     it(`shows its notice in the browser's language (${locale})`, async () => {
-      const context = await web.newVisitor(browser, { locale });
+      const context = await web.newVisitor(shared.browser, { locale });
       const page = await context.newPage();
-      await page.goto(server.address);
+      await page.goto(shared.server.address);
       await web.waitForScene(page, 'Home');
       await page.keyboard.press('Escape');
       await page.waitForFunction(() => window.tilesafariTest.dump().shell.toast !== null);
@@ -38,9 +28,9 @@ describe('the back key', () => {
   }
 
   it('pressed twice quits to the closed screen, and Start again runs the game anew', async () => {
-    const context = await web.newVisitor(browser);
+    const context = await web.newVisitor(shared.browser);
     const page = await context.newPage();
-    await page.goto(server.address);
+    await page.goto(shared.server.address);
     await web.waitForScene(page, 'Home');
     await page.keyboard.press('Escape');
     await page.keyboard.press('Escape');

@@ -4,6 +4,7 @@
 
 const { spawn, execFileSync } = require('node:child_process');
 const path = require('node:path');
+const { before, after } = require('node:test');
 const { chromium } = require('playwright-core');
 
 const root = path.resolve(__dirname, '../..');
@@ -44,6 +45,21 @@ async function launch() {
       '--enable-unsafe-swiftshader',
     ],
   });
+}
+
+// Registers a test file's hooks: the page served and Chromium launched before its tests, both
+// stopped after them. The tests find them in the returned object once the hooks ran.
+function servedPageAndBrowser() {
+  const shared = {};
+  before(async () => {
+    shared.server = await servePage();
+    shared.browser = await launch();
+  });
+  after(async () => {
+    await shared.browser?.close();
+    shared.server?.stop();
+  });
+  return shared;
 }
 
 // A fresh visitor: its own storage, a portrait window, touch, and the given browser language.
@@ -113,7 +129,7 @@ const sceneIs = (scene) => window.tilesafariTest.dump().scene === scene;
 const objectShown = (name) => window.tilesafariTest.point(name) !== null;
 
 module.exports = {
-  launch, servePage, newVisitor, waitForScene, dump, pointOf, click, touch, tapUntil, expectLabel, sceneIs, objectShown,
+  launch, servePage, servedPageAndBrowser, newVisitor, waitForScene, dump, pointOf, click, touch, tapUntil, expectLabel, sceneIs, objectShown,
 };
 
 // How many different colours a screenshot shows (sampled on a grid), read back through the

@@ -2,29 +2,23 @@
 // tapping tiles on the canvas; the progress kept across a reload and offline once visited.
 'use strict';
 
-const { describe, it, before, after } = require('node:test');
+const { describe, it, before } = require('node:test');
 const assert = require('node:assert/strict');
 const web = require('./browser.js');
 
 describe('a first visitor', () => {
-  let server, browser, context, page;
+  const shared = web.servedPageAndBrowser();
+  let context, page;
   const pageErrors = [];
 
   before(async () => {
-    server = await web.servePage();
-    browser = await web.launch();
-    context = await web.newVisitor(browser);
+    context = await web.newVisitor(shared.browser);
     page = await context.newPage();
     page.on('pageerror', (error) => pageErrors.push(error.message));
   });
 
-  after(async () => {
-    await browser?.close();
-    server?.stop();
-  });
-
   it('sees the tutorial, then the menu after its OK button', async () => {
-    await page.goto(server.address);
+    await page.goto(shared.server.address);
     await web.waitForScene(page, 'Home');
     assert.ok((await web.dump(page)).shown.includes('panelTutorial'));
     await web.screenshotNotBlank(page, 'tutorial');

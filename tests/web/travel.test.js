@@ -3,7 +3,7 @@
 // is won.
 'use strict';
 
-const { describe, it, before, after } = require('node:test');
+const { describe, it, before } = require('node:test');
 const assert = require('node:assert/strict');
 const web = require('./browser.js');
 
@@ -18,26 +18,20 @@ async function until(condition, timeout = 20000) {
 }
 
 describe('a Travel level', () => {
-  let server, browser, page;
+  const shared = web.servedPageAndBrowser();
+  let page;
   const fetched = [];
 
   before(async () => {
-    server = await web.servePage();
-    browser = await web.launch();
-    const context = await web.newVisitor(browser);
+    const context = await web.newVisitor(shared.browser);
     page = await context.newPage();
     page.on('response', (response) => {
       if (response.ok()) fetched.push(new URL(response.url()).pathname.slice(1));
     });
   });
 
-  after(async () => {
-    await browser?.close();
-    server?.stop();
-  });
-
   it('has its country and the next one fetched once the game runs, and no other', async () => {
-    await page.goto(server.address);
+    await page.goto(shared.server.address);
     await web.waitForScene(page, 'Home');
     await until(() => fetched.includes(packOf('00_Japan')) && fetched.includes(packOf('01_Peru')));
     assert.deepEqual([...new Set(fetched.filter((name) => name.includes('SpriteRoadMap')))].sort(),

@@ -209,10 +209,15 @@ var tilesafariPage = (function() {
             canvas.classList.add('hidden');
             document.getElementById('closed').classList.remove('hidden');
         },
-        share(text) {
-            if (navigator.share)
-                navigator.share({text}).catch(() => {});
-            else if (navigator.clipboard)
+        // True when the browser's own share sheet took the text.
+        shareSheet(text) {
+            if (!navigator.share)
+                return false;
+            navigator.share({text}).catch(() => {});
+            return true;
+        },
+        copyToClipboard(text) {
+            if (navigator.clipboard)
                 navigator.clipboard.writeText(text).catch(() => {});
         },
         openInNewTab(url) { window.open(url, '_blank', 'noopener'); },
