@@ -46,9 +46,11 @@ function(ts_add_web_page program)
         -sEXPORTED_FUNCTIONS=_main,_malloc,_free
         -sEXPORTED_RUNTIME_METHODS=FS,IDBFS,UTF8ToString,stringToUTF8,lengthBytesUTF8,addRunDependency,removeRunDependency)
     set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS "${page}/shell.html" "${page}/loader.js")
-    file(GLOB page_files CONFIGURE_DEPENDS "${page}/*")
-    add_custom_command(TARGET ${program} POST_BUILD
+    # Runs on every build, after the link: the resources may have changed without the program, and
+    # the packer rewrites only what differs.
+    add_custom_target(${program}_page ALL
         COMMAND "${PROJECT_SOURCE_DIR}/scripts/web/pack-resources" "${TS_RESOURCES_DIR}" "${CMAKE_BINARY_DIR}"
+        DEPENDS ${program}
         COMMENT "Packing the resources, icons, manifest and service worker of the page"
         VERBATIM)
 endfunction()
