@@ -1,5 +1,6 @@
 // The canvas: the largest portrait (9:16) rectangle the window holds, drawn at the device's pixel
-// ratio, following the window when it changes; and the page neither scrolls nor opens menus on it.
+// ratio, following the window when it changes; the page neither scrolls nor opens menus on it, and a
+// hidden tab falls silent.
 'use strict';
 
 const { describe, it } = require('node:test');
@@ -51,6 +52,22 @@ describe('the canvas', () => {
       return !document.getElementById('canvas').dispatchEvent(menu);
     });
     assert.ok(prevented);
+    await context.close();
+  });
+
+  it('falls silent while the tab is hidden, and sounds again when it comes back', async () => {
+    const context = await web.newVisitor(shared.browser);
+    const page = await context.newPage();
+    await page.goto(shared.server.address);
+    await web.waitForScene(page, 'Home');
+    const audioAfter = (hidden) => page.evaluate(async (tabHidden) => {
+      Object.defineProperty(document, 'hidden', { value: tabHidden, configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+      await new Promise((resolve) => setTimeout(resolve, 200));
+      return Module.SDL2.audioContext.state;
+    }, hidden);
+    assert.equal(await audioAfter(true), 'suspended');
+    assert.equal(await audioAfter(false), 'running');
     await context.close();
   });
 });

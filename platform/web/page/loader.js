@@ -83,6 +83,17 @@ var tilesafariPage = (function() {
     window.addEventListener('resize', fitCanvas);
     canvas.addEventListener('contextmenu', (event) => event.preventDefault());
     document.addEventListener('gesturestart', (event) => event.preventDefault());
+    // A hidden tab stops drawing frames; its sound stops too, and comes back with the tab.
+    document.addEventListener('visibilitychange', () => {
+        const audio = Module.SDL2 && Module.SDL2.audioContext;
+        const closed = !document.getElementById('closed').classList.contains('hidden');
+        if (!audio || closed)
+            return;
+        if (document.hidden)
+            audio.suspend();
+        else
+            audio.resume();
+    });
     document.getElementById('again').addEventListener('click', () => location.reload());
 
     // One IndexedDB write at a time; a save made during one is written by the next.
