@@ -158,32 +158,26 @@ var tilesafariPage = (function() {
         }
     }
 
+    function showLoadFailure(error) {
+        loadingText.textContent = 'The game could not load. Reload the page to try again.';
+        console.error(error);
+    }
+
     Module.canvas = canvas;
     Module.instantiateWasm = (imports, receive) => {
         wasm.then((bytes) => WebAssembly.instantiate(bytes, imports))
                 .then((result) => receive(result.instance, result.module))
-                .catch((error) => {
-                    loadingText.textContent = 'The game could not load. Reload the page to try again.';
-                    console.error(error);
-                });
+                .catch(showLoadFailure);
         return {};
     };
     Module.preRun = [() => {
         addRunDependency('resources');
-        Promise.all([index, core])
-                .then(
-                        ([packs, body]) => {
-                            unpack(packs.packs.core, body);
-                            countries.folders = Object.keys(packs.packs)
-                                                        .filter((name) => name.startsWith('SpriteRoadMap/'))
-                                                        .sort();
-                            removeRunDependency('resources');
-                        },
-                        (error) => {
-                            loadingText.textContent =
-                                    'The game could not load. Reload the page to try again.';
-                            console.error(error);
-                        });
+        Promise.all([index, core]).then(([packs, body]) => {
+            unpack(packs.packs.core, body);
+            countries.folders =
+                    Object.keys(packs.packs).filter((name) => name.startsWith('SpriteRoadMap/')).sort();
+            removeRunDependency('resources');
+        }, showLoadFailure);
         FS.mkdir(saveFolder);
         FS.mount(IDBFS, {}, saveFolder);
         addRunDependency('saves');
