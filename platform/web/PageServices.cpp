@@ -34,6 +34,10 @@ void installPageServices() {
     });
 }
 
+void keepScreenAwake(bool awake) {
+    EM_ASM({ tilesafariPage.keepScreenAwake($0 != 0); }, awake);
+}
+
 void flushSaves() {
     EM_ASM(tilesafariPage.flushSaves(););
 }

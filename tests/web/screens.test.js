@@ -1,9 +1,10 @@
 // The board's other screens in the browser, each drawn (its screenshot is not blank): a Hard level,
 // its pause panel, a new board from the pause panel, and the lose panel once the tray fills with
-// seven different animals.
+// seven different animals. A board in play holds the screen's wake lock; the lose panel lets it go.
 'use strict';
 
 const { describe, it, before } = require('node:test');
+const assert = require('node:assert/strict');
 const web = require('./browser.js');
 
 // Taps free tiles of animals not yet in the tray until the tray holds seven.
@@ -27,6 +28,18 @@ describe('the board screens', () => {
 
   before(async () => {
     const context = await web.newVisitor(shared.browser);
+    // The browser's wake lock, recording what the page asks of it.
+    await context.addInitScript(() => {
+      window.wakeLockCalls = [];
+      Object.defineProperty(navigator, 'wakeLock', { value: {
+        async request(type) {
+          window.wakeLockCalls.push(`request ${type}`);
+          const lock = new EventTarget();
+          lock.release = async () => { window.wakeLockCalls.push('release'); };
+          return lock;
+        },
+      } });
+    });
     page = await context.newPage();
     await page.goto(shared.server.address);
     await web.waitForScene(page, 'Home');
@@ -38,6 +51,8 @@ describe('the board screens', () => {
     await web.tapUntil(page, 'OpenGameUnlimited', web.sceneIs, 'GameClassic');
     await page.waitForFunction(() => Object.keys(window.tilesafariTest.dump().board.tiles).length > 0);
     await web.expectLabel(page, 'textCurrentlevel', 'Hard - Level 1');
+    await page.waitForFunction(() => window.wakeLockCalls.length > 0);
+    assert.deepEqual(await page.evaluate(() => window.wakeLockCalls), ['request screen']);
     await web.screenshotNotBlank(page, 'hard');
     await web.tapUntil(page, 'clickButtonPause', web.objectShown, 'panelPause');
     await web.screenshotNotBlank(page, 'pause');
@@ -49,5 +64,6 @@ describe('the board screens', () => {
     await fillTrayWithDifferentAnimals(page);
     await page.waitForFunction(() => window.tilesafariTest.point('panelLose') !== null, null, { timeout: 10000 });
     await web.screenshotNotBlank(page, 'lost');
+    await page.waitForFunction(() => window.wakeLockCalls.at(-1) === 'release', null, { timeout: 5000 });
   });
 });

@@ -83,6 +83,38 @@ var tilesafariPage = (function() {
     window.addEventListener('resize', fitCanvas);
     canvas.addEventListener('contextmenu', (event) => event.preventDefault());
     document.addEventListener('gesturestart', (event) => event.preventDefault());
+    // The screen's wake lock while the game wants it; the browser drops it when the tab is hidden, so
+    // it is asked for again when the tab comes back.
+    const wake = {wanted: false, asking: false, lock: null};
+    function keepScreenAwake(awake) {
+        wake.wanted = awake;
+        if (!awake && wake.lock) {
+            wake.lock.release().catch(() => {});
+            wake.lock = null;
+        }
+        if (!awake || wake.lock || wake.asking || !navigator.wakeLock || document.hidden)
+            return;
+        wake.asking = true;
+        navigator.wakeLock.request('screen').then(
+                (lock) => {
+                    wake.asking = false;
+                    wake.lock = lock;
+                    lock.addEventListener('release', () => {
+                        if (wake.lock === lock)
+                            wake.lock = null;
+                    });
+                    if (!wake.wanted)
+                        keepScreenAwake(false);
+                },
+                () => {
+                    wake.asking = false;
+                });
+    }
+    document.addEventListener('visibilitychange', () => {
+        if (!document.hidden && wake.wanted)
+            keepScreenAwake(true);
+    });
+
     // A hidden tab stops drawing frames; its sound stops too, and comes back with the tab.
     document.addEventListener('visibilitychange', () => {
         const audio = Module.SDL2 && Module.SDL2.audioContext;
@@ -226,6 +258,7 @@ var tilesafariPage = (function() {
                 navigator.clipboard.writeText(text).catch(() => {});
         },
         openInNewTab(url) { window.open(url, '_blank', 'noopener'); },
+        keepScreenAwake,
         flushSaves,
     };
     return page;
