@@ -22,6 +22,8 @@ function servePage() {
       stdio: ['ignore', 'pipe', 'inherit'],
     });
     server.on('error', reject);
+    // A test file that dies early must not leave its server behind.
+    process.on('exit', () => server.kill());
     server.stdout.setEncoding('utf8');
     server.stdout.once('data', (line) => {
       const address = line.match(/http:\/\/\S+/);
