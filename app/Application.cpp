@@ -29,6 +29,13 @@
 #include "tools/editor/DevProject.h"
 #include "tools/editor/EditorContent.h"
 
+#ifdef __EMSCRIPTEN__
+#include "app/Dump.h"
+#include "platform/web/BrowserLoop.h"
+#include "platform/web/PageServices.h"
+#include "platform/web/TestHook.h"
+#endif
+
 namespace app {
 
 namespace {
@@ -36,16 +43,28 @@ namespace {
 // Headless runs without a scenario show the first frames, so a screenshot has something to show.
 constexpr int headlessFrames = 2;
 
+#ifdef __EMSCRIPTEN__
+const std::string defaultResourcesFolder = engine::web::resourcesFolder;
+std::string defaultDataFolder() {
+    return engine::web::saveFolder;
+}
+#else
+const std::string defaultResourcesFolder = TS_RESOURCES_DIR;
+std::string defaultDataFolder() {
+    return engine::sdl::preferencePath();
+}
+#endif
+
 // False, after one line saying why, when the game cannot run as asked. A per-user folder that
 // cannot take saves is only reported: the player can still play.
 bool configureServices(const Options& options) {
-    const std::string resources = options.resources.empty() ? TS_RESOURCES_DIR : options.resources;
+    const std::string resources = options.resources.empty() ? defaultResourcesFolder : options.resources;
     if (!std::filesystem::is_directory(resources)) {
         std::cerr << "tilesafari: " << resources << ": no resources folder there\n";
         return false;
     }
     engine::setResourcesFolder(resources);
-    const std::string data = options.dataDir.empty() ? engine::sdl::preferencePath() : options.dataDir;
+    const std::string data = options.dataDir.empty() ? defaultDataFolder() : options.dataDir;
     if (const std::string problem = engine::storage::setDataFolder(data); !problem.empty()) {
         std::cerr << "tilesafari: " << data << ": saves cannot be kept there (" << problem
                   << "), so progress will be lost\n";
@@ -165,6 +184,13 @@ int run(const Options& given) {
             std::filesystem::remove_all(options.dataDir);
         return status;
     }
+#ifdef __EMSCRIPTEN__
+    if (windowed) {
+        engine::web::installPageServices();
+        engine::web::exposeTestHook([] { return dumpState().dump(); });
+        engine::web::runOnAnimationFrames(static_cast<engine::SdlBackend&>(*backend), engine);
+    }
+#endif
     if (windowed)
         return engine::runWindowed(static_cast<engine::SdlBackend&>(*backend), engine);
     return runHeadless(options, engine, *backend);

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <optional>
@@ -80,6 +81,26 @@ bool isInt32(const Value& value) {
     return false;
 }
 
+// The float's shortest text that reads back as the same float, widened to a double.
+double shortestWidened(float value) {
+#ifdef __EMSCRIPTEN__
+    // Emscripten's libc++ has no floating-point to_chars: the fewest %g digits that read back the same.
+    char text[32];
+    for (int digits = 1; digits <= std::numeric_limits<float>::max_digits10; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+        if (std::strtof(text, nullptr) == value)
+            break;
+    }
+    return std::strtod(text, nullptr);
+#else
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    double widened = 0;
+    std::from_chars(text, end, widened);
+    return widened;
+#endif
+}
+
 }  // namespace
 
 Value encode(std::int32_t value) {
@@ -92,11 +113,7 @@ Value encode(bool value) {
 
 // Written through the float's shortest text, so 0.1f appears as 0.1 and reads back as the same float.
 Value encode(float value) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    double widened = 0;
-    std::from_chars(text, end, widened);
-    return widened;
+    return shortestWidened(value);
 }
 
 Value encode(const std::string& value) {

@@ -1,4 +1,4 @@
-// Text sharing through the clipboard, confirmed by a toast.
+// Text sharing through the platform's share sheet, or the clipboard confirmed by a toast.
 #include "platform/share.h"
 
 #include "platform/toast.h"
@@ -9,6 +9,7 @@ namespace {
 struct State {
     std::string lastShared;
     std::function<void(const std::string&)> clipboardHandler;
+    std::function<bool(const std::string&)> shareSheetHandler;
 };
 
 State& state() {
@@ -20,6 +21,9 @@ State& state() {
 
 void shareText(const std::string& text) {
     state().lastShared = text;
+    if (state().shareSheetHandler && state().shareSheetHandler(text)) {
+        return;
+    }
     if (state().clipboardHandler) {
         state().clipboardHandler(text);
     }
@@ -32,6 +36,10 @@ const std::string& lastShared() {
 
 void setClipboardHandler(std::function<void(const std::string&)> handler) {
     state().clipboardHandler = std::move(handler);
+}
+
+void setShareSheetHandler(std::function<bool(const std::string&)> handler) {
+    state().shareSheetHandler = std::move(handler);
 }
 
 }  // namespace engine::share

@@ -1,4 +1,5 @@
-// Sharing one text. On desktop and in browsers the text goes to the clipboard, with a toast saying so.
+// Sharing one text. On desktop the text goes to the clipboard, with a toast saying so; a browser with a
+// share sheet of its own shows that instead.
 #pragma once
 
 #include <functional>
@@ -12,5 +13,8 @@ void shareText(const std::string& text);
 // The last text shared; empty before the first.
 const std::string& lastShared();
 void setClipboardHandler(std::function<void(const std::string&)> handler);
+// The platform's own share sheet: returns false when there is none, and the clipboard and toast serve.
+// The sheet confirms itself, so no toast follows it.
+void setShareSheetHandler(std::function<bool(const std::string&)> handler);
 
 }  // namespace engine::share

@@ -11,6 +11,10 @@
 #include <filesystem>
 #include <system_error>
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/PageServices.h"
+#endif
+
 namespace engine::storage {
 namespace {
 
@@ -163,6 +167,9 @@ bool writeAllText(const std::string& path, std::string_view text) {
     const bool closed = ::close(fd) == 0;
     if (written && closed && ::rename(temporaryPath.c_str(), path.c_str()) == 0) {
         syncFolderOf(path);
+#ifdef __EMSCRIPTEN__
+        web::flushSaves();
+#endif
         return true;
     }
     ::unlink(temporaryPath.c_str());

@@ -27,7 +27,6 @@ constexpr float sceneTimeout = 5;     // game seconds for a scene to open
 constexpr float gameOverTimeout = 2;  // the panel shows 1.5 s after the end
 constexpr float tapInterval = 0.75f;  // a steady player, a little slower than the lines come
 constexpr double runLimit = 3600;     // game seconds; the pace above loses long before
-constexpr float lineTolerance = 2e-3f;
 
 EndlessManager* manager() {
     engine::Object* controller = engine::findByName("EndlessManager");
@@ -157,6 +156,7 @@ void EndlessAutoplay::checkBestScore(std::int32_t bestBefore, std::int32_t score
 // a whole number of units above the start line's phase, so the lines stand exactly one unit apart.
 void EndlessAutoplay::checkField(const EndlessManager& manager) const {
 #ifndef NDEBUG
+    constexpr float lineTolerance = 2e-3f;
     if (manager.listUnitTaped.size() > 2)
         throw Fault{"the selection holds " + std::to_string(manager.listUnitTaped.size()) + " tiles"};
     if (manager.currentScore % 3 != 0)

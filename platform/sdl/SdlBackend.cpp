@@ -14,6 +14,10 @@
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/share.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/PageServices.h"
+#endif
+
 namespace engine {
 
 namespace sdl {
@@ -199,10 +203,15 @@ AudioDevice* SdlBackend::audioDevice() {
 }
 
 void SdlBackend::applyScreenSleep(ScreenSleep mode) {
+#ifdef __EMSCRIPTEN__
+    // SDL has no screen saver to hold in a browser; the page asks for a wake lock instead.
+    web::keepScreenAwake(mode == ScreenSleep::Never);
+#else
     if (mode == ScreenSleep::Never)
         SDL_DisableScreenSaver();
     else
         SDL_EnableScreenSaver();
+#endif
 }
 
 int runWindowed(SdlBackend& backend, Engine& engine) {

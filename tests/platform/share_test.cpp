@@ -1,4 +1,5 @@
-// Sharing: the clipboard gets the text and a toast confirms it for two real seconds.
+// Sharing: the clipboard gets the text and a toast confirms it for two real seconds, unless the
+// platform's share sheet takes it.
 #include "platform/share.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,33 @@ TEST(ShareTest, SharingAgainRestartsTheToastAndWorksWithoutAClipboard) {
     EXPECT_EQ(lastShared(), "second");
     ASSERT_TRUE(toast::current());
     EXPECT_FLOAT_EQ(toast::current()->secondsLeft, 2.0f);
+}
+
+// A browser's share sheet takes the text and confirms it itself; where it has none, the clipboard serves.
+TEST(ShareTest, AShareSheetTakesTheTextWithoutAToastAndTheClipboardServesWhereThereIsNone) {
+    toast::advance(5.0f);
+    std::vector<std::string> clipboard;
+    std::vector<std::string> sheet;
+    bool hasSheet = true;
+    setClipboardHandler([&](const std::string& text) { clipboard.push_back(text); });
+    setShareSheetHandler([&](const std::string& text) {
+        if (hasSheet)
+            sheet.push_back(text);
+        return hasSheet;
+    });
+
+    shareText("to the sheet");
+    EXPECT_FALSE(toast::current());
+    hasSheet = false;
+    shareText("to the clipboard");
+    setShareSheetHandler(nullptr);
+    setClipboardHandler(nullptr);
+
+    EXPECT_EQ(sheet, (std::vector<std::string>{"to the sheet"}));
+    EXPECT_EQ(clipboard, (std::vector<std::string>{"to the clipboard"}));
+    EXPECT_EQ(lastShared(), "to the clipboard");
+    ASSERT_TRUE(toast::current());
+    EXPECT_EQ(toast::current()->text, "Link copied to clipboard");
 }
 
 }  // namespace

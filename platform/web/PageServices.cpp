@@ -1,0 +1,45 @@
+// The page's services: each hands its work to the page script (platform/web/page/loader.js).
+#include "platform/web/PageServices.h"
+
+#include <emscripten.h>
+
+#include <string>
+
+#include "platform/device.h"
+#include "platform/share.h"
+
+namespace engine::web {
+namespace {
+
+// A browser cannot follow a store app's link: the store's web page of the same app opens instead.
+std::string linkForBrowser(const std::string& url) {
+    const std::string storeApp = "market://details?id=";
+    if (url.rfind(storeApp, 0) != 0)
+        return url;
+    return "https://" + device::setting("storeWebHost") +
+           "/store/apps/details?id=" + url.substr(storeApp.size());
+}
+
+}  // namespace
+
+void installPageServices() {
+    share::setShareSheetHandler([](const std::string& text) {
+        return EM_ASM_INT({ return tilesafariPage.shareSheet(UTF8ToString($0)); }, text.c_str()) != 0;
+    });
+    share::setClipboardHandler([](const std::string& text) {
+        EM_ASM({ tilesafariPage.copyToClipboard(UTF8ToString($0)); }, text.c_str());
+    });
+    device::setUrlHandler([](const std::string& url) {
+        EM_ASM({ tilesafariPage.openInNewTab(UTF8ToString($0)); }, linkForBrowser(url).c_str());
+    });
+}
+
+void keepScreenAwake(bool awake) {
+    EM_ASM({ tilesafariPage.keepScreenAwake($0 != 0); }, awake);
+}
+
+void flushSaves() {
+    EM_ASM(tilesafariPage.flushSaves(););
+}
+
+}  // namespace engine::web

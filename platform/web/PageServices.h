@@ -1,0 +1,22 @@
+// What the page offers the game instead of a desktop: its folders, the share sheet, new tabs for
+// links, the screen's wake lock and the save folder's copy in IndexedDB.
+#pragma once
+
+namespace engine::web {
+
+// The loader unpacks the resources here and mounts the IndexedDB-backed save folder here.
+inline constexpr const char* resourcesFolder = "/resources";
+inline constexpr const char* saveFolder = "/save";
+
+// Shares through the browser's share sheet where there is one, else the clipboard; links open in a
+// new tab, the store app's link as the store's web page. Call after the SDL backend is made: it replaces the
+// backend's desktop handlers.
+void installPageServices();
+
+// Holds the screen awake (a wake lock, where the browser grants one) or lets it sleep again.
+void keepScreenAwake(bool awake);
+
+// Copies the save folder to IndexedDB, so that a reload or a closed tab keeps what was saved.
+void flushSaves();
+
+}  // namespace engine::web

@@ -1,0 +1,286 @@
+// The page script, run before the game's module: it downloads the program and the resources it
+// needs with a loading bar, unpacks them into the module's file system, mounts the save folder on
+// IndexedDB, fits the canvas to the window and answers the game's calls (share, links, saves, quit).
+// The background pack (the house advert) and the Travel mode's country pictures, for the level the
+// player is at, arrive while the game runs.
+
+var tilesafariPage = (function() {
+    const resourcesFolder = '/resources';
+    const saveFolder = '/save';
+    const portraitAspect = 9 / 16;
+    const canvas = document.getElementById('canvas');
+    const loadingBar = document.querySelector('#bar div');
+    const loadingText = document.getElementById('bytes');
+
+    // Bytes loaded, over every download the first frame waits for.
+    const progress = {loaded: new Map(), total: new Map()};
+    function showProgress() {
+        let loaded = 0, total = 0;
+        for (const value of progress.loaded.values())
+            loaded += value;
+        for (const value of progress.total.values())
+            total += value;
+        const megabytes = (bytes) => (bytes / 1048576).toFixed(1);
+        loadingText.textContent = total > 0 ? `${megabytes(loaded)} / ${megabytes(total)} MB` : 'Loading…';
+        loadingBar.style.width = total > 0 ? `${Math.min(100, (100 * loaded) / total)}%` : '0';
+    }
+
+    // The whole body of a download, counting its bytes as they come when `name` is given.
+    async function download(url, name) {
+        const response = await fetch(url);
+        if (!response.ok)
+            throw new Error(`${url}: ${response.status}`);
+        const length = Number(response.headers.get('Content-Length')) || 0;
+        if (!name || !response.body)
+            return new Uint8Array(await response.arrayBuffer());
+        progress.total.set(name, length);
+        const reader = response.body.getReader();
+        const chunks = [];
+        let received = 0;
+        for (;;) {
+            const {done, value} = await reader.read();
+            if (done)
+                break;
+            chunks.push(value);
+            received += value.length;
+            progress.loaded.set(name, received);
+            if (received > progress.total.get(name))
+                progress.total.set(name, received);
+            showProgress();
+        }
+        const body = new Uint8Array(received);
+        let offset = 0;
+        for (const chunk of chunks) {
+            body.set(chunk, offset);
+            offset += chunk.length;
+        }
+        return body;
+    }
+
+    // A pack is its files one after the other; the index gives each file's path, offset and size.
+    // (Emscripten's minifier breaks destructuring in a for-of head, hence the indices.)
+    function unpack(pack, body) {
+        for (const entry of pack.files) {
+            const file = `${resourcesFolder}/${entry[0]}`;
+            FS.mkdirTree(file.substring(0, file.lastIndexOf('/')));
+            FS.writeFile(file, body.subarray(entry[1], entry[1] + entry[2]));
+        }
+    }
+
+    const index = download('packs.json').then((body) => JSON.parse(new TextDecoder().decode(body)));
+    const core = index.then((packs) => download(packs.packs.core.url, 'core'));
+    const wasm = download('index.wasm', 'wasm');
+
+    // Keeps the canvas the largest portrait rectangle the window holds; SDL sizes its drawing buffer
+    // from this CSS size times the device pixel ratio.
+    function fitCanvas() {
+        const width = Math.min(window.innerWidth, window.innerHeight * portraitAspect);
+        const height = width / portraitAspect;
+        canvas.style.width = `${Math.floor(width)}px`;
+        canvas.style.height = `${Math.floor(height)}px`;
+    }
+    fitCanvas();
+    window.addEventListener('resize', fitCanvas);
+    canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+    document.addEventListener('gesturestart', (event) => event.preventDefault());
+    // The screen's wake lock while the game wants it; the browser drops it when the tab is hidden, so
+    // it is asked for again when the tab comes back.
+    const wake = {wanted: false, asking: false, lock: null};
+    function keepScreenAwake(awake) {
+        wake.wanted = awake;
+        if (!awake && wake.lock) {
+            wake.lock.release().catch(() => {});
+            wake.lock = null;
+        }
+        if (!awake || wake.lock || wake.asking || !navigator.wakeLock || document.hidden)
+            return;
+        wake.asking = true;
+        navigator.wakeLock.request('screen').then(
+                (lock) => {
+                    wake.asking = false;
+                    wake.lock = lock;
+                    lock.addEventListener('release', () => {
+                        if (wake.lock === lock)
+                            wake.lock = null;
+                    });
+                    if (!wake.wanted)
+                        keepScreenAwake(false);
+                },
+                () => {
+                    wake.asking = false;
+                });
+    }
+    document.addEventListener('visibilitychange', () => {
+        if (!document.hidden && wake.wanted)
+            keepScreenAwake(true);
+    });
+
+    // A hidden tab stops drawing frames; its sound stops too, and comes back with the tab.
+    document.addEventListener('visibilitychange', () => {
+        const audio = Module.SDL2 && Module.SDL2.audioContext;
+        const closed = !document.getElementById('closed').classList.contains('hidden');
+        if (!audio || closed)
+            return;
+        if (document.hidden)
+            audio.suspend();
+        else
+            audio.resume();
+    });
+    document.getElementById('again').addEventListener('click', () => location.reload());
+
+    // One IndexedDB write at a time; a save made during one is written by the next.
+    let flushing = false, flushAgain = false;
+    function flushSaves() {
+        if (flushing) {
+            flushAgain = true;
+            return;
+        }
+        flushing = true;
+        FS.syncfs(false, (error) => {
+            if (error)
+                console.warn('saves not written to IndexedDB', error);
+            flushing = false;
+            if (flushAgain) {
+                flushAgain = false;
+                flushSaves();
+            }
+            fetchTravelCountries();
+        });
+    }
+
+    // The packs fetched while the game runs; on a first visit the service worker takes the page only
+    // after some of them came, so it is handed them again to keep.
+    const fetchedPacks = [];
+    function fetchPack(name) {
+        return index.then((packs) => {
+            fetchedPacks.push(packs.packs[name].url);
+            return download(packs.packs[name].url).then((body) => unpack(packs.packs[name], body));
+        });
+    }
+    if (navigator.serviceWorker)
+        navigator.serviceWorker.addEventListener('controllerchange', () => {
+            for (const url of fetchedPacks)
+                fetch(url).catch(() => {});
+        });
+
+    // The Travel mode dresses level N with country (N - 1) mod 27: that one and the next are fetched.
+    const countries = {folders: [], requested: new Set()};
+    function savedTravelLevel() {
+        try {
+            const saved = JSON.parse(FS.readFile(`${saveFolder}/DataSpec.json`, {encoding: 'utf8'}));
+            return Number.isInteger(saved.levelTravel) && saved.levelTravel > 0 ? saved.levelTravel : 1;
+        } catch (missing) {
+            return 1;
+        }
+    }
+    function fetchTravelCountries() {
+        const count = countries.folders.length;
+        if (count === 0)
+            return;
+        const level = savedTravelLevel();
+        for (const country of [(level - 1) % count, level % count]) {
+            const folder = countries.folders[country];
+            if (countries.requested.has(folder))
+                continue;
+            countries.requested.add(folder);
+            fetchPack(folder).catch((error) => {
+                countries.requested.delete(folder);
+                console.warn(`${folder} not loaded`, error);
+            });
+        }
+    }
+
+    function showLoadFailure(error) {
+        loadingText.textContent = 'The game could not load. Reload the page to try again.';
+        console.error(error);
+    }
+
+    Module.canvas = canvas;
+    Module.instantiateWasm = (imports, receive) => {
+        wasm.then((bytes) => WebAssembly.instantiate(bytes, imports))
+                .then((result) => receive(result.instance, result.module))
+                .catch(showLoadFailure);
+        return {};
+    };
+    Module.preRun = [() => {
+        addRunDependency('resources');
+        Promise.all([index, core]).then(([packs, body]) => {
+            unpack(packs.packs.core, body);
+            countries.folders =
+                    Object.keys(packs.packs).filter((name) => name.startsWith('SpriteRoadMap/')).sort();
+            removeRunDependency('resources');
+        }, showLoadFailure);
+        FS.mkdir(saveFolder);
+        FS.mount(IDBFS, {}, saveFolder);
+        addRunDependency('saves');
+        FS.syncfs(true, (error) => {
+            if (error)
+                console.warn('saves not read from IndexedDB', error);
+            removeRunDependency('saves');
+        });
+    }];
+
+    const page = {
+        startedAt: null,
+        firstFrameAt: null,
+        recentFrameMs: [],
+        frameTook(milliseconds) {
+            page.recentFrameMs.push(milliseconds);
+            if (page.recentFrameMs.length > 120)
+                page.recentFrameMs.shift();
+        },
+        started() {
+            page.startedAt = performance.now();
+            document.getElementById('loading').classList.add('hidden');
+            canvas.focus();
+            requestAnimationFrame(() => requestAnimationFrame(() => {
+                                      page.firstFrameAt = performance.now();
+                                  }));
+            fetchPack('background').catch((error) => console.warn('background pack not loaded', error));
+            fetchTravelCountries();
+        },
+        showClosed() {
+            const audio = Module.SDL2 && Module.SDL2.audioContext;
+            if (audio)
+                audio.suspend();
+            canvas.classList.add('hidden');
+            document.getElementById('closed').classList.remove('hidden');
+        },
+        // True when the browser's own share sheet took the text.
+        shareSheet(text) {
+            if (!navigator.share)
+                return false;
+            navigator.share({text}).catch(() => {});
+            return true;
+        },
+        copyToClipboard(text) {
+            if (navigator.clipboard)
+                navigator.clipboard.writeText(text).catch(() => {});
+        },
+        openInNewTab(url) { window.open(url, '_blank', 'noopener'); },
+        keepScreenAwake,
+        flushSaves,
+    };
+    return page;
+})();
+
+// For the browser tests: what the scenario runner would dump, and where on the page an object is.
+window.tilesafariTest = {
+    dump() { return JSON.parse(UTF8ToString(Module['_tilesafari_test_dump']())); },
+    // The object's place in page (CSS) pixels, or null when no active object has that name.
+    point(name) {
+        const bytes = lengthBytesUTF8(name) + 1;
+        const text = Module['_malloc'](bytes);
+        stringToUTF8(name, text, bytes);
+        const answer = JSON.parse(UTF8ToString(Module['_tilesafari_test_point'](text)));
+        Module['_free'](text);
+        if (!answer)
+            return null;
+        const canvas = Module.canvas;
+        const box = canvas.getBoundingClientRect();
+        return {
+            x: box.left + (answer[0] * box.width) / canvas.width,
+            y: box.top + (answer[1] * box.height) / canvas.height
+        };
+    },
+};
