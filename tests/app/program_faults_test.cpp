@@ -9,6 +9,7 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "game/state/GameStatic.h"
+#include "tests/TableNames.h"
 #include "tests/app/ScenarioHarness.h"
 #include "tests/platform/TempFolderTest.h"
 
@@ -18,6 +19,12 @@ struct LineCase {
     std::vector<std::string> arguments;
     std::string error;
 };
+// Named by its arguments, an empty one shown as "empty".
+std::ostream& operator<<(std::ostream& out, const LineCase& row) {
+    for (const std::string& argument : row.arguments)
+        out << (argument.empty() ? "empty" : argument) << ' ';
+    return out;
+}
 
 class CommandLineFaults : public testing::TestWithParam<LineCase> {};
 
@@ -31,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, CommandLineFaults,
                                                   "unexpected extra: every option starts with --"},
                                          LineCase{{"--data-dir", ""}, "--data-dir needs a folder"},
                                          LineCase{{"--resources", ""}, "--resources needs a folder"},
-                                         LineCase{{"--scene"}, "--scene needs a value"}));
+                                         LineCase{{"--scene"}, "--scene needs a value"}),
+                         test::rowName);
 
 // "{folder}" in an argument or the line stands for the test's own folder.
 struct RunCase {
