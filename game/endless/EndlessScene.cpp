@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "game/endless/CardPopIn.h"
 #include "game/endless/EndlessManager.h"
 #include "game/mode/SceneScript.h"
 #include "game/screen/HandleCamera.h"
@@ -126,7 +125,7 @@ void buildGameOverPanel(EndlessManager& manager, SceneScript& scenes) {
                                     .playCaption = "Again"},
                                    {leaving("OpenHome", manager, &SceneScript::OpenHome, scenes),
                                     leaving("OpenEndless", manager, &SceneScript::OpenEndless, scenes)});
-    over.card.add<CardPopIn>();
+    over.card.add<ui::CardPopIn>();
     ui::picture({}, &over.card, {0, 2.35f}, "Endless/iconBest", {1.1f, 1.1f});
     manager.textGameOverScore = over.headline;
     manager.textGameOverBest = over.note;

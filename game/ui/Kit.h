@@ -6,6 +6,7 @@
 //   SceneView.h  cameraAndBackground<Fitting>(): "MainCamera" and "Background"
 //   Switches.h   soundSwitch, musicSwitch, switchPair
 //   Panels.h     pausePanel (continue, home, replay) and endCard (title, one or two lines, home, play)
+//   CardPopIn.h  CardPopIn, the script that pops a card in each time it is shown
 //
 // Every builder takes (name, parent, place, look...): parent nullptr makes a scene root, place is
 // the local x, y. A scene's builder, for instance:
@@ -33,6 +34,7 @@
 #pragma once
 
 #include "game/ui/Builders.h"
+#include "game/ui/CardPopIn.h"
 #include "game/ui/Panels.h"
 #include "game/ui/SceneView.h"
 #include "game/ui/Switches.h"

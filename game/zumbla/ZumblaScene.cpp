@@ -61,6 +61,8 @@ constexpr float scoreLetters = 0.62f;
 constexpr float bestLetters = 0.36f;
 
 constexpr Vec2 cardPlace{0, cameraY + 0.4f};
+constexpr float cardPopScale = 0.7f;  // the game-over card pops in from here, a little quicker than Endless's
+constexpr float cardPopSeconds = 0.3f;
 
 void buildCameraAndBackground() {
     Object& camera = ui::node("MainCamera", nullptr, {0, cameraY});
@@ -148,6 +150,9 @@ void buildGameOverPanel(ZumblaManager& manager, SceneScript& scenes) {
                                     .playCaption = "Again"},
                                    {leaving("OpenHome", manager, &SceneScript::OpenHome, scenes),
                                     leaving("OpenZumbla", manager, &SceneScript::OpenZumbla, scenes)});
+    auto& popIn = card.card.add<ui::CardPopIn>();
+    popIn.startScale = cardPopScale;
+    popIn.seconds = cardPopSeconds;
     auto& lines = card.card.add<ZumblaGameOverCard>();
     lines.textScore = manager.textScore;
     lines.textBestScore = manager.textBestScore;
