@@ -97,20 +97,11 @@ void buildTopBar(EndlessManager& manager) {
     manager.textBestScore = best;
 }
 
-// Every way out of the run: the controller tidies up, then the scene changes.
-ui::PanelButton leaving(const char* name, EndlessManager& manager, void (SceneScript::*change)(),
-                        SceneScript& scenes) {
-    return {name, [&manager, &scenes, change] {
-                manager.clickButtonQuit();
-                (scenes.*change)();
-            }};
-}
-
 void buildPausePanel(EndlessManager& manager, SceneScript& scenes) {
     manager.panelPause =
             ui::pausePanel("panelPause", nullptr, {0, cardY},
                            {.resume = [&manager] { manager.clickButtonContinue(); },
-                            .home = leaving("OpenHome", manager, &SceneScript::OpenHome, scenes)});
+                            .home = ui::leaving("OpenHome", manager, &SceneScript::OpenHome, scenes)});
 }
 
 void buildGameOverPanel(EndlessManager& manager, SceneScript& scenes) {
@@ -123,8 +114,8 @@ void buildGameOverPanel(EndlessManager& manager, SceneScript& scenes) {
                                     .playColour = "Green",
                                     .playIcon = "UI/iconRetry",
                                     .playCaption = "Again"},
-                                   {leaving("OpenHome", manager, &SceneScript::OpenHome, scenes),
-                                    leaving("OpenEndless", manager, &SceneScript::OpenEndless, scenes)});
+                                   {ui::leaving("OpenHome", manager, &SceneScript::OpenHome, scenes),
+                                    ui::leaving("OpenEndless", manager, &SceneScript::OpenEndless, scenes)});
     over.card.add<ui::CardPopIn>();
     ui::picture({}, &over.card, {0, 2.35f}, "Endless/iconBest", {1.1f, 1.1f});
     manager.textGameOverScore = over.headline;

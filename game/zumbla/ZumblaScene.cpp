@@ -73,15 +73,6 @@ void buildCameraAndBackground() {
             .add<RandomWorldBackground>();
 }
 
-// What every way out of the scene does: the controller tidies up, then the scene changes.
-ui::PanelButton leaving(const char* name, ZumblaManager& manager, void (SceneScript::*change)(),
-                        SceneScript& scenes) {
-    return {name, [&manager, &scenes, change] {
-                manager.clickButtonQuit();
-                (scenes.*change)();
-            }};
-}
-
 // The field, the end marker at the last point and, laid by the controller, the track pieces.
 void buildPath(ZumblaManager& manager) {
     Object& path = ui::node("pathParent", nullptr);
@@ -135,7 +126,7 @@ void buildPausePanel(ZumblaManager& manager, SceneScript& scenes) {
     manager.panelPause =
             ui::pausePanel("panelPause", nullptr, cardPlace,
                            {.resume = [&manager] { manager.clickButtonContinue(); },
-                            .home = leaving("OpenHome", manager, &SceneScript::OpenHome, scenes)});
+                            .home = ui::leaving("OpenHome", manager, &SceneScript::OpenHome, scenes)});
 }
 
 void buildGameOverPanel(ZumblaManager& manager, SceneScript& scenes) {
@@ -148,8 +139,8 @@ void buildGameOverPanel(ZumblaManager& manager, SceneScript& scenes) {
                                     .playColour = "Green",
                                     .playIcon = "UI/iconRetry",
                                     .playCaption = "Again"},
-                                   {leaving("OpenHome", manager, &SceneScript::OpenHome, scenes),
-                                    leaving("OpenZumbla", manager, &SceneScript::OpenZumbla, scenes)});
+                                   {ui::leaving("OpenHome", manager, &SceneScript::OpenHome, scenes),
+                                    ui::leaving("OpenZumbla", manager, &SceneScript::OpenZumbla, scenes)});
     auto& popIn = card.card.add<ui::CardPopIn>();
     popIn.startScale = cardPopScale;
     popIn.seconds = cardPopSeconds;

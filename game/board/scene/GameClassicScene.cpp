@@ -54,19 +54,10 @@ constexpr float levelLabelSize = 0.37f;
 constexpr float cardY = 0.4f;
 constexpr float cardWaitY = 14;  // end cards wait above every fitted view
 
-// What every way out of the board does: the controller tidies up, then the scene changes.
-ui::PanelButton leaving(const char* name, ClassicManager& manager, void (SceneScript::*change)(),
-                        SceneScript& scenes) {
-    return {name, [&manager, &scenes, change] {
-                manager.clickButtonQuit();
-                (scenes.*change)();
-            }};
-}
-
 // The end cards' row: home on the left, the board again (next level or retry) on the right.
 ui::EndButtons homeAndPlay(ClassicManager& manager, SceneScript& scenes) {
-    return {leaving("OpenHome", manager, &SceneScript::OpenHome, scenes),
-            leaving("OpenGameWithMode", manager, &SceneScript::OpenGameWithMode, scenes)};
+    return {ui::leaving("OpenHome", manager, &SceneScript::OpenHome, scenes),
+            ui::leaving("OpenGameWithMode", manager, &SceneScript::OpenGameWithMode, scenes)};
 }
 
 void buildBoard(ClassicManager& manager) {
@@ -130,8 +121,8 @@ void buildPausePanel(ClassicManager& manager, SceneScript& scenes) {
     manager.panelPause = ui::pausePanel(
             "panelPause", nullptr, {0, cardY},
             {.resume = [&manager] { manager.clickButtonContinue(); },
-             .home = leaving("OpenHome", manager, &SceneScript::OpenHome, scenes),
-             .replay = leaving("OpenGameWithMode", manager, &SceneScript::OpenGameWithMode, scenes)});
+             .home = ui::leaving("OpenHome", manager, &SceneScript::OpenHome, scenes),
+             .replay = ui::leaving("OpenGameWithMode", manager, &SceneScript::OpenGameWithMode, scenes)});
 }
 
 WinStars& buildWinPanel(Classic_PanelWinLose& presenter, ClassicManager& manager, SceneScript& scenes) {
