@@ -32,7 +32,6 @@ constexpr const char* emptyCellTemplate = "GameClassic/Empty";
 
 // Board: nine plates across the nine-unit width with a little room at the edges.
 constexpr float boardY = 1.25f;
-constexpr Vec2 cellSize{0.95f, 1.03f};
 constexpr float layerWaitX = 10;  // beyond the edge of every fitted view
 
 // Tray: tray.png is 1000 × 184 px; slot k's inner square is centred at x = 84 + 136 k px.
@@ -69,7 +68,7 @@ void buildBoard(ClassicManager& manager) {
         Object& panel = ui::node("panelMatrix" + index, &board, waiting);
         auto& grid = panel.add<GridLayout>();
         grid.columns = layerSide(static_cast<std::int32_t>(k));
-        grid.cellSize = cellSize;
+        grid.cellSize = ui::theme::boardCellSize;
         manager.panelMatrix[k] = panel;
         manager.positionMatrixMoveTo[k] = ui::node("positionMatrixMoveTo" + index, &board);
         manager.positionMatrixStart[k] = ui::node("positionMatrixStart" + index, &board, waiting);
