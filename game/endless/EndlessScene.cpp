@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "game/endless/CardPopIn.h"
 #include "game/endless/EndlessManager.h"
 #include "game/mode/SceneScript.h"
 #include "game/screen/HandleCamera.h"
@@ -98,20 +97,11 @@ void buildTopBar(EndlessManager& manager) {
     manager.textBestScore = best;
 }
 
-// Every way out of the run: the controller tidies up, then the scene changes.
-ui::PanelButton leaving(const char* name, EndlessManager& manager, void (SceneScript::*change)(),
-                        SceneScript& scenes) {
-    return {name, [&manager, &scenes, change] {
-                manager.clickButtonQuit();
-                (scenes.*change)();
-            }};
-}
-
 void buildPausePanel(EndlessManager& manager, SceneScript& scenes) {
     manager.panelPause =
             ui::pausePanel("panelPause", nullptr, {0, cardY},
                            {.resume = [&manager] { manager.clickButtonContinue(); },
-                            .home = leaving("OpenHome", manager, &SceneScript::OpenHome, scenes)});
+                            .home = ui::leaving("OpenHome", manager, &SceneScript::OpenHome, scenes)});
 }
 
 void buildGameOverPanel(EndlessManager& manager, SceneScript& scenes) {
@@ -124,9 +114,9 @@ void buildGameOverPanel(EndlessManager& manager, SceneScript& scenes) {
                                     .playColour = "Green",
                                     .playIcon = "UI/iconRetry",
                                     .playCaption = "Again"},
-                                   {leaving("OpenHome", manager, &SceneScript::OpenHome, scenes),
-                                    leaving("OpenEndless", manager, &SceneScript::OpenEndless, scenes)});
-    over.card.add<CardPopIn>();
+                                   {ui::leaving("OpenHome", manager, &SceneScript::OpenHome, scenes),
+                                    ui::leaving("OpenEndless", manager, &SceneScript::OpenEndless, scenes)});
+    over.card.add<ui::CardPopIn>();
     ui::picture({}, &over.card, {0, 2.35f}, "Endless/iconBest", {1.1f, 1.1f});
     manager.textGameOverScore = over.headline;
     manager.textGameOverBest = over.note;

@@ -15,10 +15,6 @@ namespace {
 
 using namespace engine;
 
-// The plate pictures are 176 × 192 with a darker lower edge; the animal sits on the face above it.
-constexpr Vec2 plateSize{0.9f, 0.98f};
-constexpr Vec2 animalSize{0.76f, 0.76f};
-constexpr float animalLift = 0.04f;
 constexpr Vec2 growSize{1.06f, 1.14f};  // the ring stands just outside the plate's rim
 constexpr Vec2 colliderSize{0.9f, 0.9f};
 
@@ -27,14 +23,15 @@ constexpr Vec2 colliderSize{0.9f, 0.9f};
 enum SortingOrder { tileOrder = 10, growOrder = 12 };
 
 Object& buildUnit(Object* parent) {
-    SpriteRenderer& plate = ui::worldPicture("Unit", parent, {}, {}, plateSize, tileOrder);
+    SpriteRenderer& plate = ui::worldPicture("Unit", parent, {}, {}, ui::theme::tilePlateSize, tileOrder);
     Object& tile = plate.object();
     tile.setTag(GameStatic::TagUnit);
     // The dump lists tiles in its "endless" section instead.
     tile.setListedInDump(false);
     Endless_Unit& unit = tile.add<Endless_Unit>();
     unit.spriteUnit = plate;
-    unit.spriteAnimal = ui::worldPicture("spriteAnimal", &tile, {0, animalLift}, {}, animalSize, tileOrder);
+    unit.spriteAnimal = ui::worldPicture("spriteAnimal", &tile, {0, ui::theme::tileAnimalLift}, {},
+                                         ui::theme::tileAnimalSize, tileOrder);
     Object& grow = ui::worldPicture("grow", &tile, {}, "Endless/grow", growSize, growOrder).object();
     grow.setActive(false);
     unit.grow = grow;

@@ -5,7 +5,9 @@
 //                pillButton, booster, clickThen, veil, veiledPanel, card
 //   SceneView.h  cameraAndBackground<Fitting>(): "MainCamera" and "Background"
 //   Switches.h   soundSwitch, musicSwitch, switchPair
-//   Panels.h     pausePanel (continue, home, replay) and endCard (title, one or two lines, home, play)
+//   Panels.h     pausePanel (continue, home, replay), endCard (title, one or two lines, home, play) and
+//                leaving (a panel button: the controller's quit, then a scene change)
+//   CardPopIn.h  CardPopIn, the script that pops a card in each time it is shown
 //
 // Every builder takes (name, parent, place, look...): parent nullptr makes a scene root, place is
 // the local x, y. A scene's builder, for instance:
@@ -19,13 +21,10 @@
 //       pause.addBinding([&manager] { manager.clickButtonPause(); });
 //       manager.buttonPause = pause.object();
 //       manager.textScore = ui::label("textScore", &top, {0.75f, 0}, "0", ui::theme::headlineLetters);
-//       auto leave = [&manager, &scenes](void (SceneScript::*change)()) {
-//           return [&manager, &scenes, change] { manager.clickButtonQuit(); (scenes.*change)(); };
-//       };
 //       manager.panelPause = ui::pausePanel("panelPause", nullptr, {0, 0.4f},
 //               {.resume = [&manager] { manager.clickButtonContinue(); },
-//                .home = {"OpenHome", leave(&SceneScript::OpenHome)},
-//                .replay = ui::PanelButton{"OpenMyMode", leave(&SceneScript::OpenMyMode)}});
+//                .home = ui::leaving("OpenHome", manager, &SceneScript::OpenHome, scenes),
+//                .replay = ui::leaving("OpenMyMode", manager, &SceneScript::OpenMyMode, scenes)});
 //   }
 //   registerScene("MyMode", buildMyMode);
 //
@@ -33,6 +32,7 @@
 #pragma once
 
 #include "game/ui/Builders.h"
+#include "game/ui/CardPopIn.h"
 #include "game/ui/Panels.h"
 #include "game/ui/SceneView.h"
 #include "game/ui/Switches.h"

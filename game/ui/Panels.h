@@ -20,6 +20,16 @@ struct PanelButton {
     std::function<void()> tap{};
 };
 
+// A way out of a mode's scene: the controller tidies up (its clickButtonQuit), then `change` runs on
+// the scene switcher.
+template <class Controller, class Scenes>
+PanelButton leaving(const char* name, Controller& controller, void (Scenes::*change)(), Scenes& scenes) {
+    return {name, [&controller, &scenes, change] {
+                controller.clickButtonQuit();
+                (scenes.*change)();
+            }};
+}
+
 struct PauseButtons {
     std::function<void()> resume{};       // the green "Continue" pill, "clickButtonContinue"
     PanelButton home{};                   // round blue home button

@@ -22,6 +22,13 @@ constexpr float pillFaceLift = 0.15f;  // the lower 26 px of a pill are its edge
 constexpr engine::Vec2 ribbonSize{6.2f, 1.453f};
 constexpr float cardSize = 7.4f;  // the square panel card of pause and end panels
 
+// Tile plates are 176 × 192 px with a darker lower edge; the animal sits on the face above it. The
+// board grid's cell leaves a little room around each plate.
+constexpr engine::Vec2 tilePlateSize{0.9f, 0.98f};
+constexpr engine::Vec2 tileAnimalSize{0.76f, 0.76f};
+constexpr float tileAnimalLift = 0.04f;
+constexpr engine::Vec2 boardCellSize{0.95f, 1.03f};
+
 // Colours.
 constexpr engine::Color white = engine::Color::white();
 constexpr engine::Color ink{0.16f, 0.2f, 0.3f, 1};          // text on a panel card

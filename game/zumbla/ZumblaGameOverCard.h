@@ -1,5 +1,5 @@
 // The Zumbla game-over card: when it opens it shows the run's score and the best score, read from
-// the scene's score labels, and pops in. Every tween of the run is paused by then; its own runs.
+// the scene's score labels. Its pop-in is the kit's CardPopIn beside it.
 #pragma once
 
 #include "platform/drawing.h"

@@ -17,10 +17,8 @@ namespace {
 
 using namespace engine;
 
-// The plate pictures are 176 × 192 with a darker lower edge; the animal sits on the face above it.
-constexpr Vec2 plateSize{0.9f, 0.98f};
+// The kit's tile plate, with a slightly smaller animal on its face.
 constexpr Vec2 animalSize{0.74f, 0.74f};
-constexpr float animalLift = 0.04f;
 // Tiles one cell apart never touch each other, and only a tile on the last point touches the end
 // marker (see ZumblaScene).
 constexpr Vec2 unitColliderSize{0.9f, 0.9f};
@@ -38,12 +36,13 @@ Object& buildUnit(Object* parent) {
     tile.setListedInDump(false);
     Zumbla_Unit& unit = tile.add<Zumbla_Unit>();
     SpriteRenderer& plate = tile.add<SpriteRenderer>();
-    plate.size = plateSize;
+    plate.size = ui::theme::tilePlateSize;
     plate.sortingOrder = sortingUnit;
     BoxCollider& collider = tile.add<BoxCollider>();
     collider.size = unitColliderSize;
     unit.spriteUnit = plate;
-    unit.spriteAnimal = ui::worldPicture("spriteAnimal", &tile, {0, animalLift}, {}, animalSize, sortingUnit);
+    unit.spriteAnimal = ui::worldPicture("spriteAnimal", &tile, {0, ui::theme::tileAnimalLift}, {},
+                                         animalSize, sortingUnit);
     unit.boxCollider2D = collider;
     return tile;
 }

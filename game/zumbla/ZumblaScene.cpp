@@ -61,6 +61,8 @@ constexpr float scoreLetters = 0.62f;
 constexpr float bestLetters = 0.36f;
 
 constexpr Vec2 cardPlace{0, cameraY + 0.4f};
+constexpr float cardPopScale = 0.7f;  // the game-over card pops in from here, a little quicker than Endless's
+constexpr float cardPopSeconds = 0.3f;
 
 void buildCameraAndBackground() {
     Object& camera = ui::node("MainCamera", nullptr, {0, cameraY});
@@ -69,15 +71,6 @@ void buildCameraAndBackground() {
     ui::worldPicture("Background", nullptr, {0, cameraY}, {}, ui::theme::screenCover, sortingBackground)
             .object()
             .add<RandomWorldBackground>();
-}
-
-// What every way out of the scene does: the controller tidies up, then the scene changes.
-ui::PanelButton leaving(const char* name, ZumblaManager& manager, void (SceneScript::*change)(),
-                        SceneScript& scenes) {
-    return {name, [&manager, &scenes, change] {
-                manager.clickButtonQuit();
-                (scenes.*change)();
-            }};
 }
 
 // The field, the end marker at the last point and, laid by the controller, the track pieces.
@@ -133,7 +126,7 @@ void buildPausePanel(ZumblaManager& manager, SceneScript& scenes) {
     manager.panelPause =
             ui::pausePanel("panelPause", nullptr, cardPlace,
                            {.resume = [&manager] { manager.clickButtonContinue(); },
-                            .home = leaving("OpenHome", manager, &SceneScript::OpenHome, scenes)});
+                            .home = ui::leaving("OpenHome", manager, &SceneScript::OpenHome, scenes)});
 }
 
 void buildGameOverPanel(ZumblaManager& manager, SceneScript& scenes) {
@@ -146,8 +139,11 @@ void buildGameOverPanel(ZumblaManager& manager, SceneScript& scenes) {
                                     .playColour = "Green",
                                     .playIcon = "UI/iconRetry",
                                     .playCaption = "Again"},
-                                   {leaving("OpenHome", manager, &SceneScript::OpenHome, scenes),
-                                    leaving("OpenZumbla", manager, &SceneScript::OpenZumbla, scenes)});
+                                   {ui::leaving("OpenHome", manager, &SceneScript::OpenHome, scenes),
+                                    ui::leaving("OpenZumbla", manager, &SceneScript::OpenZumbla, scenes)});
+    auto& popIn = card.card.add<ui::CardPopIn>();
+    popIn.startScale = cardPopScale;
+    popIn.seconds = cardPopSeconds;
     auto& lines = card.card.add<ZumblaGameOverCard>();
     lines.textScore = manager.textScore;
     lines.textBestScore = manager.textBestScore;

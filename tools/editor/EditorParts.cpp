@@ -17,9 +17,9 @@ namespace {
 
 using namespace engine;
 
-// As the board scene places its tiles: the grid's cell and the tile plate on it.
-constexpr Vec2 cellSize{0.95f, 1.03f};
-constexpr Vec2 plateSize{0.9f, 0.98f};
+// Cells and plates as the board scene places its tiles (ui::theme's boardCellSize, tilePlateSize).
+using ui::theme::boardCellSize;
+using ui::theme::tilePlateSize;
 
 constexpr float statusLetters = 0.38f;
 constexpr float resultLetters = 0.26f;
@@ -54,13 +54,13 @@ std::string cellTemplatePath(std::int32_t layer) {
 Object& buildCell(Object* parent, std::int32_t layer) {
     Object& cell = ui::node({}, parent);
     cell.setListedInDump(false);
-    pressArea(cell, plateSize);
-    ui::worldPicture({}, &cell, {}, emptyCellSprite, plateSize).color = emptyCellColour;
+    pressArea(cell, tilePlateSize);
+    ui::worldPicture({}, &cell, {}, emptyCellSprite, tilePlateSize).color = emptyCellColour;
     auto& button = cell.add<TestClassic_Button>();
-    Image& plate = ui::picture({}, &cell, {}, plateSprite, plateSize);
+    Image& plate = ui::picture({}, &cell, {}, plateSprite, tilePlateSize);
     plate.color = layerTints[static_cast<std::size_t>(layer)];
     button.canvasGroup = plate.object().add<CanvasGroup>();
-    ui::label({}, &plate.object(), {0, plateSize.y * 0.06f}, std::to_string(layer), layerDigitLetters,
+    ui::label({}, &plate.object(), {0, tilePlateSize.y * 0.06f}, std::to_string(layer), layerDigitLetters,
               ui::theme::softInk);
     return cell;
 }
@@ -98,13 +98,13 @@ Object& layerPanel(std::int32_t layer, Object& area, Vec2 place) {
     panel.add<CanvasGroup>();
     auto& grid = panel.add<GridLayout>();
     grid.columns = layerSide(layer);
-    grid.cellSize = cellSize;
+    grid.cellSize = boardCellSize;
     return panel;
 }
 
 Vec2 boardSize() {
     const auto side = static_cast<float>(layerSide(0));
-    return {cellSize.x * side, cellSize.y * side};
+    return {boardCellSize.x * side, boardCellSize.y * side};
 }
 
 Text& levelRibbon() {

@@ -13,11 +13,6 @@ namespace {
 
 using namespace engine;
 
-// The plate pictures are 176 × 192 with a darker lower edge; the animal sits on the face above it.
-constexpr Vec2 plateSize{0.9f, 0.98f};
-constexpr Vec2 animalSize{0.76f, 0.76f};
-constexpr float animalLift = 0.04f;
-
 // The plate is the tile object's own picture and the animal a child above it: two objects per tile,
 // and the script first among the components, where the board rules look it up.
 Object& buildUnit(Object* parent) {
@@ -26,9 +21,10 @@ Object& buildUnit(Object* parent) {
     tile.setListedInDump(false);
     UnitScript& unit = tile.add<UnitScript>();
     unit.canvasGroup = tile.add<CanvasGroup>();
-    Button& tap = ui::addButton(tile, {}, plateSize);
+    Button& tap = ui::addButton(tile, {}, ui::theme::tilePlateSize);
     unit.background = *tile.get<Image>();
-    unit.spriteAnimal = ui::picture("spriteAnimal", &tile, {0, animalLift}, {}, animalSize);
+    unit.spriteAnimal =
+            ui::picture("spriteAnimal", &tile, {0, ui::theme::tileAnimalLift}, {}, ui::theme::tileAnimalSize);
     tap.addBinding([&unit] { unit.clickUnit(); });
     return tile;
 }

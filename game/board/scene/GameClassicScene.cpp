@@ -32,7 +32,6 @@ constexpr const char* emptyCellTemplate = "GameClassic/Empty";
 
 // Board: nine plates across the nine-unit width with a little room at the edges.
 constexpr float boardY = 1.25f;
-constexpr Vec2 cellSize{0.95f, 1.03f};
 constexpr float layerWaitX = 10;  // beyond the edge of every fitted view
 
 // Tray: tray.png is 1000 × 184 px; slot k's inner square is centred at x = 84 + 136 k px.
@@ -54,19 +53,10 @@ constexpr float levelLabelSize = 0.37f;
 constexpr float cardY = 0.4f;
 constexpr float cardWaitY = 14;  // end cards wait above every fitted view
 
-// What every way out of the board does: the controller tidies up, then the scene changes.
-ui::PanelButton leaving(const char* name, ClassicManager& manager, void (SceneScript::*change)(),
-                        SceneScript& scenes) {
-    return {name, [&manager, &scenes, change] {
-                manager.clickButtonQuit();
-                (scenes.*change)();
-            }};
-}
-
 // The end cards' row: home on the left, the board again (next level or retry) on the right.
 ui::EndButtons homeAndPlay(ClassicManager& manager, SceneScript& scenes) {
-    return {leaving("OpenHome", manager, &SceneScript::OpenHome, scenes),
-            leaving("OpenGameWithMode", manager, &SceneScript::OpenGameWithMode, scenes)};
+    return {ui::leaving("OpenHome", manager, &SceneScript::OpenHome, scenes),
+            ui::leaving("OpenGameWithMode", manager, &SceneScript::OpenGameWithMode, scenes)};
 }
 
 void buildBoard(ClassicManager& manager) {
@@ -78,7 +68,7 @@ void buildBoard(ClassicManager& manager) {
         Object& panel = ui::node("panelMatrix" + index, &board, waiting);
         auto& grid = panel.add<GridLayout>();
         grid.columns = layerSide(static_cast<std::int32_t>(k));
-        grid.cellSize = cellSize;
+        grid.cellSize = ui::theme::boardCellSize;
         manager.panelMatrix[k] = panel;
         manager.positionMatrixMoveTo[k] = ui::node("positionMatrixMoveTo" + index, &board);
         manager.positionMatrixStart[k] = ui::node("positionMatrixStart" + index, &board, waiting);
@@ -130,8 +120,8 @@ void buildPausePanel(ClassicManager& manager, SceneScript& scenes) {
     manager.panelPause = ui::pausePanel(
             "panelPause", nullptr, {0, cardY},
             {.resume = [&manager] { manager.clickButtonContinue(); },
-             .home = leaving("OpenHome", manager, &SceneScript::OpenHome, scenes),
-             .replay = leaving("OpenGameWithMode", manager, &SceneScript::OpenGameWithMode, scenes)});
+             .home = ui::leaving("OpenHome", manager, &SceneScript::OpenHome, scenes),
+             .replay = ui::leaving("OpenGameWithMode", manager, &SceneScript::OpenGameWithMode, scenes)});
 }
 
 WinStars& buildWinPanel(Classic_PanelWinLose& presenter, ClassicManager& manager, SceneScript& scenes) {

@@ -8,27 +8,17 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/Scenario.h"
-#include "game/GameContent.h"
 #include "game/endless/EndlessManager.h"
 #include "game/endless/Endless_Unit.h"
 #include "game/state/GameStatic.h"
-#include "platform/audio.h"
-#include "platform/engine.h"
-#include "platform/headless/HeadlessBackend.h"
 #include "platform/random.h"
 #include "platform/resources.h"
 #include "platform/scenes.h"
-#include "platform/storage.h"
-#include "tests/FreshProcess.h"
-#include "tests/platform/TempFolderTest.h"
+#include "tests/game/GameSceneTest.h"
 
 namespace test {
 
@@ -41,40 +31,15 @@ struct EndlessTile {
     bool highlighted;
 };
 
-class EndlessScene : public engine::TempFolderTest, protected FreshProcess {
+class EndlessScene : public GameSceneTest {
 protected:
     void SetUp() override {
         TempFolderTest::SetUp();
-        std::filesystem::create_directories(data());
-        writeText(data() + "/Tutorial.json", R"({"hasShowTutorial":true})");
-        useFolders(resources(), data());
-        useSeed(5);
-        const engine::Vec2 screen = screenPixels();
-        backend_ = std::make_unique<engine::HeadlessBackend>(static_cast<int>(screen.x),
-                                                             static_cast<int>(screen.y));
-        engine_ = std::make_unique<engine::Engine>(backend_.get());
-        game::registerGameContent();
-        ASSERT_TRUE(engine_->startWith("Home"));
-        runFrames(2);
+        startGame(resources(), 5);
     }
 
-    void TearDown() override {
-        engine_.reset();
-        backend_.reset();
-        TempFolderTest::TearDown();
-    }
-
-    // The screen the headless backend pretends to have; the reference portrait unless a suite says.
-    virtual engine::Vec2 screenPixels() const { return {1080, 1920}; }
     // The resources the game reads; a suite may build a folder of its own instead.
     virtual std::string resources() const { return TS_RESOURCES_DIR; }
-    std::string data() const { return path("data"); }
-    std::string savedData() const {
-        return engine::storage::readAllText(data() + "/DataSpec.json").value_or("");
-    }
-    static void writeText(const std::string& file, const std::string& text) {
-        std::ofstream(file, std::ios::binary) << text;
-    }
 
     // Through the home screen's button; returns once the run's first frame has run.
     void enterEndless() {
@@ -85,34 +50,9 @@ protected:
         sounds();
     }
 
-    void runFrames(int count) {
-        for (int i = 0; i < count; ++i)
-            engine_->frame(app::scenarioFrame);
-    }
-    void runFor(float seconds) { runFrames(static_cast<int>(seconds / app::scenarioFrame + 0.5f)); }
-
-    // Scenario steps on this engine ("tap clickButtonPause", "wait 1.2"); returns what dump printed.
-    std::vector<nlohmann::json> steps(const std::string& text) {
-        std::ostringstream out;
-        std::ostringstream err;
-        EXPECT_EQ(app::runScenario(text, "steps", *engine_, out, err), 0) << err.str();
-        std::vector<nlohmann::json> dumps;
-        std::istringstream lines(out.str());
-        for (std::string line; std::getline(lines, line);)
-            dumps.push_back(nlohmann::json::parse(line));
-        return dumps;
-    }
-    void tap(const std::string& name) { steps("tap " + name + "\n"); }
     nlohmann::json dump() { return steps("dump\n").at(0); }
 
-    engine::Object* named(const std::string& name) const { return engine::findByName(name); }
-    bool shown(const std::string& name) const { return named(name) != nullptr; }
-    std::string label(const std::string& name) const {
-        engine::Object* object = named(name);
-        return object && object->get<engine::Text>() ? object->get<engine::Text>()->text : "<none>";
-    }
     game::EndlessManager& manager() const { return *named("EndlessManager")->get<game::EndlessManager>(); }
-    std::vector<std::string> sounds() { return engine::audio::takeStartedEffects(); }
 
     std::vector<EndlessTile> tiles() const {
         std::vector<EndlessTile> found;
@@ -150,12 +90,6 @@ protected:
                 found.b = names;
         return found;
     }
-
-    engine::HeadlessBackend& backend() { return *backend_; }
-
-private:
-    std::unique_ptr<engine::HeadlessBackend> backend_;
-    std::unique_ptr<engine::Engine> engine_;
 };
 
 }  // namespace test

@@ -8,27 +8,17 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/Scenario.h"
-#include "game/GameContent.h"
 #include "game/state/GameStatic.h"
 #include "game/zumbla/ZumblaManager.h"
 #include "game/zumbla/Zumbla_Unit.h"
-#include "platform/audio.h"
-#include "platform/engine.h"
-#include "platform/headless/HeadlessBackend.h"
 #include "platform/random.h"
 #include "platform/resources.h"
 #include "platform/scenes.h"
-#include "platform/storage.h"
-#include "tests/FreshProcess.h"
-#include "tests/platform/TempFolderTest.h"
+#include "tests/game/GameSceneTest.h"
 
 namespace test {
 
@@ -49,36 +39,13 @@ struct ChainTile {
     std::int32_t index;  // path index it stands on
 };
 
-class ZumblaScene : public engine::TempFolderTest, protected FreshProcess {
+class ZumblaScene : public GameSceneTest {
 public:
     void SetUp() override {
         TempFolderTest::SetUp();
-        std::filesystem::create_directories(data());
-        writeText(data() + "/Tutorial.json", R"({"hasShowTutorial":true})");
-        useFolders(TS_RESOURCES_DIR, data());
-        useSeed(11);
-        const engine::Vec2 screen = screenPixels();
-        backend_ = std::make_unique<engine::HeadlessBackend>(static_cast<int>(screen.x),
-                                                             static_cast<int>(screen.y));
-        engine_ = std::make_unique<engine::Engine>(backend_.get());
-        game::registerGameContent();
-        // Where a run is opened from, so that nothing else draws from the random source meanwhile.
-        engine::registerScene("Blank", [] {});
-        ASSERT_TRUE(engine_->startWith("Home"));
-        runFrames(2);
-    }
-
-    void TearDown() override {
-        engine_.reset();
-        backend_.reset();
-        TempFolderTest::TearDown();
-    }
-
-    virtual engine::Vec2 screenPixels() const { return {1080, 1920}; }
-
-    std::string data() const { return path("data"); }
-    std::string savedData() const {
-        return engine::storage::readAllText(data() + "/DataSpec.json").value_or("");
+        // "Blank" is where a run is opened from, so that nothing else draws from the random source
+        // meanwhile.
+        startGame(TS_RESOURCES_DIR, 11, [] { engine::registerScene("Blank", [] {}); });
     }
 
     // Opens "Zumbla" as its button does, with the run's batch size chosen by the seed; the scene's
@@ -98,11 +65,6 @@ public:
         runUntil([] { return game::GameStatic::isClickable; }, 5);
     }
 
-    void runFrames(int count) {
-        for (int i = 0; i < count; ++i)
-            engine_->frame(app::scenarioFrame);
-    }
-    void runFor(float seconds) { runFrames(static_cast<int>(seconds / app::scenarioFrame + 0.5f)); }
     template <class Condition>
     bool runUntil(Condition condition, float seconds) {
         for (float waited = 0; waited <= seconds; waited += app::scenarioFrame) {
@@ -113,22 +75,8 @@ public:
         return condition();
     }
 
-    // Scenario steps on this engine; the taps go through hit-testing.
-    void steps(const std::string& text) {
-        std::ostringstream out;
-        std::ostringstream err;
-        EXPECT_EQ(app::runScenario(text, "steps", *engine_, out, err), 0) << err.str();
-    }
-    void tap(const std::string& name) { steps("tap " + name + "\n"); }
-
-    engine::Object* named(const std::string& name) const { return engine::findByName(name); }
-    bool shown(const std::string& name) const { return named(name) != nullptr; }
     game::ZumblaManager& manager() const { return *named("ZumblaManager")->get<game::ZumblaManager>(); }
     game::Zumbla_Unit& unit(const std::string& name) const { return *named(name)->get<game::Zumbla_Unit>(); }
-    std::string label(const std::string& name) const {
-        engine::Object* object = named(name);
-        return object && object->get<engine::Text>() ? object->get<engine::Text>()->text : "<none>";
-    }
 
     // The chain, front first.
     std::vector<ChainTile> chain() const {
@@ -173,16 +121,6 @@ public:
         for (const std::string& name : names)
             tap(name);
     }
-
-    std::vector<std::string> sounds() { return engine::audio::takeStartedEffects(); }
-
-    static void writeText(const std::string& file, const std::string& text) {
-        std::ofstream(file, std::ios::binary) << text;
-    }
-
-private:
-    std::unique_ptr<engine::HeadlessBackend> backend_;
-    std::unique_ptr<engine::Engine> engine_;
 };
 
 }  // namespace test

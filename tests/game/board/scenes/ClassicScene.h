@@ -7,14 +7,9 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/Scenario.h"
-#include "game/GameContent.h"
 #include "game/board/levels/ClassicSpec.h"
 #include "game/board/levels/LayerGrid.h"
 #include "game/board/levels/UnlimitedSpec.h"
@@ -22,16 +17,11 @@
 #include "game/board/rules/UnitScript.h"
 #include "game/board/scene/ClassicManager.h"
 #include "game/state/GameStatic.h"
-#include "platform/audio.h"
-#include "platform/engine.h"
-#include "platform/headless/HeadlessBackend.h"
 #include "platform/json.h"
 #include "platform/random.h"
 #include "platform/resources.h"
 #include "platform/scenes.h"
-#include "platform/storage.h"
-#include "tests/FreshProcess.h"
-#include "tests/platform/TempFolderTest.h"
+#include "tests/game/GameSceneTest.h"
 
 namespace test {
 
@@ -70,40 +60,15 @@ inline std::vector<std::string> tileNamesOf(const game::ClassicSpec& spec) {
     return names;
 }
 
-class ClassicScene : public engine::TempFolderTest, protected FreshProcess {
+class ClassicScene : public GameSceneTest {
 protected:
     void SetUp() override {
         TempFolderTest::SetUp();
         linkPackagedResources();
-        std::filesystem::create_directories(data());
-        writeText(data() + "/Tutorial.json", R"({"hasShowTutorial":true})");
-        useFolders(resources(), data());
-        useSeed(11);
-        const engine::Vec2 screen = screenPixels();
-        backend_ = std::make_unique<engine::HeadlessBackend>(static_cast<int>(screen.x),
-                                                             static_cast<int>(screen.y));
-        engine_ = std::make_unique<engine::Engine>(backend_.get());
-        game::registerGameContent();
-        ASSERT_TRUE(engine_->startWith("Home"));
-        runFrames(2);
+        startGame(resources(), 11);
     }
 
-    void TearDown() override {
-        engine_.reset();
-        backend_.reset();
-        TempFolderTest::TearDown();
-    }
-
-    // The screen the headless backend pretends to have; the reference portrait unless a suite says.
-    virtual engine::Vec2 screenPixels() const { return {1080, 1920}; }
-
-    std::string data() const { return path("data"); }
     std::string resources() const { return path("resources"); }
-    std::string savedData() const {
-        return engine::storage::readAllText(data() + "/DataSpec.json").value_or("");
-    }
-    engine::HeadlessBackend& backend() { return *backend_; }
-    engine::Engine& engine() { return *engine_; }
 
     void writeClassic(std::int32_t number, const game::ClassicSpec& spec) const {
         writeText(resources() + "/LevelClassic/" + std::to_string(number) + ".json",
@@ -137,33 +102,7 @@ protected:
         ASSERT_TRUE(game::GameStatic::isClickable);
     }
 
-    void runFrames(int count) {
-        for (int i = 0; i < count; ++i)
-            engine_->frame(app::scenarioFrame);
-    }
-    void runFor(float seconds) { runFrames(static_cast<int>(seconds / app::scenarioFrame + 0.5f)); }
-
-    // Scenario steps on this engine ("tap clickButtonPause", "wait 1.2"): taps go through hit-testing.
-    // Returns what the dump steps printed, one JSON object each.
-    std::vector<nlohmann::json> steps(const std::string& text) {
-        std::ostringstream out;
-        std::ostringstream err;
-        EXPECT_EQ(app::runScenario(text, "steps", *engine_, out, err), 0) << err.str();
-        std::vector<nlohmann::json> dumps;
-        std::istringstream lines(out.str());
-        for (std::string line; std::getline(lines, line);)
-            dumps.push_back(nlohmann::json::parse(line));
-        return dumps;
-    }
-    void tap(const std::string& name) { steps("tap " + name + "\n"); }
-
-    engine::Object* named(const std::string& name) const { return engine::findByName(name); }
-    bool shown(const std::string& name) const { return named(name) != nullptr; }
     game::ClassicManager& manager() const { return *named("ClassicManager")->get<game::ClassicManager>(); }
-    std::string label(const std::string& name) const {
-        engine::Object* object = named(name);
-        return object && object->get<engine::Text>() ? object->get<engine::Text>()->text : "<none>";
-    }
 
     // Tiles still on the board, by name, in the order the board created them.
     struct BoardTile {
@@ -205,8 +144,6 @@ protected:
         }
     }
 
-    std::vector<std::string> sounds() { return engine::audio::takeStartedEffects(); }
-
 private:
     // Every packaged folder but the level files, which each test writes for itself.
     void linkPackagedResources() const {
@@ -219,13 +156,6 @@ private:
             std::filesystem::create_symlink(entry.path(), resources() + "/" + name);
         }
     }
-
-    static void writeText(const std::string& file, const std::string& text) {
-        std::ofstream(file, std::ios::binary) << text;
-    }
-
-    std::unique_ptr<engine::HeadlessBackend> backend_;
-    std::unique_ptr<engine::Engine> engine_;
 };
 
 }  // namespace test

@@ -1,0 +1,13 @@
+// The pop-in of a card.
+#include "game/ui/CardPopIn.h"
+
+#include "platform/tween.h"
+
+namespace game::ui {
+
+void CardPopIn::onEnable() {
+    object().local().scale = {startScale, startScale, 1};
+    engine::tween::scale(object(), {1, 1, 1}, seconds).ease(engine::tween::Ease::OutBack);
+}
+
+}  // namespace game::ui
