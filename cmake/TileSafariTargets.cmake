@@ -29,3 +29,17 @@ function(ts_add_program name)
     target_compile_options(${name} PRIVATE ${TS_WARNINGS})
     target_link_libraries(${name} PRIVATE ${arg_LINKS})
 endfunction()
+
+# ts_compile_by_folder(TARGET SOURCES ...)
+# Compiles the target's sources one folder at a time (a unity build grouped by folder). The test files
+# of a folder share their fixtures and most of their headers, so one compiler run per folder does the
+# common work once: about a third of the separate runs' time, which is most of a two-core build.
+function(ts_compile_by_folder target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    foreach(source IN LISTS ARGN)
+        get_filename_component(folder ${source} DIRECTORY)
+        file(RELATIVE_PATH group ${PROJECT_SOURCE_DIR} ${folder})
+        string(MAKE_C_IDENTIFIER ${group} group)
+        set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP ${group})
+    endforeach()
+endfunction()

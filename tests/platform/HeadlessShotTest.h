@@ -21,6 +21,17 @@ struct SurfaceDeleter {
 };
 using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
+struct Pixel {
+    int r, g, b;
+};
+
+// The colour at (x, y) of an RGBA picture, as shoot() returns them.
+inline Pixel pixelAt(const Surface& picture, int x, int y) {
+    const auto* row = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch;
+    const Uint8* rgba = row + x * 4;
+    return {rgba[0], rgba[1], rgba[2]};
+}
+
 class HeadlessShotTest : public TempFolderTest {
 protected:
     static constexpr float frame = 1.0f / 60;

@@ -6,10 +6,11 @@
 #include "platform/drawing.h"
 #include "platform/engine.h"
 #include "platform/input.h"
+#include "tests/FrameTime.h"
 
 namespace {
 
-constexpr float frame = 1.0f / 60;
+using test::frame;
 
 struct Advert {
     engine::Engine engine;

@@ -18,17 +18,10 @@ namespace {
 
 using engine::Surface;
 
-constexpr int screenWidth = 270;
-constexpr int screenHeight = 480;
-
-struct Pixel {
-    int r, g, b;
-};
+using engine::Pixel;
 
 Pixel pixelAt(const Surface& picture, engine::Vec2 pixel) {
-    const auto* row = static_cast<const Uint8*>(picture->pixels) + static_cast<int>(pixel.y) * picture->pitch;
-    const Uint8* rgba = row + static_cast<int>(pixel.x) * 4;
-    return {rgba[0], rgba[1], rgba[2]};
+    return engine::pixelAt(picture, static_cast<int>(pixel.x), static_cast<int>(pixel.y));
 }
 
 int brightness(Pixel pixel) {
@@ -38,6 +31,9 @@ int brightness(Pixel pixel) {
 // The packaged resources, over a scene that is one white picture filling the screen.
 class AdvertOverlayTest : public engine::HeadlessShotTest {
 protected:
+    static constexpr int screenWidth = 270;
+    static constexpr int screenHeight = 480;
+
     void SetUp() override {
         engine::TempFolderTest::SetUp();
         engine::setResourcesFolder(TS_RESOURCES_DIR);

@@ -25,15 +25,8 @@ constexpr int screenWidth = 216;
 constexpr int screenHeight = 384;
 const char* const systemFont = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf";
 
-struct Pixel {
-    int r, g, b;
-};
-
-Pixel pixelAt(const Surface& picture, int x, int y) {
-    const auto* row = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch;
-    const Uint8* rgba = row + x * 4;
-    return {rgba[0], rgba[1], rgba[2]};
-}
+using engine::Pixel;
+using engine::pixelAt;
 
 bool isRed(Pixel p) {
     return p.r > 240 && p.g < 16 && p.b < 16;

@@ -5,6 +5,7 @@
 #include "platform/drawing.h"
 #include "platform/engine.h"
 #include "platform/input.h"
+#include "tests/FrameTime.h"
 #include "tests/platform/Recorder.h"
 
 namespace {
@@ -12,7 +13,7 @@ namespace {
 using test::Log;
 using test::Recorder;
 
-constexpr float frame = 1.0f / 60;
+using test::frame;
 
 struct Scene {
     Log log;  // outlives the engine, whose teardown still reports to it

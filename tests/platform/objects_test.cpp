@@ -10,6 +10,7 @@
 #include "platform/engine.h"
 #include "platform/objects.h"
 #include "platform/scenes.h"
+#include "tests/FrameTime.h"
 #include "tests/platform/Recorder.h"
 
 namespace {
@@ -17,7 +18,7 @@ namespace {
 using test::Log;
 using test::Recorder;
 
-constexpr float frame = 1.0f / 60;
+using test::frame;
 
 TEST(Lifecycle, AwakeRunsAfterTheWholeSceneIsBuiltThenStartBeforeTheFirstUpdate) {
     Log log;  // outlives the engine, whose teardown still reports to it

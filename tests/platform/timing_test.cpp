@@ -4,12 +4,12 @@
 #include "platform/engine.h"
 #include "platform/objects.h"
 #include "platform/timing.h"
-
+#include "tests/FrameTime.h"
 #include "tests/TableNames.h"
 
 namespace {
 
-constexpr float frame = 1.0f / 60;
+using test::frame;
 
 class Stepper : public engine::Script {
 public:

@@ -12,6 +12,7 @@
 #include "platform/engine.h"
 #include "platform/tween.h"
 
+#include "tests/FrameTime.h"
 #include "tests/FreshProcess.h"
 #include "tests/TableNames.h"
 
@@ -20,7 +21,7 @@ namespace {
 using engine::Object;
 using engine::Vec3;
 
-constexpr float frame = 1.0f / 60;
+using test::frame;
 
 // A panel laid out as the home screen lays it out: upper cell 5 + i above lower cell i, a row of
 // seven queue slots below, the hand resting to the right.

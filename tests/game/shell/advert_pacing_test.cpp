@@ -14,12 +14,13 @@
 #include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/scenes.h"
+#include "tests/FrameTime.h"
 
 namespace {
 
 using game::IntersAdsScript;
 
-constexpr float frame = 1.0f / 60;
+using test::frame;
 constexpr std::time_t someMorning = 1'800'000'000;  // a January morning: no clock change near it
 
 std::time_t secondsOf(std::tm localTime) {

@@ -13,11 +13,12 @@
 #include "platform/resources.h"
 #include "platform/scenes.h"
 #include "platform/toast.h"
+#include "tests/FrameTime.h"
 #include "tests/TableNames.h"
 
 namespace {
 
-constexpr float frame = 1.0f / 60;
+using test::frame;
 constexpr const char* english = "Please click BACK again to exit";
 
 class BackKey : public testing::Test {

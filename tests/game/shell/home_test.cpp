@@ -18,6 +18,7 @@
 #include "platform/scenes.h"
 #include "platform/share.h"
 #include "platform/storage.h"
+#include "tests/FrameTime.h"
 #include "tests/FreshProcess.h"
 #include "tests/TableNames.h"
 #include "tests/app/ScenarioHarness.h"
@@ -27,7 +28,7 @@ namespace {
 using game::TypeGame;
 using nlohmann::json;
 
-constexpr float frame = 1.0f / 60;
+using test::frame;
 
 // ---- SceneScript on a bare engine whose scenes are stand-ins carrying a SceneScript each ----
 

@@ -15,8 +15,7 @@ namespace {
 
 using game::GameStatic;
 
-constexpr const char* defaultData =
-        R"({"levelUnlimited":1,"levelClassic":1,"levelTravel":1,"bestScoreEndless":0,"bestScoreZumbla":0,"isSoundOn":true,"isMusicOn":true})";
+using test::defaultData;
 constexpr const char* defaultTutorial = R"({"hasShowTutorial":false})";
 
 class SavesTest : public test::StateTest {

@@ -8,13 +8,13 @@
 #include "game/state/GameStatic.h"
 #include "tests/FreshProcess.h"
 #include "tests/app/ScenarioHarness.h"
+#include "tests/game/state/StateTest.h"
 
 namespace {
 
 using nlohmann::json;
 
-constexpr const char* defaultData =
-        R"({"levelUnlimited":1,"levelClassic":1,"levelTravel":1,"bestScoreEndless":0,"bestScoreZumbla":0,"isSoundOn":true,"isMusicOn":true})";
+using test::defaultData;
 
 // Each run is a new process as far as the shared state goes.
 class StateScenario : public testing::Test, protected test::FreshProcess {};
