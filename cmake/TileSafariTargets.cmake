@@ -30,13 +30,20 @@ function(ts_add_program name)
     target_link_libraries(${name} PRIVATE ${arg_LINKS})
 endfunction()
 
-# ts_compile_by_folder(TARGET SOURCES ...)
-# Compiles the target's sources one folder at a time (a unity build grouped by folder). The test files
-# of a folder share their fixtures and most of their headers, so one compiler run per folder does the
-# common work once: about a third of the separate runs' time, which is most of a two-core build.
+# ts_compile_by_folder(TARGET)
+# Compiles the target's sources one folder at a time (a unity build grouped by folder). The files of a
+# folder share most of their headers (the tests their fixtures too), so one compiler run per folder
+# does the common work once: the game and its tests build in about 60% of the CPU time, which is what
+# a two-core machine waits for. Names private to a file must then differ within its folder. Turn it
+# off while editing one file over and over: the compiler then takes that file alone.
+option(TS_COMPILE_BY_FOLDER "Compile the game library and the tests one folder at a time" ON)
 function(ts_compile_by_folder target)
+    if(NOT TS_COMPILE_BY_FOLDER)
+        return()
+    endif()
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
-    foreach(source IN LISTS ARGN)
+    get_target_property(sources ${target} SOURCES)
+    foreach(source IN LISTS sources)
         get_filename_component(folder ${source} DIRECTORY)
         file(RELATIVE_PATH group ${PROJECT_SOURCE_DIR} ${folder})
         string(MAKE_C_IDENTIFIER ${group} group)

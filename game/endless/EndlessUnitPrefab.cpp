@@ -20,7 +20,7 @@ constexpr Vec2 colliderSize{0.9f, 0.9f};
 
 // Plate and animal share one order, so each tile draws as a whole in hierarchy order and tiles that
 // pile up at the end of a run cover each other tile by tile; the ring stands over every tile.
-enum SortingOrder { tileOrder = 10, growOrder = 12 };
+enum UnitSortingOrder { tileOrder = 10, growOrder = 12 };
 
 Object& buildUnit(Object* parent) {
     SpriteRenderer& plate = ui::worldPicture("Unit", parent, {}, {}, ui::theme::tilePlateSize, tileOrder);
