@@ -10,14 +10,13 @@ namespace engine::sdl {
 namespace {
 #ifdef __EMSCRIPTEN__
 // The page is one static program: every function is there, nothing to open.
-struct Linked {
-    explicit Linked(const char*) {}
+struct Library {
+    explicit Library(const char*) {}
 };
-using Library = Linked;
 #define TS_FUNCTION(library, name) (&::name)
 
 template <class Functions>
-const Functions* usable(const Linked&, const Functions& functions) {
+const Functions* usable(const Library&, const Functions& functions) {
     return &functions;
 }
 #else
