@@ -3,9 +3,9 @@
 #include "platform/headless/HeadlessBackend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "platform/sdl/Renderer.h"
+#include "platform/sdl/SdlCompanions.h"
 
 namespace engine {
 
@@ -32,9 +32,9 @@ void HeadlessBackend::present() {
 bool HeadlessBackend::saveScreenshot(const std::string& pngFile) {
     if (!render())
         return false;
-    if (IMG_SavePNG(surface_.get(), pngFile.c_str()) == 0)
+    if (sdl::savePng(surface_.get(), pngFile))
         return true;
-    SDL_Log("screenshot not written to %s: %s", pngFile.c_str(), IMG_GetError());
+    SDL_Log("screenshot not written to %s: %s", pngFile.c_str(), SDL_GetError());
     return false;
 }
 

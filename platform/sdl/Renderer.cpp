@@ -3,13 +3,13 @@
 #include "platform/sdl/Renderer.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/resources.h"
 #include "platform/scenes.h"
+#include "platform/sdl/SdlCompanions.h"
 
 namespace engine::sdl {
 
@@ -44,12 +44,14 @@ void copy(SDL_Renderer* target, SDL_Texture* texture, const SDL_Rect& source, co
 }  // namespace
 
 Renderer::FontLibrary::FontLibrary() {
-    if (TTF_Init() != 0)
-        SDL_Log("text not drawn, the font library failed: %s", TTF_GetError());
+    const SdlTtf* ttf = sdlTtf();
+    if (!ttf || ttf->TTF_Init() != 0)
+        SDL_Log("text not drawn, the font library failed: %s", SDL_GetError());
 }
 
 Renderer::FontLibrary::~FontLibrary() {
-    TTF_Quit();
+    if (const SdlTtf* ttf = sdlTtf())
+        ttf->TTF_Quit();
 }
 
 Renderer::Renderer(SDL_Renderer* target)

@@ -2,9 +2,10 @@
 #include "platform/sdl/SdlAudioDevice.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <cmath>
+
+#include "platform/sdl/SdlCompanions.h"
 
 namespace engine::sdl {
 
@@ -20,68 +21,68 @@ int mixerVolume(float volume) {
 }  // namespace
 
 SdlAudioDevice::SdlAudioDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, stereo, bufferSamples) != 0) {
+    const SdlMixer* mixer = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 ? sdlMixer() : nullptr;
+    if (!mixer || mixer->Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, stereo, bufferSamples) != 0) {
         SDL_Log("no audio device, the game stays silent: %s", SDL_GetError());
         return;
     }
-    open_ = true;
-    Mix_AllocateChannels(oneShotChannels);
+    mixer_ = mixer;
+    mixer_->Mix_AllocateChannels(oneShotChannels);
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
-    if (open_) {
-        Mix_HaltChannel(-1);
+    if (mixer_) {
+        mixer_->Mix_HaltChannel(-1);
         chunks_.clear();
-        Mix_CloseAudio();
+        mixer_->Mix_CloseAudio();
     }
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlAudioDevice::play(int voice, const ClipAsset& clip, bool loop, float volume) {
-    Mix_Chunk* sound = open_ ? chunk(clip.file) : nullptr;
+    Mix_Chunk* sound = mixer_ ? chunk(clip.file) : nullptr;
     if (!sound)
         return;
     int channel = channelFor(voice);
-    Mix_Volume(channel, mixerVolume(volume));
-    Mix_PlayChannel(channel, sound, loop ? -1 : 0);
+    mixer_->Mix_Volume(channel, mixerVolume(volume));
+    mixer_->Mix_PlayChannel(channel, sound, loop ? -1 : 0);
 }
 
 void SdlAudioDevice::playOneShot(const ClipAsset& clip, float volume) {
-    Mix_Chunk* sound = open_ ? chunk(clip.file) : nullptr;
+    Mix_Chunk* sound = mixer_ ? chunk(clip.file) : nullptr;
     if (!sound)
         return;
-    int channel = Mix_PlayChannel(-1, sound, 0);
+    int channel = mixer_->Mix_PlayChannel(-1, sound, 0);
     if (channel >= 0)
-        Mix_Volume(channel, mixerVolume(volume));
+        mixer_->Mix_Volume(channel, mixerVolume(volume));
 }
 
 void SdlAudioDevice::pause(int voice) {
     if (int channel = channelOf(voice); channel >= 0)
-        Mix_Pause(channel);
+        mixer_->Mix_Pause(channel);
 }
 
 void SdlAudioDevice::resume(int voice) {
     if (int channel = channelOf(voice); channel >= 0)
-        Mix_Resume(channel);
+        mixer_->Mix_Resume(channel);
 }
 
 void SdlAudioDevice::stop(int voice) {
     if (int channel = channelOf(voice); channel >= 0)
-        Mix_HaltChannel(channel);
+        mixer_->Mix_HaltChannel(channel);
 }
 
 bool SdlAudioDevice::isPlaying(int voice) const {
     int channel = channelOf(voice);
-    return channel >= 0 && Mix_Playing(channel) && !Mix_Paused(channel);
+    return channel >= 0 && mixer_->Mix_Playing(channel) && !mixer_->Mix_Paused(channel);
 }
 
 Mix_Chunk* SdlAudioDevice::chunk(const std::string& file) {
     auto found = chunks_.find(file);
     if (found == chunks_.end()) {
-        SdlPtr<Mix_Chunk> loaded(Mix_LoadWAV(file.c_str()));
+        SdlPtr<Mix_Chunk> loaded(mixer_->Mix_LoadWAV(file.c_str()));
         if (!loaded)
-            SDL_Log("sound not played, cannot read %s: %s", file.c_str(), Mix_GetError());
+            SDL_Log("sound not played, cannot read %s: %s", file.c_str(), SDL_GetError());
         found = chunks_.emplace(file, std::move(loaded)).first;
     }
     return found->second.get();
@@ -92,7 +93,7 @@ int SdlAudioDevice::channelFor(int voice) {
         return channel;
     // Mix_Playing stays true while paused, so a paused voice keeps its channel.
     for (auto holder = channelOfVoice_.begin(); holder != channelOfVoice_.end(); ++holder) {
-        if (Mix_Playing(holder->second))
+        if (mixer_->Mix_Playing(holder->second))
             continue;
         int channel = holder->second;
         channelOfVoice_.erase(holder);
@@ -100,8 +101,8 @@ int SdlAudioDevice::channelFor(int voice) {
         return channel;
     }
     int channel = voiceChannels_++;
-    Mix_AllocateChannels(voiceChannels_ + oneShotChannels);
-    Mix_ReserveChannels(voiceChannels_);
+    mixer_->Mix_AllocateChannels(voiceChannels_ + oneShotChannels);
+    mixer_->Mix_ReserveChannels(voiceChannels_);
     channelOfVoice_[voice] = channel;
     return channel;
 }

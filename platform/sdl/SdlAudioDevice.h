@@ -1,5 +1,5 @@
-// Sound through SDL_mixer: each voice gets a channel of its own while it sounds, one-shots take
-// any free channel. Without an audio device the game stays silent and says so once.
+// Sound through SDL_mixer (opened with the device): each voice gets a channel of its own while it sounds,
+// one-shots take any free channel. Without an audio device the game stays silent and says so once.
 #pragma once
 
 #include <string>
@@ -9,6 +9,8 @@
 #include "platform/sdl/SdlHandles.h"
 
 namespace engine::sdl {
+
+struct SdlMixer;
 
 class SdlAudioDevice final : public AudioDevice {
 public:
@@ -29,8 +31,8 @@ private:
     int channelFor(int voice);
     int channelOf(int voice) const;  // -1 when the voice holds none
 
-    bool open_ = false;
-    int voiceChannels_ = 0;  // channels 0 .. voiceChannels_-1 are kept for voices
+    const SdlMixer* mixer_ = nullptr;  // null while the game is silent
+    int voiceChannels_ = 0;            // channels 0 .. voiceChannels_-1 are kept for voices
     std::unordered_map<int, int> channelOfVoice_;
     std::unordered_map<std::string, SdlPtr<Mix_Chunk>> chunks_;  // null: the file could not be read
 };

@@ -2,7 +2,6 @@
 #include "platform/sdl/SdlBackend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -12,6 +11,7 @@
 #include "platform/input.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/SdlAudioDevice.h"
+#include "platform/sdl/SdlCompanions.h"
 #include "platform/share.h"
 
 #ifdef __EMSCRIPTEN__
@@ -192,7 +192,7 @@ bool SdlBackend::saveScreenshot(const std::string& pngFile) {
     bool saved = frame &&
                  SDL_RenderReadPixels(target_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, frame->pixels,
                                       frame->pitch) == 0 &&
-                 IMG_SavePNG(frame.get(), pngFile.c_str()) == 0;
+                 sdl::savePng(frame.get(), pngFile);
     if (!saved)
         SDL_Log("screenshot not written to %s: %s", pngFile.c_str(), SDL_GetError());
     return saved;

@@ -2,8 +2,8 @@
 #include "platform/sdl/SdlHandles.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
-#include <SDL_ttf.h>
+
+#include "platform/sdl/SdlCompanions.h"
 
 namespace engine::sdl {
 
@@ -20,10 +20,10 @@ void SdlDeleter::operator()(SDL_Surface* surface) const {
     SDL_FreeSurface(surface);
 }
 void SdlDeleter::operator()(TTF_Font* font) const {
-    TTF_CloseFont(font);
+    sdlTtf()->TTF_CloseFont(font);
 }
 void SdlDeleter::operator()(Mix_Chunk* chunk) const {
-    Mix_FreeChunk(chunk);
+    sdlMixer()->Mix_FreeChunk(chunk);
 }
 
 }  // namespace engine::sdl

@@ -2,8 +2,8 @@
 #include "platform/sdl/TextCache.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
+#include "platform/sdl/SdlCompanions.h"
 #include "platform/sdl/TextureCache.h"
 
 namespace engine::sdl {
@@ -25,10 +25,10 @@ int wrappedAlignment(TextAlign align) {
 }
 
 // Wrapped text is drawn as wide as the wrap width; a line that fits keeps its own width.
-bool fitsOnOneLine(TTF_Font* font, const std::string& text, int wrapPixels) {
+bool fitsOnOneLine(const SdlTtf& ttf, TTF_Font* font, const std::string& text, int wrapPixels) {
     int width = 0;
-    return text.find('\n') == std::string::npos && TTF_SizeUTF8(font, text.c_str(), &width, nullptr) == 0 &&
-           width <= wrapPixels;
+    return text.find('\n') == std::string::npos &&
+           ttf.TTF_SizeUTF8(font, text.c_str(), &width, nullptr) == 0 && width <= wrapPixels;
 }
 }  // namespace
 
@@ -62,9 +62,10 @@ TTF_Font* TextCache::openFont(std::string_view file, int pixels) {
     if (found != fonts_.end())
         return found->second.get();
     std::string name(file);
-    SdlPtr<TTF_Font> opened(TTF_OpenFont(name.c_str(), pixels));
+    const SdlTtf* ttf = sdlTtf();
+    SdlPtr<TTF_Font> opened(ttf ? ttf->TTF_OpenFont(name.c_str(), pixels) : nullptr);
     if (!opened && missingFontFiles_.insert(name).second)
-        SDL_Log("font not used, cannot open %s: %s", name.c_str(), TTF_GetError());
+        SDL_Log("font not used, cannot open %s: %s", name.c_str(), SDL_GetError());
     return fonts_.emplace(FontKey{name, pixels}, std::move(opened)).first->second.get();
 }
 
@@ -74,10 +75,12 @@ TextCache::Rendered TextCache::render(const TextKeyView& key) {
     TTF_Font* chosen = font(fontFile, pixels);
     if (!chosen)
         return rendered;
-    TTF_SetFontWrappedAlign(chosen, wrappedAlignment(align));
+    // An open font means the library is there.
+    const SdlTtf& ttf = *sdlTtf();
+    ttf.TTF_SetFontWrappedAlign(chosen, wrappedAlignment(align));
     std::string utf8(text);
-    int wrap = fitsOnOneLine(chosen, utf8, wrapPixels) ? 0 : wrapPixels;
-    SdlPtr<SDL_Surface> surface(TTF_RenderUTF8_Blended_Wrapped(
+    int wrap = fitsOnOneLine(ttf, chosen, utf8, wrapPixels) ? 0 : wrapPixels;
+    SdlPtr<SDL_Surface> surface(ttf.TTF_RenderUTF8_Blended_Wrapped(
             chosen, utf8.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrap)));
     if (!surface)
         return rendered;

@@ -1,11 +1,13 @@
-// Decodes pictures with SDL_image; a file that fails stays remembered as missing.
+// Decodes pictures with SDL_image (opened on the first picture); a file that fails stays remembered as
+// missing.
 #include "platform/sdl/TextureCache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <vector>
+
+#include "platform/sdl/SdlCompanions.h"
 
 namespace engine::sdl {
 
@@ -77,9 +79,10 @@ const TextureCache::Picture* TextureCache::get(const std::string& file) {
 
 TextureCache::Picture TextureCache::decode(const std::string& file) const {
     Picture picture;
-    SdlPtr<SDL_Surface> decoded(IMG_Load(file.c_str()));
+    const SdlImage* image = sdlImage();
+    SdlPtr<SDL_Surface> decoded(image ? image->IMG_Load(file.c_str()) : nullptr);
     if (!decoded) {
-        SDL_Log("picture not drawn, cannot read %s: %s", file.c_str(), IMG_GetError());
+        SDL_Log("picture not drawn, cannot read %s: %s", file.c_str(), SDL_GetError());
         return picture;
     }
     picture.pixels.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));

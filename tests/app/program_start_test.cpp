@@ -1,4 +1,5 @@
 // The program itself, started as a player would start it: the ways it stops before any scene runs.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -13,6 +14,9 @@
 #include "tests/platform/TempFolderTest.h"
 
 namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
 
 class ProgramStart : public engine::TempFolderTest {
 protected:
@@ -39,6 +43,32 @@ TEST_F(ProgramStart, WithoutADisplayItSaysSoSuggestsHeadlessAndLeavesTheSavesAlo
     EXPECT_NE(said.find("--headless"), std::string::npos) << said;
     EXPECT_FALSE(std::filesystem::exists(saves + "/DataSpec.json"));
     EXPECT_FALSE(std::filesystem::exists(saves + "/Tutorial.json"));
+}
+
+// SDL's picture, font and sound libraries are opened on first use; these stand in for broken copies
+// that the dynamic loader finds first.
+std::string brokenLibraries(const std::string& folder, std::initializer_list<const char*> files) {
+    std::filesystem::create_directories(folder);
+    for (const char* file : files)
+        std::ofstream{folder + "/" + file};
+    return "LD_LIBRARY_PATH=" + folder;
+}
+
+TEST_F(ProgramStart, AHeadlessRunWithoutScreenshotLoadsNoneOfSdlsCompanions) {
+    const std::string environment = brokenLibraries(
+            path("libs"), {"libSDL2_image-2.0.so.0", "libSDL2_ttf-2.0.so.0", "libSDL2_mixer-2.0.so.0"});
+    EXPECT_EQ(runProgram(environment, "--headless --data-dir " + path("saves")), 0)
+            << readAll(path("err.txt"));
+}
+
+TEST_F(ProgramStart, AScreenshotWithoutThePictureLibraryFailsNamingIt) {
+    const std::string environment = brokenLibraries(path("libs"), {"libSDL2_image-2.0.so.0"});
+    const std::string shot = path("shot.png");
+    EXPECT_EQ(runProgram(environment, "--headless --data-dir " + path("saves") + " --screenshot " + shot), 2);
+    EXPECT_THAT(readAll(path("err.txt")),
+                AllOf(HasSubstr("screenshot not written to " + shot + ": cannot load libSDL2_image-2.0.so.0"),
+                      HasSubstr(shot + ": cannot write the screenshot")));
+    EXPECT_FALSE(std::filesystem::exists(shot));
 }
 
 TEST(ProgramOptions, HelpNeedsNoValueAndAsksForTheUsage) {
