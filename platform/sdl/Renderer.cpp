@@ -28,11 +28,6 @@ int flipOf(const DrawItem& item) {
     return (item.size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (item.size.y < 0 ? SDL_FLIP_VERTICAL : 0);
 }
 
-bool isSoftware(SDL_Renderer* target) {
-    SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
-
 // `pivot` is relative to `destination`; rotation is counter-clockwise degrees, SDL's is clockwise.
 void copy(SDL_Renderer* target, SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& destination,
           float rotation, SDL_FPoint pivot, SDL_RendererFlip flip) {
@@ -52,11 +47,11 @@ Renderer::FontLibrary::~FontLibrary() {
     TTF_Quit();
 }
 
-Renderer::Renderer(SDL_Renderer* target)
+Renderer::Renderer(SDL_Renderer* target, std::function<SDL_Surface*()> softwareFrame)
     : target_(target),
-      software_(isSoftware(target)),
+      softwareFrame_(std::move(softwareFrame)),
+      software_(static_cast<bool>(softwareFrame_)),
       pictures_(target),
-      sized_(target),
       texts_(target, resourcesFolder() + "/Fonts/NotoSans.ttf"),
       advert_(target, pictures_, texts_),
       toast_(target) {}
@@ -71,8 +66,10 @@ void Renderer::drawFrame(Vec2 screenPixels) {
         lastTints_.clear();
     }
     sized_.beginFrame();
-    if (software_)
+    if (software_) {
+        frame_ = softwareFrame_();
         findHidden(view, screenPixels);
+    }
     // Around a letterboxed view the screen shows the camera's background colour and nothing else; an
     // opaque background over the whole screen makes clearing it first wasted work.
     const Viewport viewport = engine::viewport();
@@ -83,9 +80,9 @@ void Renderer::drawFrame(Vec2 screenPixels) {
         SDL_SetRenderDrawColor(target_, surround.r, surround.g, surround.b, 255);
         SDL_RenderClear(target_);
     }
-    const SDL_Rect clip{static_cast<int>(viewport.rect.origin.x), static_cast<int>(viewport.rect.origin.y),
-                        static_cast<int>(viewport.rect.size.x), static_cast<int>(viewport.rect.size.y)};
-    SDL_RenderSetClipRect(target_, &clip);
+    clip_ = {static_cast<int>(viewport.rect.origin.x), static_cast<int>(viewport.rect.origin.y),
+             static_cast<int>(viewport.rect.size.x), static_cast<int>(viewport.rect.size.y)};
+    SDL_RenderSetClipRect(target_, &clip_);
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const DrawItem& item = items_[i];
         if (software_ && visibility_[i].state == Visibility::Hidden)
@@ -180,41 +177,39 @@ SDL_Rect Renderer::within(const SDL_Rect& drawn, const TextureCache::Picture& pi
 
 void Renderer::copySized(const DrawItem& item, const TextureCache::Picture& picture, SDL_Rect destination,
                          float fill, const SDL_Rect* hole) {
-    if (destination.w <= 0 || destination.h <= 0)
+    if (destination.w <= 0 || destination.h <= 0 || !frame_)
         return;
     SDL_Color color = toBytes(item.color);
     bool steady = tintIsSteady(item, packedColor(color));
-    SDL_Texture* copy = sized_.get(picture, destination.w, destination.h, steady ? color : white);
+    const SizedPicture* copy = sized_.get(picture, destination.w, destination.h, steady ? color : white);
     if (!copy)
         return;
-    tint(copy, steady ? white : color);
-    if (picture.opaque)
-        SDL_SetTextureBlendMode(copy, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (hole) {
-        copyAround(copy, destination, *hole);
+    const SDL_Color perDraw = steady ? white : color;
+    const SDL_Point at{destination.x, destination.y};
+    if (!hole) {
+        destination.w = std::max(1, static_cast<int>(std::lround(destination.w * fill)));
+        copyInto(*copy, at, destination, perDraw);
         return;
     }
-    SDL_Rect source{0, 0, std::max(1, static_cast<int>(std::lround(destination.w * fill))), destination.h};
-    destination.w = source.w;
-    SDL_RenderCopy(target_, copy, &source, &destination);
-}
-
-// The four bands of the copy around a hidden hole: above, below, left and right of it.
-void Renderer::copyAround(SDL_Texture* copy, const SDL_Rect& destination, const SDL_Rect& hole) {
+    // The four bands around the hidden hole: above, below, left and right of it.
     const int right = destination.x + destination.w;
     const int bottom = destination.y + destination.h;
-    const int holeRight = hole.x + hole.w;
-    const int holeBottom = hole.y + hole.h;
-    const SDL_Rect bands[] = {{destination.x, destination.y, destination.w, hole.y - destination.y},
+    const int holeRight = hole->x + hole->w;
+    const int holeBottom = hole->y + hole->h;
+    const SDL_Rect bands[] = {{destination.x, destination.y, destination.w, hole->y - destination.y},
                               {destination.x, holeBottom, destination.w, bottom - holeBottom},
-                              {destination.x, hole.y, hole.x - destination.x, hole.h},
-                              {holeRight, hole.y, right - holeRight, hole.h}};
-    for (const SDL_Rect& band : bands) {
-        if (band.w <= 0 || band.h <= 0)
-            continue;
-        const SDL_Rect source{band.x - destination.x, band.y - destination.y, band.w, band.h};
-        SDL_RenderCopy(target_, copy, &source, &band);
-    }
+                              {destination.x, hole->y, hole->x - destination.x, hole->h},
+                              {holeRight, hole->y, right - holeRight, hole->h}};
+    for (const SDL_Rect& band : bands)
+        copyInto(*copy, at, band, perDraw);
+}
+
+void Renderer::copyInto(const SizedPicture& copy, SDL_Point at, const SDL_Rect& part, SDL_Color tint) {
+    SDL_Rect shown{};
+    if (!SDL_IntersectRect(&part, &clip_, &shown))
+        return;
+    SDL_RenderFlush(target_);
+    copy.draw(*frame_, at, shown, tint);
 }
 
 bool Renderer::tintIsSteady(const DrawItem& item, std::uint32_t tint) {

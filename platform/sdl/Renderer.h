@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -21,7 +22,9 @@ namespace engine::sdl {
 class Renderer {
 public:
     // Labels whose own font is missing are drawn in the game's main font, found in the resources folder.
-    explicit Renderer(SDL_Renderer* target);
+    // `softwareFrame`, when given, returns the 32-bit surface (ARGB8888 or XRGB8888) that `target`
+    // draws into in software: the renderer then copies most pictures into it itself.
+    explicit Renderer(SDL_Renderer* target, std::function<SDL_Surface*()> softwareFrame = {});
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
@@ -50,7 +53,8 @@ private:
     // `hole`, when given: a part of it hidden by what is in front, left undrawn.
     void copySized(const DrawItem& item, const TextureCache::Picture& picture, SDL_Rect destination,
                    float fill, const SDL_Rect* hole);
-    void copyAround(SDL_Texture* copy, const SDL_Rect& destination, const SDL_Rect& hole);
+    // Into the frame itself, after what SDL still has queued, within the view's clip.
+    void copyInto(const SizedPicture& copy, SDL_Point at, const SDL_Rect& part, SDL_Color tint);
     // True when the item is drawn in the colour it had last frame (or is new): its tint is then baked
     // into its sized copy, and only what fades or changes colour is tinted per draw.
     bool tintIsSteady(const DrawItem& item, std::uint32_t tint);
@@ -63,7 +67,10 @@ private:
     };
 
     SDL_Renderer* target_;
+    std::function<SDL_Surface*()> softwareFrame_;
     bool software_;
+    SDL_Surface* frame_ = nullptr;  // this frame's software surface
+    SDL_Rect clip_{};               // this frame's view
     FontLibrary fontLibrary_;
     TextureCache pictures_;
     SizedPictureCache sized_;
