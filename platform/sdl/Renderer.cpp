@@ -68,7 +68,7 @@ void Renderer::drawFrame(Vec2 screenPixels) {
     sized_.beginFrame();
     if (software_) {
         frame_ = softwareFrame_();
-        findHidden(view, screenPixels);
+        findVisibleParts(view, screenPixels);
     }
     // Around a letterboxed view the screen shows the camera's background colour and nothing else; an
     // opaque background over the whole screen makes clearing it first wasted work.
@@ -85,7 +85,7 @@ void Renderer::drawFrame(Vec2 screenPixels) {
     SDL_RenderSetClipRect(target_, &clip_);
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const DrawItem& item = items_[i];
-        if (software_ && visibility_[i].state == Visibility::Hidden)
+        if (software_ && drawnAsSizedCopy(item) && visibility_[i].first == visibility_[i].end)
             continue;
         if (item.kind == DrawItem::Kind::Text)
             drawText(item, view);
@@ -105,9 +105,7 @@ void Renderer::drawPicture(const DrawItem& item, const View& view) {
         return;
     int flip = flipOf(item);
     if (software_ && drawnAsSizedCopy(item)) {
-        const Visibility& seen = visibility_[static_cast<std::size_t>(&item - items_.data())];
-        copySized(item, *picture, pixelRect(item, view), fill,
-                  seen.state == Visibility::Ring ? &seen.hole : nullptr);
+        copySized(item, *picture, pixelRect(item, view), fill);
         return;
     }
     Vec2 center = view.toScreen(item.center);
@@ -135,10 +133,11 @@ bool Renderer::drawnAsSizedCopy(const DrawItem& item) {
     return item.kind != DrawItem::Kind::Text && item.rotation == 0 && flipOf(item) == SDL_FLIP_NONE;
 }
 
-// Front to back: a sized copy whose every block is already hidden is skipped; a whole, fully opaque
-// one hides the blocks inside its opaque middle from everything behind it.
-void Renderer::findHidden(const View& view, Vec2 screenPixels) {
-    visibility_.assign(items_.size(), Visibility{});
+// Front to back: a sized copy is seen only in the blocks not yet hidden; a whole, fully opaque one
+// hides the blocks inside its opaque middle from everything behind it.
+void Renderer::findVisibleParts(const View& view, Vec2 screenPixels) {
+    visibility_.assign(items_.size(), VisibleParts{});
+    visibleParts_.clear();
     coverage_.reset(static_cast<int>(screenPixels.x), static_cast<int>(screenPixels.y));
     for (std::size_t i = items_.size(); i-- > 0;) {
         const DrawItem& item = items_[i];
@@ -148,20 +147,24 @@ void Renderer::findHidden(const View& view, Vec2 screenPixels) {
         if (!picture)
             continue;
         const SDL_Rect rect = pixelRect(item, view);
-        // What shows of it, a pixel out where filtering spreads the edge.
-        if (coverage_.hides(within(rect, *picture, picture->content, 1))) {
-            visibility_[i].state = Visibility::Hidden;
-            continue;
-        }
-        if (picture->opaqueMiddle.w <= 0 || item.fillAmount < 1)
-            continue;
-        // Far enough inside its own opaque middle that a picture like it in front hides every block.
-        const SDL_Rect hole = within(rect, *picture, picture->opaqueMiddle, -(CoverageGrid::blockPixels + 2));
-        if (hole.w > 0 && hole.h > 0 && coverage_.hides(hole))
-            visibility_[i] = {Visibility::Ring, hole};
-        if (toByte(item.color.a) == 255)
-            coverage_.cover(within(rect, *picture, picture->opaqueMiddle, -1));
+        // What shows of it, as far out as stretching spreads its edge, but never past its rectangle.
+        const int softEdge = softEdgeOfSizedCopy(rect, *picture);
+        const SDL_Rect content = within(rect, *picture, picture->content, softEdge);
+        SDL_Rect shows{};
+        SDL_IntersectRect(&rect, &content, &shows);
+        visibility_[i].first = static_cast<std::uint32_t>(visibleParts_.size());
+        coverage_.appendVisibleParts(shows, visibleParts_);
+        visibility_[i].end = static_cast<std::uint32_t>(visibleParts_.size());
+        if (picture->opaqueMiddle.w > 0 && item.fillAmount >= 1 && toByte(item.color.a) == 255)
+            coverage_.cover(within(rect, *picture, picture->opaqueMiddle, -softEdge));
     }
+}
+
+// How far into a sized copy the soft edge of an opaque part can reach: stretching blends each pixel
+// with its neighbour half a source pixel away, and a source pixel spans `scale` pixels of the copy.
+int Renderer::softEdgeOfSizedCopy(const SDL_Rect& drawn, const TextureCache::Picture& picture) {
+    const int scale = std::max(drawn.w / std::max(1, picture.width), drawn.h / std::max(1, picture.height));
+    return scale / 2 + 2;
 }
 
 // A rectangle of the picture's own pixels, placed in the rectangle it is drawn in and grown by `margin`.
@@ -176,7 +179,7 @@ SDL_Rect Renderer::within(const SDL_Rect& drawn, const TextureCache::Picture& pi
 }
 
 void Renderer::copySized(const DrawItem& item, const TextureCache::Picture& picture, SDL_Rect destination,
-                         float fill, const SDL_Rect* hole) {
+                         float fill) {
     if (destination.w <= 0 || destination.h <= 0 || !frame_)
         return;
     SDL_Color color = toBytes(item.color);
@@ -184,24 +187,14 @@ void Renderer::copySized(const DrawItem& item, const TextureCache::Picture& pict
     const SizedPicture* copy = sized_.get(picture, destination.w, destination.h, steady ? color : white);
     if (!copy)
         return;
-    const SDL_Color perDraw = steady ? white : color;
     const SDL_Point at{destination.x, destination.y};
-    if (!hole) {
-        destination.w = std::max(1, static_cast<int>(std::lround(destination.w * fill)));
-        copyInto(*copy, at, destination, perDraw);
-        return;
+    destination.w = std::max(1, static_cast<int>(std::lround(destination.w * fill)));
+    const VisibleParts& seen = visibility_[static_cast<std::size_t>(&item - items_.data())];
+    for (std::uint32_t part = seen.first; part < seen.end; ++part) {
+        SDL_Rect filled{};
+        if (SDL_IntersectRect(&visibleParts_[part], &destination, &filled))
+            copyInto(*copy, at, filled, steady ? white : color);
     }
-    // The four bands around the hidden hole: above, below, left and right of it.
-    const int right = destination.x + destination.w;
-    const int bottom = destination.y + destination.h;
-    const int holeRight = hole->x + hole->w;
-    const int holeBottom = hole->y + hole->h;
-    const SDL_Rect bands[] = {{destination.x, destination.y, destination.w, hole->y - destination.y},
-                              {destination.x, holeBottom, destination.w, bottom - holeBottom},
-                              {destination.x, hole->y, hole->x - destination.x, hole->h},
-                              {holeRight, hole->y, right - holeRight, hole->h}};
-    for (const SDL_Rect& band : bands)
-        copyInto(*copy, at, band, perDraw);
 }
 
 void Renderer::copyInto(const SizedPicture& copy, SDL_Point at, const SDL_Rect& part, SDL_Color tint) {
