@@ -49,7 +49,7 @@ bool HeadlessBackend::makeFrame() {
         SDL_Log("headless frame buffer not made: %s", SDL_GetError());
         return false;
     }
-    renderer_ = std::make_unique<sdl::Renderer>(target_.get());
+    renderer_ = std::make_unique<sdl::Renderer>(target_.get(), [frame = surface_.get()] { return frame; });
     return true;
 }
 

@@ -17,10 +17,17 @@ public:
     bool hides(const SDL_Rect& rect) const;
     // Marks the blocks lying wholly inside this opaque rectangle.
     void cover(const SDL_Rect& opaque);
+    // Appends rectangles that together hold every pixel of `rect` on the screen not yet hidden: the
+    // runs of uncovered blocks along each row of blocks, a row alike to the one above merged into it.
+    void appendVisibleParts(const SDL_Rect& rect, std::vector<SDL_Rect>& parts) const;
 
     static constexpr int blockPixels = 8;
 
 private:
+    bool covered(int row, int column) const {
+        return covered_[static_cast<std::size_t>(row * columns_ + column)] != 0;
+    }
+
     int columns_ = 0;
     int rows_ = 0;
     int width_ = 0;

@@ -28,11 +28,6 @@ int flipOf(const DrawItem& item) {
     return (item.size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (item.size.y < 0 ? SDL_FLIP_VERTICAL : 0);
 }
 
-bool isSoftware(SDL_Renderer* target) {
-    SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
-
 // `pivot` is relative to `destination`; rotation is counter-clockwise degrees, SDL's is clockwise.
 void copy(SDL_Renderer* target, SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& destination,
           float rotation, SDL_FPoint pivot, SDL_RendererFlip flip) {
@@ -54,11 +49,11 @@ Renderer::FontLibrary::~FontLibrary() {
         ttf->TTF_Quit();
 }
 
-Renderer::Renderer(SDL_Renderer* target)
+Renderer::Renderer(SDL_Renderer* target, std::function<SDL_Surface*()> softwareFrame)
     : target_(target),
-      software_(isSoftware(target)),
+      softwareFrame_(std::move(softwareFrame)),
+      software_(static_cast<bool>(softwareFrame_)),
       pictures_(target),
-      sized_(target),
       texts_(target, resourcesFolder() + "/Fonts/NotoSans.ttf"),
       advert_(target, pictures_, texts_),
       toast_(target) {}
@@ -73,8 +68,10 @@ void Renderer::drawFrame(Vec2 screenPixels) {
         lastTints_.clear();
     }
     sized_.beginFrame();
-    if (software_)
-        findHidden(view, screenPixels);
+    if (software_) {
+        frame_ = softwareFrame_();
+        findVisibleParts(view, screenPixels);
+    }
     // Around a letterboxed view the screen shows the camera's background colour and nothing else; an
     // opaque background over the whole screen makes clearing it first wasted work.
     const Viewport viewport = engine::viewport();
@@ -85,12 +82,12 @@ void Renderer::drawFrame(Vec2 screenPixels) {
         SDL_SetRenderDrawColor(target_, surround.r, surround.g, surround.b, 255);
         SDL_RenderClear(target_);
     }
-    const SDL_Rect clip{static_cast<int>(viewport.rect.origin.x), static_cast<int>(viewport.rect.origin.y),
-                        static_cast<int>(viewport.rect.size.x), static_cast<int>(viewport.rect.size.y)};
-    SDL_RenderSetClipRect(target_, &clip);
+    clip_ = {static_cast<int>(viewport.rect.origin.x), static_cast<int>(viewport.rect.origin.y),
+             static_cast<int>(viewport.rect.size.x), static_cast<int>(viewport.rect.size.y)};
+    SDL_RenderSetClipRect(target_, &clip_);
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const DrawItem& item = items_[i];
-        if (software_ && visibility_[i].state == Visibility::Hidden)
+        if (software_ && drawnAsSizedCopy(item) && visibility_[i].first == visibility_[i].end)
             continue;
         if (item.kind == DrawItem::Kind::Text)
             drawText(item, view);
@@ -110,9 +107,7 @@ void Renderer::drawPicture(const DrawItem& item, const View& view) {
         return;
     int flip = flipOf(item);
     if (software_ && drawnAsSizedCopy(item)) {
-        const Visibility& seen = visibility_[static_cast<std::size_t>(&item - items_.data())];
-        copySized(item, *picture, pixelRect(item, view), fill,
-                  seen.state == Visibility::Ring ? &seen.hole : nullptr);
+        copySized(item, *picture, pixelRect(item, view), fill);
         return;
     }
     Vec2 center = view.toScreen(item.center);
@@ -140,10 +135,11 @@ bool Renderer::drawnAsSizedCopy(const DrawItem& item) {
     return item.kind != DrawItem::Kind::Text && item.rotation == 0 && flipOf(item) == SDL_FLIP_NONE;
 }
 
-// Front to back: a sized copy whose every block is already hidden is skipped; a whole, fully opaque
-// one hides the blocks inside its opaque middle from everything behind it.
-void Renderer::findHidden(const View& view, Vec2 screenPixels) {
-    visibility_.assign(items_.size(), Visibility{});
+// Front to back: a sized copy is seen only in the blocks not yet hidden; a whole, fully opaque one
+// hides the blocks inside its opaque middle from everything behind it.
+void Renderer::findVisibleParts(const View& view, Vec2 screenPixels) {
+    visibility_.assign(items_.size(), VisibleParts{});
+    visibleParts_.clear();
     coverage_.reset(static_cast<int>(screenPixels.x), static_cast<int>(screenPixels.y));
     for (std::size_t i = items_.size(); i-- > 0;) {
         const DrawItem& item = items_[i];
@@ -153,20 +149,24 @@ void Renderer::findHidden(const View& view, Vec2 screenPixels) {
         if (!picture)
             continue;
         const SDL_Rect rect = pixelRect(item, view);
-        // What shows of it, a pixel out where filtering spreads the edge.
-        if (coverage_.hides(within(rect, *picture, picture->content, 1))) {
-            visibility_[i].state = Visibility::Hidden;
-            continue;
-        }
-        if (picture->opaqueMiddle.w <= 0 || item.fillAmount < 1)
-            continue;
-        // Far enough inside its own opaque middle that a picture like it in front hides every block.
-        const SDL_Rect hole = within(rect, *picture, picture->opaqueMiddle, -(CoverageGrid::blockPixels + 2));
-        if (hole.w > 0 && hole.h > 0 && coverage_.hides(hole))
-            visibility_[i] = {Visibility::Ring, hole};
-        if (toByte(item.color.a) == 255)
-            coverage_.cover(within(rect, *picture, picture->opaqueMiddle, -1));
+        // What shows of it, as far out as stretching spreads its edge, but never past its rectangle.
+        const int softEdge = softEdgeOfSizedCopy(rect, *picture);
+        const SDL_Rect content = within(rect, *picture, picture->content, softEdge);
+        SDL_Rect shows{};
+        SDL_IntersectRect(&rect, &content, &shows);
+        visibility_[i].first = static_cast<std::uint32_t>(visibleParts_.size());
+        coverage_.appendVisibleParts(shows, visibleParts_);
+        visibility_[i].end = static_cast<std::uint32_t>(visibleParts_.size());
+        if (picture->opaqueMiddle.w > 0 && item.fillAmount >= 1 && toByte(item.color.a) == 255)
+            coverage_.cover(within(rect, *picture, picture->opaqueMiddle, -softEdge));
     }
+}
+
+// How far into a sized copy the soft edge of an opaque part can reach: stretching blends each pixel
+// with its neighbour half a source pixel away, and a source pixel spans `scale` pixels of the copy.
+int Renderer::softEdgeOfSizedCopy(const SDL_Rect& drawn, const TextureCache::Picture& picture) {
+    const int scale = std::max(drawn.w / std::max(1, picture.width), drawn.h / std::max(1, picture.height));
+    return scale / 2 + 2;
 }
 
 // A rectangle of the picture's own pixels, placed in the rectangle it is drawn in and grown by `margin`.
@@ -181,42 +181,30 @@ SDL_Rect Renderer::within(const SDL_Rect& drawn, const TextureCache::Picture& pi
 }
 
 void Renderer::copySized(const DrawItem& item, const TextureCache::Picture& picture, SDL_Rect destination,
-                         float fill, const SDL_Rect* hole) {
-    if (destination.w <= 0 || destination.h <= 0)
+                         float fill) {
+    if (destination.w <= 0 || destination.h <= 0 || !frame_)
         return;
     SDL_Color color = toBytes(item.color);
     bool steady = tintIsSteady(item, packedColor(color));
-    SDL_Texture* copy = sized_.get(picture, destination.w, destination.h, steady ? color : white);
+    const SizedPicture* copy = sized_.get(picture, destination.w, destination.h, steady ? color : white);
     if (!copy)
         return;
-    tint(copy, steady ? white : color);
-    if (picture.opaque)
-        SDL_SetTextureBlendMode(copy, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (hole) {
-        copyAround(copy, destination, *hole);
-        return;
+    const SDL_Point at{destination.x, destination.y};
+    destination.w = std::max(1, static_cast<int>(std::lround(destination.w * fill)));
+    const VisibleParts& seen = visibility_[static_cast<std::size_t>(&item - items_.data())];
+    for (std::uint32_t part = seen.first; part < seen.end; ++part) {
+        SDL_Rect filled{};
+        if (SDL_IntersectRect(&visibleParts_[part], &destination, &filled))
+            copyInto(*copy, at, filled, steady ? white : color);
     }
-    SDL_Rect source{0, 0, std::max(1, static_cast<int>(std::lround(destination.w * fill))), destination.h};
-    destination.w = source.w;
-    SDL_RenderCopy(target_, copy, &source, &destination);
 }
 
-// The four bands of the copy around a hidden hole: above, below, left and right of it.
-void Renderer::copyAround(SDL_Texture* copy, const SDL_Rect& destination, const SDL_Rect& hole) {
-    const int right = destination.x + destination.w;
-    const int bottom = destination.y + destination.h;
-    const int holeRight = hole.x + hole.w;
-    const int holeBottom = hole.y + hole.h;
-    const SDL_Rect bands[] = {{destination.x, destination.y, destination.w, hole.y - destination.y},
-                              {destination.x, holeBottom, destination.w, bottom - holeBottom},
-                              {destination.x, hole.y, hole.x - destination.x, hole.h},
-                              {holeRight, hole.y, right - holeRight, hole.h}};
-    for (const SDL_Rect& band : bands) {
-        if (band.w <= 0 || band.h <= 0)
-            continue;
-        const SDL_Rect source{band.x - destination.x, band.y - destination.y, band.w, band.h};
-        SDL_RenderCopy(target_, copy, &source, &band);
-    }
+void Renderer::copyInto(const SizedPicture& copy, SDL_Point at, const SDL_Rect& part, SDL_Color tint) {
+    SDL_Rect shown{};
+    if (!SDL_IntersectRect(&part, &clip_, &shown))
+        return;
+    SDL_RenderFlush(target_);
+    copy.draw(*frame_, at, shown, tint);
 }
 
 bool Renderer::tintIsSteady(const DrawItem& item, std::uint32_t tint) {

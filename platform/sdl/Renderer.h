@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -21,7 +22,9 @@ namespace engine::sdl {
 class Renderer {
 public:
     // Labels whose own font is missing are drawn in the game's main font, found in the resources folder.
-    explicit Renderer(SDL_Renderer* target);
+    // `softwareFrame`, when given, returns the 32-bit surface (ARGB8888 or XRGB8888) that `target`
+    // draws into in software: the renderer then copies most pictures into it itself.
+    explicit Renderer(SDL_Renderer* target, std::function<SDL_Surface*()> softwareFrame = {});
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
@@ -43,14 +46,15 @@ private:
     // neither turned nor mirrored.
     static bool drawnAsSizedCopy(const DrawItem& item);
     static SDL_Rect pixelRect(const DrawItem& item, const View& view);
-    // Front to back: which sized copies pictures in front hide wholly, and which in their middle.
-    void findHidden(const View& view, Vec2 screenPixels);
+    // Front to back: which parts of each sized copy pictures in front leave to be seen.
+    void findVisibleParts(const View& view, Vec2 screenPixels);
+    static int softEdgeOfSizedCopy(const SDL_Rect& drawn, const TextureCache::Picture& picture);
     static SDL_Rect within(const SDL_Rect& drawn, const TextureCache::Picture& picture, const SDL_Rect& part,
                            int margin);
-    // `hole`, when given: a part of it hidden by what is in front, left undrawn.
     void copySized(const DrawItem& item, const TextureCache::Picture& picture, SDL_Rect destination,
-                   float fill, const SDL_Rect* hole);
-    void copyAround(SDL_Texture* copy, const SDL_Rect& destination, const SDL_Rect& hole);
+                   float fill);
+    // Into the frame itself, after what SDL still has queued, within the view's clip.
+    void copyInto(const SizedPicture& copy, SDL_Point at, const SDL_Rect& part, SDL_Color tint);
     // True when the item is drawn in the colour it had last frame (or is new): its tint is then baked
     // into its sized copy, and only what fades or changes colour is tinted per draw.
     bool tintIsSteady(const DrawItem& item, std::uint32_t tint);
@@ -63,17 +67,21 @@ private:
     };
 
     SDL_Renderer* target_;
+    std::function<SDL_Surface*()> softwareFrame_;
     bool software_;
+    SDL_Surface* frame_ = nullptr;  // this frame's software surface
+    SDL_Rect clip_{};               // this frame's view
     FontLibrary fontLibrary_;
     TextureCache pictures_;
     SizedPictureCache sized_;
     CoverageGrid coverage_;
-    // By draw item: what of it pictures in front leave to be seen.
-    struct Visibility {
-        enum State : std::uint8_t { Whole, Hidden, Ring } state = Whole;
-        SDL_Rect hole{};  // Ring: the hidden middle
+    // By draw item: its parts left to be seen, visibleParts_[first] up to [end] (none: all hidden).
+    struct VisibleParts {
+        std::uint32_t first = 0;
+        std::uint32_t end = 0;
     };
-    std::vector<Visibility> visibility_;
+    std::vector<VisibleParts> visibility_;
+    std::vector<SDL_Rect> visibleParts_;
     std::unordered_map<const Object*, std::uint32_t> lastTints_;
     std::string drawnScene_;  // the sized copies belong to this scene
     TextCache texts_;

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -49,6 +50,17 @@ bool hasDisplay() {
     const bool invisible = driver == "offscreen" || driver == "dummy";
     return !invisible || SDL_getenv("SDL_VIDEODRIVER") != nullptr;
 }
+
+// The window's own surface, which SDL's software renderer draws into (made anew when the window is
+// resized), for the renderer to copy pictures into itself; nothing when its pixels are laid out
+// otherwise, so SDL alone draws.
+std::function<SDL_Surface*()> windowFrame(SDL_Window* window) {
+    const SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (!surface || (surface->format->format != SDL_PIXELFORMAT_ARGB8888 &&
+                     surface->format->format != SDL_PIXELFORMAT_RGB888))
+        return {};
+    return [window] { return SDL_GetWindowSurface(window); };
+}
 }  // namespace
 
 SdlBackend::SdlBackend(int width, int height) {
@@ -66,14 +78,16 @@ SdlBackend::SdlBackend(int width, int height) {
         fail("cannot open the window");
     target_.reset(
             SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    std::function<SDL_Surface*()> softwareFrame;
     if (!target_) {
         SDL_Log("no accelerated renderer, drawing in software: %s", SDL_GetError());
         target_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+        softwareFrame = windowFrame(window_.get());
     }
     if (!target_)
         fail("cannot draw into the window");
     updateDrawableSize();
-    renderer_ = std::make_unique<sdl::Renderer>(target_.get());
+    renderer_ = std::make_unique<sdl::Renderer>(target_.get(), std::move(softwareFrame));
     audio_ = std::make_unique<sdl::SdlAudioDevice>();
     device::setUrlHandler([](const std::string& url) {
         if (SDL_OpenURL(url.c_str()) != 0)

@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/sdl/PixelMath.h"
+
 namespace engine::sdl {
 
 namespace {
@@ -13,18 +15,11 @@ bool isWhite(SDL_Color c) {
     return packedColor(c) == 0xFFFFFFFFu;
 }
 
-// The same product SDL's modulating blitters take per pixel: channel × tint / 255.
 void multiply(SDL_Surface& surface, SDL_Color tint) {
     for (int y = 0; y < surface.h; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch);
-        for (int x = 0; x < surface.w; ++x) {
-            Uint32 p = row[x];
-            Uint32 a = ((p >> 24) & 0xFF) * tint.a / 255;
-            Uint32 r = ((p >> 16) & 0xFF) * tint.r / 255;
-            Uint32 g = ((p >> 8) & 0xFF) * tint.g / 255;
-            Uint32 b = (p & 0xFF) * tint.b / 255;
-            row[x] = a << 24 | r << 16 | g << 8 | b;
-        }
+        for (int x = 0; x < surface.w; ++x)
+            row[x] = modulated(row[x], tint);
     }
 }
 }  // namespace
@@ -37,27 +32,28 @@ std::size_t SizedPictureCache::KeyHash::operator()(const Key& key) const {
     return h;
 }
 
-SDL_Texture* SizedPictureCache::get(const TextureCache::Picture& picture, int width, int height,
-                                    SDL_Color tint) {
+const SizedPicture* SizedPictureCache::get(const TextureCache::Picture& picture, int width, int height,
+                                           SDL_Color tint) {
     const Key key{&picture, width, height, packedColor(tint)};
     auto found = copies_.find(key);
     if (found == copies_.end()) {
-        const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-        if (bytes > byteLimit_)
+        const std::size_t pixelBytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+        if (pixelBytes > byteLimit_)
             return nullptr;
-        makeRoomFor(bytes);
-        SdlPtr<SDL_Texture> texture = make(picture, width, height, tint);
-        if (!texture)
+        SdlPtr<SDL_Surface> pixels = make(picture, width, height, tint);
+        if (!pixels)
             return nullptr;
-        bytes_ += bytes;
-        found = copies_.emplace(key, Copy{std::move(texture), bytes, frame_}).first;
+        SizedPicture sized(std::move(pixels));
+        makeRoomFor(sized.bytes());
+        bytes_ += sized.bytes();
+        found = copies_.emplace(key, Copy{std::move(sized), frame_}).first;
     }
     found->second.lastFrame = frame_;
-    return found->second.texture.get();
+    return &found->second.picture;
 }
 
-SdlPtr<SDL_Texture> SizedPictureCache::make(const TextureCache::Picture& picture, int width, int height,
-                                            SDL_Color tint) const {
+SdlPtr<SDL_Surface> SizedPictureCache::make(const TextureCache::Picture& picture, int width, int height,
+                                            SDL_Color tint) {
     SdlPtr<SDL_Surface> sized(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!sized)
         return nullptr;
@@ -70,11 +66,7 @@ SdlPtr<SDL_Texture> SizedPictureCache::make(const TextureCache::Picture& picture
     }
     if (!isWhite(tint))
         multiply(*sized, tint);
-    SdlPtr<SDL_Texture> texture(SDL_CreateTextureFromSurface(renderer_, sized.get()));
-    if (texture)
-        SDL_SetTextureBlendMode(texture.get(),
-                                picture.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    return texture;
+    return sized;
 }
 
 // Drops the copies drawn longest ago, never one of this frame's.
@@ -90,7 +82,7 @@ void SizedPictureCache::makeRoomFor(std::size_t bytes) {
         if (bytes_ + bytes <= byteLimit_)
             break;
         auto copy = copies_.find(key);
-        bytes_ -= copy->second.bytes;
+        bytes_ -= copy->second.picture.bytes();
         copies_.erase(copy);
     }
 }

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/SizedPicture.h"
 #include "platform/sdl/TextureCache.h"
 
 namespace engine::sdl {
@@ -24,12 +24,11 @@ public:
     // Copies are dropped, least recently drawn first, once together they would pass the limit.
     static constexpr std::size_t defaultByteLimit = 96u << 20;
 
-    explicit SizedPictureCache(SDL_Renderer* renderer, std::size_t byteLimit = defaultByteLimit)
-        : renderer_(renderer), byteLimit_(byteLimit) {}
+    explicit SizedPictureCache(std::size_t byteLimit = defaultByteLimit) : byteLimit_(byteLimit) {}
 
     // The picture at width × height pixels with `tint` multiplied in, made on first use; nullptr when
-    // it cannot be made. Opaque copies come without blending.
-    SDL_Texture* get(const TextureCache::Picture& picture, int width, int height, SDL_Color tint);
+    // it cannot be made.
+    const SizedPicture* get(const TextureCache::Picture& picture, int width, int height, SDL_Color tint);
     // Marks the start of a frame: copies drawn before it may make room for new ones.
     void beginFrame() { ++frame_; }
     // Frees every copy (a new scene draws other pictures).
@@ -48,16 +47,14 @@ private:
         std::size_t operator()(const Key& key) const;
     };
     struct Copy {
-        SdlPtr<SDL_Texture> texture;
-        std::size_t bytes = 0;
+        SizedPicture picture;
         std::uint64_t lastFrame = 0;
     };
 
-    SdlPtr<SDL_Texture> make(const TextureCache::Picture& picture, int width, int height,
-                             SDL_Color tint) const;
+    static SdlPtr<SDL_Surface> make(const TextureCache::Picture& picture, int width, int height,
+                                    SDL_Color tint);
     void makeRoomFor(std::size_t bytes);
 
-    SDL_Renderer* renderer_;
     std::size_t byteLimit_;
     std::unordered_map<Key, Copy, KeyHash> copies_;
     std::size_t bytes_ = 0;

@@ -1,5 +1,6 @@
-// Headless frames drawn by the software renderer: size, placement, tint, what stays hidden, the toast,
-// the bars around a letterboxed view and frames after the screen size changed.
+// Headless frames drawn by the software renderer: size, placement, tint, what stays hidden, what shows
+// through a stretched soft edge, the toast, the bars around a letterboxed view and frames after the
+// screen size changed.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -98,6 +99,33 @@ TEST_F(HeadlessFrameTest, APositiveRotationTurnsAPictureCounterClockwise) {
     Surface shot = shoot();
     EXPECT_TRUE(isRed(pixelAt(shot, screenWidth / 2 + 40, screenHeight / 2 - 40))) << "upper right";
     EXPECT_TRUE(isBlack(pixelAt(shot, screenWidth / 2 + 40, screenHeight / 2 + 40))) << "lower right";
+}
+
+// A 4 × 4 picture, its 2 × 2 middle opaque red, stretched to 160 × 160 pixels over a green screen:
+// stretching blends its edge over some 20 pixels on either side of where the middle lands (68 to
+// 148), and there both must show, the green behind it and the red.
+TEST_F(HeadlessFrameTest, TheSoftEdgeOfAStretchedPictureShowsWhatLiesBehindIt) {
+    engine::Image& behind = redImage();
+    behind.size = {100, 100};
+    behind.color = {0, 1, 0, 1};
+    std::string file = path("softEdged.png");
+    Surface soft(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_FillRect(soft.get(), nullptr, SDL_MapRGBA(soft->format, 255, 0, 0, 0));
+    SDL_Rect middle{1, 1, 2, 2};
+    SDL_FillRect(soft.get(), &middle, SDL_MapRGBA(soft->format, 255, 0, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(soft.get(), file.c_str()), 0) << IMG_GetError();
+    engine::Image& front = engine::createObject("front").add<engine::Image>();
+    front.sprite = std::make_shared<engine::SpriteAsset>(engine::SpriteAsset{"softEdged", file});
+    front.size = {8, 8};
+
+    Surface shot = shoot();
+
+    for (int x : {60, 76, 140, 156}) {
+        const Pixel edge = pixelAt(shot, x, screenHeight / 2);
+        EXPECT_GT(edge.r, 40) << "the red spread to x " << x;
+        EXPECT_GT(edge.g, 40) << "the green behind at x " << x;
+    }
+    EXPECT_TRUE(isRed(pixelAt(shot, screenWidth / 2, screenHeight / 2)));
 }
 
 TEST_F(HeadlessFrameTest, AToastShowsAsADarkPillNearTheBottom) {

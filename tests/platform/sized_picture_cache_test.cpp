@@ -1,5 +1,5 @@
-// Sized copies of pictures for software frames: the tint baked in, opaque copies unblended, and the
-// memory bound that drops the copies drawn longest ago but never one of the current frame.
+// Sized copies of pictures for software frames: the tint baked in, and the memory bound that drops
+// the copies drawn longest ago but never one of the current frame.
 #include "platform/sdl/SizedPictureCache.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 namespace {
 
 using engine::sdl::SdlPtr;
+using engine::sdl::SizedPicture;
 using engine::sdl::SizedPictureCache;
 using engine::sdl::TextureCache;
 
@@ -20,35 +21,30 @@ protected:
         picture_.width = picture_.height = 8;
         picture_.opaque = true;
     }
-    // The top-left pixel of a copy drawn unscaled at the frame's corner.
-    Uint32 drawn(SDL_Texture* copy) {
-        SDL_RenderClear(renderer_.get());
-        SDL_Rect at{0, 0, 16, 16};
-        SDL_RenderCopy(renderer_.get(), copy, nullptr, &at);
-        SDL_RenderFlush(renderer_.get());
+    // The top-left pixel of a copy drawn unscaled at the corner of a black frame.
+    Uint32 drawn(const SizedPicture* copy) {
+        SDL_FillRect(frame_.get(), nullptr, 0xFF000000);
+        copy->draw(*frame_, {0, 0}, {0, 0, 32, 32}, {255, 255, 255, 255});
         return static_cast<const Uint32*>(frame_->pixels)[0];
     }
 
     SdlPtr<SDL_Surface> frame_{SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_ARGB8888)};
-    SdlPtr<SDL_Renderer> renderer_{SDL_CreateSoftwareRenderer(frame_.get())};
     TextureCache::Picture picture_;
 };
 
-TEST_F(SizedCopies, ATintIsBakedInAndAnOpaqueCopyIsNotBlended) {
-    SizedPictureCache cache(renderer_.get());
-    SDL_Texture* half = cache.get(picture_, 16, 16, {128, 255, 255, 255});
+TEST_F(SizedCopies, ATintIsBakedIn) {
+    SizedPictureCache cache;
+    const SizedPicture* half = cache.get(picture_, 16, 16, {128, 255, 255, 255});
     ASSERT_NE(half, nullptr);
     EXPECT_EQ(drawn(half), 0xFF608040u) << "red halved, the rest as painted";
-    SDL_BlendMode mode{};
-    SDL_GetTextureBlendMode(half, &mode);
-    EXPECT_EQ(mode, SDL_BLENDMODE_NONE);
     EXPECT_EQ(cache.get(picture_, 16, 16, {128, 255, 255, 255}), half)
             << "the same size and tint: the same copy";
 }
 
 TEST_F(SizedCopies, TheBoundDropsTheOldestCopiesButNeverOneOfThisFrame) {
-    const std::size_t copyBytes = 16 * 16 * 4;
-    SizedPictureCache cache(renderer_.get(), 3 * copyBytes);
+    SizedPictureCache measure;
+    const std::size_t copyBytes = measure.get(picture_, 16, 16, {255, 255, 255, 255})->bytes();
+    SizedPictureCache cache(3 * copyBytes);
     for (Uint8 shade = 0; shade < 5; ++shade) {
         cache.beginFrame();
         ASSERT_NE(cache.get(picture_, 16, 16, {shade, 255, 255, 255}), nullptr);
