@@ -1,5 +1,7 @@
 // Arithmetic on ARGB8888 pixels for software frames: a tint multiplied in and a picture's pixel
-// blended over the frame's, as SDL's blitters do it, but without their per-draw set-up.
+// blended over the frame's, the products SDL's blitters take, without their per-draw set-up. The blend
+// rounds to the nearest level where SDL's rounds down, so stacked see-through layers come out a few
+// levels lighter than SDL drew them: nearer the exact result, and not to be seen.
 #pragma once
 
 #include <SDL.h>
