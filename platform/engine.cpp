@@ -245,6 +245,7 @@ void Engine::setParent(Object& object, Object* parent) {
     ++treeChanges_;
     detach(object);
     object.parent_ = parent;
+    object.moved();
     if (parent) {
         parent->children_.push_back(&object);
         relayoutAppended(*parent);

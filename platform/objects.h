@@ -99,9 +99,8 @@ struct Transform {
     Vec3 scale{1, 1, 1};
 };
 
-// An object's world position, rotation and scale. The engine's walks (drawing, taps) carry the
-// parent's placement down and work each child's out in one step instead of climbing every parent;
-// the result is the same as position(), rotation() and lossyScale().
+// An object's world position, rotation and scale, worked out from its parent's placement and its own
+// local transform.
 struct WorldPlacement {
     Vec3 position;
     float rotation = 0;
@@ -139,12 +138,18 @@ public:
     void setListedInDump(bool listed) { listedInDump_ = listed; }
     bool listedInDump() const { return listedInDump_; }
 
-    Transform& local() { return local_; }
+    // The local transform changes only through these setters, so the cached world placement of the
+    // object and of everything under it can be marked stale at that moment.
     const Transform& local() const { return local_; }
-    Vec3 position() const;  // world position
+    void setLocalPosition(Vec3 position);
+    void setLocalRotation(float degrees);
+    void setLocalScale(Vec3 scale);
+    // The world placement, cached: worked out again only after this object or a parent moved.
+    const WorldPlacement& world() const;
+    Vec3 position() const { return world().position; }
     void setPosition(Vec3 world);
-    float rotation() const;  // world rotation about z, degrees
-    Vec3 lossyScale() const;
+    float rotation() const { return world().rotation; }  // about z, degrees
+    Vec3 lossyScale() const { return world().scale; }
 
     template <class T, class... Args>
     T& add(Args&&... args);
@@ -158,6 +163,8 @@ private:
     friend class Engine;
     Object() = default;
     void attach(std::unique_ptr<Component> component);
+    // Marks the cached world placement of this object and its subtree stale.
+    void moved();
 
     ObjectId id_;
     std::string name_;
@@ -171,6 +178,9 @@ private:
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
     Transform local_;
+    // Stale whenever the object or a parent moved; a stale object's whole subtree is stale too.
+    mutable WorldPlacement world_;
+    mutable bool worldStale_ = true;
     std::vector<std::unique_ptr<Component>> components_;
 };
 

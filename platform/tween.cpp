@@ -130,7 +130,7 @@ T& componentOf(const Entry& entry) {
 
 // Sets the world rotation by way of the local one, so a rotated parent is taken into account.
 void setWorldRotation(Object& object, float degrees) {
-    object.local().rotation = degrees - (object.parent() ? object.parent()->rotation() : 0);
+    object.setLocalRotation(degrees - (object.parent() ? object.parent()->rotation() : 0));
 }
 
 // Moves one world axis, the others staying where the object stands now (another tween may move them).
@@ -230,7 +230,7 @@ void apply(Entry& entry, float progress) {
             setWorldRotation(object, v[0]);
             break;
         case Kind::Scale:
-            object.local().scale = vec3Of(v);
+            object.setLocalScale(vec3Of(v));
             break;
         case Kind::Fade:
             componentOf<CanvasGroup>(entry).alpha = v[0];

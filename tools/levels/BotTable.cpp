@@ -29,11 +29,11 @@ BotTable::BotTable() {
         panels_[static_cast<std::size_t>(k)] = &engine::createObject("panelMatrix" + std::to_string(k));
     for (std::int32_t i = 0; i < MatrixStatic::queueLength; ++i) {
         engine::Object& marker = engine::createObject("slot" + std::to_string(i));
-        marker.local().position = {static_cast<float>(i) - 3, -7, 0};
+        marker.setLocalPosition({static_cast<float>(i) - 3, -7, 0});
         slots_.push_back(&marker);
     }
     moveTo_ = &engine::createObject("positionQueueMoveTo");
-    moveTo_->local().position = {0, -5, 0};
+    moveTo_->setLocalPosition({0, -5, 0});
     MatrixStatic::deleteAllMatrix();
 }
 
