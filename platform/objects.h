@@ -24,6 +24,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/pool.h"
 #include "platform/timing.h"
 #include "platform/types.h"
 
@@ -52,7 +53,7 @@ const void* typeTag() {
 }  // namespace detail
 
 // Base of everything attached to a scene object.
-class Component {
+class Component : public detail::Pooled {
 public:
     virtual ~Component() = default;
     Object& object() const { return *object_; }
@@ -109,7 +110,7 @@ struct WorldPlacement {
     WorldPlacement of(const Object& child) const;
 };
 
-class Object {
+class Object : public detail::Pooled {
 public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;

@@ -118,6 +118,9 @@ Tween start(Ref<Object> owner, Component* component, Kind kind, Value to, float 
 
 Entry* find(std::uint64_t id) {
     auto& entries = tweens().entries;
+    // Options are set on a tween right after it starts: the newest entry.
+    if (!entries.empty() && entries.back().id == id)
+        return &entries.back();
     auto it = std::lower_bound(entries.begin(), entries.end(), id,
                                [](const Entry& entry, std::uint64_t wanted) { return entry.id < wanted; });
     return it != entries.end() && it->id == id ? &*it : nullptr;
@@ -387,7 +390,7 @@ void advance(float deltaSeconds) {
     std::size_t finished = 0;
     for (Entry& entry : tweens().entries) {
         // A gone target ends its tweens, paused or not, so they never pile up.
-        if (!engine.exists(entry.owner.id()))
+        if (!entry.finished && !engine.exists(entry.owner.id()))
             entry.finished = true;
         else if (!entry.paused && !entry.finished)
             step(entry, deltaSeconds);
