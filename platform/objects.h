@@ -32,6 +32,12 @@ namespace engine {
 
 class Object;
 class Script;
+class Component;
+
+// The children of an object (and the engine's roots) and its components, stored in pool blocks.
+using ObjectList = std::vector<Object*, detail::PoolAllocator<Object*>>;
+using ComponentList =
+        std::vector<std::unique_ptr<Component>, detail::PoolAllocator<std::unique_ptr<Component>>>;
 
 // Identity of a scene object; stays unique for the whole process, so a stale id never matches.
 struct ObjectId {
@@ -130,7 +136,7 @@ public:
     bool isDestroying() const { return destroying_; }
 
     Object* parent() const { return parent_; }
-    const std::vector<Object*>& children() const { return children_; }
+    const ObjectList& children() const { return children_; }
     // Moves the object under another parent (nullptr: a root), keeping its local transform.
     void setParent(Object* parent);
     // The same, keeping its world position instead: it stays where it is on screen.
@@ -158,7 +164,7 @@ public:
     T* get() const;
     template <class T>
     T* getInChildren() const;  // this object first, then its subtree in hierarchy order
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const ComponentList& components() const { return components_; }
 
 private:
     friend class Engine;
@@ -177,12 +183,12 @@ private:
     bool awakened_ = false;
     bool listedInDump_ = true;
     Object* parent_ = nullptr;
-    std::vector<Object*> children_;
+    ObjectList children_;
     Transform local_;
     // Stale whenever the object or a parent moved; a stale object's whole subtree is stale too.
     mutable WorldPlacement world_;
     mutable bool worldStale_ = true;
-    std::vector<std::unique_ptr<Component>> components_;
+    ComponentList components_;
 };
 
 // Game behaviour attached to an object; override only what is needed (see the contract above).
