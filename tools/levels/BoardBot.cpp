@@ -2,6 +2,7 @@
 #include "tools/levels/BoardBot.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace game::levels {
 
@@ -90,13 +91,15 @@ void BoardBot::group(const BoardSight& sight) {
         const TileSight& tile = sight.tiles[static_cast<std::size_t>(t)];
         return groupOf(tile.animal, tile.free);
     };
-    groupStart_.fill(0);
+    // Only the groups of this level's animals are counted.
+    const std::size_t groups = groupOf(sight.animals, true) + 1;
+    std::fill_n(groupStart_.begin(), groups + 1, 0);
     for (std::int32_t t : inReach_)
         ++groupStart_[groupOfTile(t) + 1];
-    for (std::size_t g = 1; g < groupStart_.size(); ++g)
+    for (std::size_t g = 1; g <= groups; ++g)
         groupStart_[g] += groupStart_[g - 1];
     std::array<std::int32_t, groupRoom> next{};
-    std::copy(groupStart_.begin(), groupStart_.end() - 1, next.begin());
+    std::copy_n(groupStart_.begin(), groups, next.begin());
     grouped_.resize(inReach_.size());
     for (std::int32_t t : inReach_)
         grouped_[static_cast<std::size_t>(next[groupOfTile(t)]++)] = t;
@@ -173,14 +176,16 @@ BoardBot::Plan BoardBot::planFor(std::int32_t animal, const BoardSight& sight) {
         for (std::int32_t t : coveredTiles) {
             if (found == need)
                 break;
+            // The tiles lying on it directly make its clearing at least that deep.
             Clearing clearing;
-            if (!clearingOf(t, clearing) || clearing.count != depth)
+            if (blockers_[static_cast<std::size_t>(t)] > depth || !clearingOf(t, clearing) ||
+                clearing.count != depth)
                 continue;
-            std::sort(clearing.tiles.begin(), clearing.tiles.begin() + clearing.count,
-                      [&](std::int32_t a, std::int32_t b) {
-                          return sight.tiles[static_cast<std::size_t>(a)].matrix >
-                                 sight.tiles[static_cast<std::size_t>(b)].matrix;
-                      });
+            static_assert(carefulReach <= 2, "one swap puts a clearing in layer order");
+            if (clearing.count == 2 &&
+                sight.tiles[static_cast<std::size_t>(clearing.tiles[1])].matrix >
+                        sight.tiles[static_cast<std::size_t>(clearing.tiles[0])].matrix)
+                std::swap(clearing.tiles[0], clearing.tiles[1]);
             for (std::int32_t i = 0; i < clearing.count; ++i) {
                 const std::int32_t blocker = clearing.tiles[static_cast<std::size_t>(i)];
                 const auto end = plan.steps.begin() + plan.length;
@@ -202,13 +207,18 @@ BoardBot::Plan BoardBot::planFor(std::int32_t animal, const BoardSight& sight) {
 }
 
 void BoardBot::weigh(Plan& plan, std::int32_t cost, const BoardSight& sight) {
-    // Tiles of each animal waiting as the plan goes: those in the queue and those the plan has added.
-    std::array<std::int32_t, animalRoom> waiting = waiting_;
+    std::array<std::int32_t, maxSteps> animals{};
     std::int32_t queued = queued_;
     for (std::int32_t i = 0; i < plan.length; ++i) {
         const std::int32_t animal =
                 sight.tiles[static_cast<std::size_t>(plan.steps[static_cast<std::size_t>(i)])].animal;
-        const std::int32_t count = waiting[static_cast<std::size_t>(animal)]++;
+        animals[static_cast<std::size_t>(i)] = animal;
+        // Tiles of this animal waiting now: those in the queue and those this plan has added since
+        // its last three vanished. Counted step by step: a copy of the queue counts to add to would
+        // cost more than these few comparisons.
+        std::int32_t count = waiting_[static_cast<std::size_t>(animal)];
+        for (std::int32_t j = 0; j < i; ++j)
+            count += animals[static_cast<std::size_t>(j)] == animal;
         ++queued;
         if ((count + 1) % 3 == 0) {
             queued -= 3;
