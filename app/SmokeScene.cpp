@@ -42,7 +42,7 @@ public:
 private:
     Routine spin() {
         for (;;) {
-            object().local().rotation = 0;
+            object().setLocalRotation(0);
             tween::rotate(object(), -360, 2, tween::RotateMode::FastBeyond360).ease(tween::Ease::Linear);
             co_await wait(2);
         }

@@ -101,7 +101,7 @@ struct Table {
         engine::createObject("MainCamera").add<engine::Camera>().orthographicSize = 8;
         for (std::size_t i = 0; i < slots.size(); ++i) {
             slots[i] = &engine::createObject("slot");
-            slots[i]->local().position = {static_cast<float>(i) - 3, -6, 0};
+            slots[i]->setLocalPosition({static_cast<float>(i) - 3, -6, 0});
         }
         moveTo = &engine::createObject("positionQueueMoveTo");
         for (engine::Object*& panel : panels)

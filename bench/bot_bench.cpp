@@ -1,6 +1,6 @@
 // The level bot's whole plays of a 150-tile level: the board filled as the board controller fills it,
 // every move chosen by the bot and played through the tile's own tap (or the booster rules), and the
-// board emptied after. Target: at least 2,000 plays per second on one core, in a release build.
+// board emptied after. Target: at least 4,000 plays per second on one core, in a release build.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -47,7 +47,11 @@ BENCHMARK(createAndDestroyBoard)->Unit(benchmark::kMicrosecond);
 
 class Mover : public engine::Script {
 public:
-    void update() override { object().local().position.x += engine::deltaTime() * 0.01f; }
+    void update() override {
+        engine::Vec3 position = object().local().position;
+        position.x += engine::deltaTime() * 0.01f;
+        object().setLocalPosition(position);
+    }
 };
 
 // 500 live objects: rising world tiles one unit apart (as in Endless) with colliders, scripts and
@@ -57,7 +61,7 @@ void headlessFrame(benchmark::State& state) {
     engine::createObject("camera").add<engine::Camera>().orthographicSize = 8.5f;
     for (int i = 0; i < 250; ++i) {
         engine::Object& tile = engine::createObject("Unit");
-        tile.local().position = {static_cast<float>(i % 10) - 4.5f, static_cast<float>(i / 10) - 12, 0};
+        tile.setLocalPosition({static_cast<float>(i % 10) - 4.5f, static_cast<float>(i / 10) - 12, 0});
         tile.add<engine::SpriteRenderer>();
         tile.add<engine::BoxCollider>().size = {0.9f, 0.9f};
         tile.add<Mover>();

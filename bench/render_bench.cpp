@@ -34,8 +34,8 @@ void softwareRenderFrameOf500Sprites(benchmark::State& state, engine::Color tint
     engine::Sprite sprite = tileSprite();
     for (int i = 0; i < 500; ++i) {
         engine::Object& tile = engine::createObject("tile");
-        tile.local().position = {static_cast<float>(i % 20) * 0.54f - 5.13f,
-                                 static_cast<float>(i / 20) * 0.77f - 9.24f, 0};
+        tile.setLocalPosition(
+                {static_cast<float>(i % 20) * 0.54f - 5.13f, static_cast<float>(i / 20) * 0.77f - 9.24f, 0});
         auto& renderer = tile.add<engine::SpriteRenderer>();
         renderer.sprite = sprite;
         renderer.color = tint;

@@ -56,7 +56,7 @@ void BM_AdvanceRunningTweensByOneFrame(benchmark::State& state) {
     std::vector<Object*> panels;
     for (int p = 0; p < panelCount; ++p) {
         Object& panel = createObject("panel");
-        panel.local().position = {0, static_cast<float>(p), 0};
+        panel.setLocalPosition({0, static_cast<float>(p), 0});
         panels.push_back(&panel);
     }
     for (int i = 0; i < tweenCount; ++i)

@@ -113,7 +113,7 @@ void Anchor::placeAgainst(Vec2 viewCenter, Vec2 viewHalf) {
                         viewCenter.y + viewPoint.y * viewHalf.y + offset.y, holder.position().z});
     placedLocal_ = holder.local().position;
     placedPosition_ = holder.position();
-    holder.local().position = placedLocal_ + movedSincePlaced;
+    holder.setLocalPosition(placedLocal_ + movedSincePlaced);
     placed_ = true;
 }
 
@@ -215,10 +215,11 @@ void GridLayout::placeAll() {
 void GridLayout::place(Object& child, int index, int rows) const {
     const int column = index % columns;
     const int row = index / columns;
-    Vec3& position = child.local().position;
+    Vec3 position = child.local().position;
     position.x =
             (static_cast<float>(column) - static_cast<float>(columns - 1) / 2) * (cellSize.x + spacing.x);
     position.y = (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) * (cellSize.y + spacing.y);
+    child.setLocalPosition(position);
 }
 
 namespace {
@@ -232,7 +233,7 @@ public:
         world_->clear();
         ui_.clear();
         for (Object* root : Engine::current().roots())
-            visit(*root, WorldPlacement{}, 1);
+            visit(*root, 1);
         std::stable_sort(world_->begin(), world_->end(), [](const DrawItem& a, const DrawItem& b) {
             return a.sortingOrder < b.sortingOrder;
         });
@@ -240,7 +241,7 @@ public:
     }
 
 private:
-    void visit(Object& object, const WorldPlacement& parent, float parentAlpha) {
+    void visit(Object& object, float parentAlpha) {
         if (!object.activeInHierarchy())
             return;
         float alpha = parentAlpha;
@@ -248,11 +249,11 @@ private:
             alpha *= group->alpha;
         if (alpha <= 0)
             return;
-        const WorldPlacement placement = parent.of(object);
+        const WorldPlacement& placement = object.world();
         for (const auto& component : object.components())
             add(object, placement, *component, alpha);
         for (Object* child : object.children())
-            visit(*child, placement, alpha);
+            visit(*child, alpha);
     }
 
     void add(Object& object, const WorldPlacement& placement, Component& component, float alpha) {

@@ -132,18 +132,16 @@ Object& Engine::create(std::string name, Object* parent) {
     return object;
 }
 
-void Engine::build(const std::function<void()>& builder) {
-    ++buildDepth_;
-    builder();
-    if (--buildDepth_ == 0) {
-        std::vector<Object*> made;
-        made.swap(created_);
-        finishBuild(made);
-        // Handed back with its storage, unless the wake-up began a build of its own.
-        if (created_.empty()) {
-            made.clear();
-            created_.swap(made);
-        }
+void Engine::endBuild() {
+    if (--buildDepth_ > 0)
+        return;
+    std::vector<Object*> made;
+    made.swap(created_);
+    finishBuild(made);
+    // Handed back with its storage, unless the wake-up began a build of its own.
+    if (created_.empty()) {
+        made.clear();
+        created_.swap(made);
     }
 }
 
@@ -245,6 +243,7 @@ void Engine::setParent(Object& object, Object* parent) {
     ++treeChanges_;
     detach(object);
     object.parent_ = parent;
+    object.moved();
     if (parent) {
         parent->children_.push_back(&object);
         relayoutAppended(*parent);

@@ -67,15 +67,21 @@ public:
 
     // ---- used by the platform's own free functions ----
     Object& create(std::string name, Object* parent);
-    // Runs a builder; awake of everything it made waits until the outermost build is done.
-    void build(const std::function<void()>& builder);
+    // Runs a builder; awake of everything it made waits until the outermost build is done. A
+    // template, so that a builder's captures are never copied into a function object.
+    template <class Builder>
+    void build(Builder&& builder) {
+        ++buildDepth_;
+        builder();
+        endBuild();
+    }
     void destroy(Object& object, float delay);
     void keepAcrossLoads(Object& object);
     bool exists(ObjectId id) const {
         return id.index < slots_.size() && slots_[id.index].object &&
                slots_[id.index].generation == id.generation;
     }
-    const std::vector<Object*>& roots() const { return roots_; }
+    const ObjectList& roots() const { return roots_; }
     void setActive(Object& object, bool active);
     void setParent(Object& object, Object* parent);
     void componentAdded(Object& object, Component& component);
@@ -136,6 +142,7 @@ private:
     void removeTree(Object& object);
     void freeSlot(std::uint32_t index);
     void changeScene();
+    void endBuild();
     void finishBuild(const std::vector<Object*>& made);
     void wake(Object& object);
     void propagateActive(Object& object, bool parentActive);
@@ -148,7 +155,7 @@ private:
     Backend* backend_;
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
-    std::vector<Object*> roots_;
+    ObjectList roots_;
     mutable int walkDepth_ = 0;
     std::vector<Script*> scripts_;  // creation order; null once removed
     std::vector<Object*> created_;  // objects made since the current build began

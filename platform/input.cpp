@@ -46,28 +46,29 @@ bool contains(Vec2 center, Vec2 size, Vec2 point) {
 
 // The top-most UI element under the point in this subtree. UI is drawn in hierarchy order, so the
 // walk goes front to back (the children from the last, then the object itself): the first hit wins.
-Object* uiElementAt(Object& object, const WorldPlacement& parent, Vec2 world) {
+Object* uiElementAt(Object& object, Vec2 world) {
     if (!object.activeInHierarchy())
         return nullptr;
     if (auto* group = object.get<CanvasGroup>(); group && !group->blocksRaycasts)
         return nullptr;
-    const WorldPlacement placement = parent.of(object);
     const auto& children = object.children();
     for (auto child = children.rbegin(); child != children.rend(); ++child)
-        if (Object* hit = uiElementAt(**child, placement, world))
+        if (Object* hit = uiElementAt(**child, world))
             return hit;
-    if (auto* image = object.get<Image>();
-        image && image->raycastTarget &&
-        contains({placement.position.x, placement.position.y},
-                 {image->size.x * placement.scale.x, image->size.y * placement.scale.y}, world))
-        return &object;
-    return nullptr;
+    auto* image = object.get<Image>();
+    if (!image || !image->raycastTarget)
+        return nullptr;
+    const WorldPlacement& placement = object.world();
+    return contains({placement.position.x, placement.position.y},
+                    {image->size.x * placement.scale.x, image->size.y * placement.scale.y}, world)
+                   ? &object
+                   : nullptr;
 }
 
 Object* uiElementAt(Vec2 world) {
     const auto& roots = Engine::current().roots();
     for (auto root = roots.rbegin(); root != roots.rend(); ++root)
-        if (Object* hit = uiElementAt(**root, WorldPlacement{}, world))
+        if (Object* hit = uiElementAt(**root, world))
             return hit;
     return nullptr;
 }
@@ -79,11 +80,11 @@ int sortingOrderOf(const Object& object) {
 
 // The top-most enabled world collider under the point in this subtree: highest sorting order, then
 // latest in hierarchy.
-void colliderAt(Object& object, const WorldPlacement& parent, Vec2 world, Object*& hit) {
+void colliderAt(Object& object, Vec2 world, Object*& hit) {
     if (!object.activeInHierarchy())
         return;
-    const WorldPlacement placement = parent.of(object);
     if (auto* box = object.get<BoxCollider>(); box && box->enabled) {
+        const WorldPlacement& placement = object.world();
         const Vec3& scale = placement.scale;
         Vec2 center{placement.position.x + box->offset.x * scale.x,
                     placement.position.y + box->offset.y * scale.y};
@@ -92,13 +93,13 @@ void colliderAt(Object& object, const WorldPlacement& parent, Vec2 world, Object
             hit = &object;
     }
     for (Object* child : object.children())
-        colliderAt(*child, placement, world, hit);
+        colliderAt(*child, world, hit);
 }
 
 Object* colliderAt(Vec2 world) {
     Object* hit = nullptr;
     for (Object* root : Engine::current().roots())
-        colliderAt(*root, WorldPlacement{}, world, hit);
+        colliderAt(*root, world, hit);
     return hit;
 }
 

@@ -26,7 +26,7 @@ public:
     bool isInteractable() const;
 
 private:
-    std::vector<std::function<void()>> bindings_;
+    std::vector<std::function<void()>, detail::PoolAllocator<std::function<void()>>> bindings_;
 };
 
 // An axis-aligned box around the object (world units at scale 1), for taps and trigger contacts.

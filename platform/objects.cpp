@@ -58,36 +58,48 @@ void Object::attach(std::unique_ptr<Component> component) {
     components_.push_back(std::move(component));
 }
 
-Vec3 Object::position() const {
-    if (!parent_)
-        return local_.position;
-    Vec3 origin = parent_->position();
-    Vec3 scale = parent_->lossyScale();
-    Vec2 offset = rotated({local_.position.x * scale.x, local_.position.y * scale.y}, parent_->rotation());
-    return {origin.x + offset.x, origin.y + offset.y, origin.z + local_.position.z};
+void Object::setLocalPosition(Vec3 position) {
+    local_.position = position;
+    moved();
+}
+
+void Object::setLocalRotation(float degrees) {
+    local_.rotation = degrees;
+    moved();
+}
+
+void Object::setLocalScale(Vec3 scale) {
+    local_.scale = scale;
+    moved();
+}
+
+// A stale object's subtree is already stale, so the marking stops there.
+void Object::moved() {
+    if (worldStale_)
+        return;
+    worldStale_ = true;
+    for (Object* child : children_)
+        child->moved();
+}
+
+const WorldPlacement& Object::world() const {
+    if (worldStale_) {
+        world_ = parent_ ? parent_->world().of(*this)
+                         : WorldPlacement{local_.position, local_.rotation, local_.scale};
+        worldStale_ = false;
+    }
+    return world_;
 }
 
 void Object::setPosition(Vec3 world) {
     if (!parent_) {
-        local_.position = world;
+        setLocalPosition(world);
         return;
     }
-    Vec3 origin = parent_->position();
-    Vec3 scale = parent_->lossyScale();
-    Vec2 offset = rotated({world.x - origin.x, world.y - origin.y}, -parent_->rotation());
-    local_.position = {scale.x != 0 ? offset.x / scale.x : 0, scale.y != 0 ? offset.y / scale.y : 0,
-                       world.z - origin.z};
-}
-
-float Object::rotation() const {
-    return local_.rotation + (parent_ ? parent_->rotation() : 0);
-}
-
-Vec3 Object::lossyScale() const {
-    if (!parent_)
-        return local_.scale;
-    Vec3 outer = parent_->lossyScale();
-    return {outer.x * local_.scale.x, outer.y * local_.scale.y, outer.z * local_.scale.z};
+    const WorldPlacement& outer = parent_->world();
+    Vec2 offset = rotated({world.x - outer.position.x, world.y - outer.position.y}, -outer.rotation);
+    setLocalPosition({outer.scale.x != 0 ? offset.x / outer.scale.x : 0,
+                      outer.scale.y != 0 ? offset.y / outer.scale.y : 0, world.z - outer.position.z});
 }
 
 void Script::setEnabled(bool enabled) {

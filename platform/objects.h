@@ -24,6 +24,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/pool.h"
 #include "platform/timing.h"
 #include "platform/types.h"
 
@@ -31,6 +32,12 @@ namespace engine {
 
 class Object;
 class Script;
+class Component;
+
+// The children of an object (and the engine's roots) and its components, stored in pool blocks.
+using ObjectList = std::vector<Object*, detail::PoolAllocator<Object*>>;
+using ComponentList =
+        std::vector<std::unique_ptr<Component>, detail::PoolAllocator<std::unique_ptr<Component>>>;
 
 // Identity of a scene object; stays unique for the whole process, so a stale id never matches.
 struct ObjectId {
@@ -52,7 +59,7 @@ const void* typeTag() {
 }  // namespace detail
 
 // Base of everything attached to a scene object.
-class Component {
+class Component : public detail::Pooled {
 public:
     virtual ~Component() = default;
     Object& object() const { return *object_; }
@@ -99,9 +106,8 @@ struct Transform {
     Vec3 scale{1, 1, 1};
 };
 
-// An object's world position, rotation and scale. The engine's walks (drawing, taps) carry the
-// parent's placement down and work each child's out in one step instead of climbing every parent;
-// the result is the same as position(), rotation() and lossyScale().
+// An object's world position, rotation and scale, worked out from its parent's placement and its own
+// local transform.
 struct WorldPlacement {
     Vec3 position;
     float rotation = 0;
@@ -110,7 +116,7 @@ struct WorldPlacement {
     WorldPlacement of(const Object& child) const;
 };
 
-class Object {
+class Object : public detail::Pooled {
 public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -130,7 +136,7 @@ public:
     bool isDestroying() const { return destroying_; }
 
     Object* parent() const { return parent_; }
-    const std::vector<Object*>& children() const { return children_; }
+    const ObjectList& children() const { return children_; }
     // Moves the object under another parent (nullptr: a root), keeping its local transform.
     void setParent(Object* parent);
     // The same, keeping its world position instead: it stays where it is on screen.
@@ -139,12 +145,18 @@ public:
     void setListedInDump(bool listed) { listedInDump_ = listed; }
     bool listedInDump() const { return listedInDump_; }
 
-    Transform& local() { return local_; }
+    // The local transform changes only through these setters, so the cached world placement of the
+    // object and of everything under it can be marked stale at that moment.
     const Transform& local() const { return local_; }
-    Vec3 position() const;  // world position
+    void setLocalPosition(Vec3 position);
+    void setLocalRotation(float degrees);
+    void setLocalScale(Vec3 scale);
+    // The world placement, cached: worked out again only after this object or a parent moved.
+    const WorldPlacement& world() const;
+    Vec3 position() const { return world().position; }
     void setPosition(Vec3 world);
-    float rotation() const;  // world rotation about z, degrees
-    Vec3 lossyScale() const;
+    float rotation() const { return world().rotation; }  // about z, degrees
+    Vec3 lossyScale() const { return world().scale; }
 
     template <class T, class... Args>
     T& add(Args&&... args);
@@ -152,12 +164,14 @@ public:
     T* get() const;
     template <class T>
     T* getInChildren() const;  // this object first, then its subtree in hierarchy order
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const ComponentList& components() const { return components_; }
 
 private:
     friend class Engine;
     Object() = default;
     void attach(std::unique_ptr<Component> component);
+    // Marks the cached world placement of this object and its subtree stale.
+    void moved();
 
     ObjectId id_;
     std::string name_;
@@ -169,9 +183,12 @@ private:
     bool awakened_ = false;
     bool listedInDump_ = true;
     Object* parent_ = nullptr;
-    std::vector<Object*> children_;
+    ObjectList children_;
     Transform local_;
-    std::vector<std::unique_ptr<Component>> components_;
+    // Stale whenever the object or a parent moved; a stale object's whole subtree is stale too.
+    mutable WorldPlacement world_;
+    mutable bool worldStale_ = true;
+    ComponentList components_;
 };
 
 // Game behaviour attached to an object; override only what is needed (see the contract above).

@@ -118,6 +118,9 @@ Tween start(Ref<Object> owner, Component* component, Kind kind, Value to, float 
 
 Entry* find(std::uint64_t id) {
     auto& entries = tweens().entries;
+    // Options are set on a tween right after it starts: the newest entry.
+    if (!entries.empty() && entries.back().id == id)
+        return &entries.back();
     auto it = std::lower_bound(entries.begin(), entries.end(), id,
                                [](const Entry& entry, std::uint64_t wanted) { return entry.id < wanted; });
     return it != entries.end() && it->id == id ? &*it : nullptr;
@@ -130,7 +133,7 @@ T& componentOf(const Entry& entry) {
 
 // Sets the world rotation by way of the local one, so a rotated parent is taken into account.
 void setWorldRotation(Object& object, float degrees) {
-    object.local().rotation = degrees - (object.parent() ? object.parent()->rotation() : 0);
+    object.setLocalRotation(degrees - (object.parent() ? object.parent()->rotation() : 0));
 }
 
 // Moves one world axis, the others staying where the object stands now (another tween may move them).
@@ -230,7 +233,7 @@ void apply(Entry& entry, float progress) {
             setWorldRotation(object, v[0]);
             break;
         case Kind::Scale:
-            object.local().scale = vec3Of(v);
+            object.setLocalScale(vec3Of(v));
             break;
         case Kind::Fade:
             componentOf<CanvasGroup>(entry).alpha = v[0];
@@ -387,7 +390,7 @@ void advance(float deltaSeconds) {
     std::size_t finished = 0;
     for (Entry& entry : tweens().entries) {
         // A gone target ends its tweens, paused or not, so they never pile up.
-        if (!engine.exists(entry.owner.id()))
+        if (!entry.finished && !engine.exists(entry.owner.id()))
             entry.finished = true;
         else if (!entry.paused && !entry.finished)
             step(entry, deltaSeconds);

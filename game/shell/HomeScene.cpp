@@ -135,7 +135,7 @@ void addModeButton(Object& column, const Mode& mode, float y, HomeManagerScript&
     ui::clickThen(tap, [&scene, open = mode.open] { (scene.*open)(); });
     Object& badge =
             ui::plate({}, &object, {-2.0f, 0.12f}, "BackgroundUnit/4", mode.badge, {1.3f, 1.42f}).object();
-    badge.local().rotation = -8;
+    badge.setLocalRotation(-8);
     badge.get<Image>()->raycastTarget = true;  // a tap on the badge is a tap on its pill
     if (mode.badgePicture)
         home.*mode.badgePicture = *badge.children().front()->get<Image>();

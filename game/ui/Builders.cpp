@@ -27,7 +27,7 @@ Font theme::japaneseFont() {
 
 Object& node(const std::string& name, Object* parent, Vec2 place) {
     Object& object = createObject(name, parent);
-    object.local().position = {place.x, place.y, 0};
+    object.setLocalPosition({place.x, place.y, 0});
     return object;
 }
 

@@ -6,7 +6,7 @@
 namespace game::ui {
 
 void CardPopIn::onEnable() {
-    object().local().scale = {startScale, startScale, 1};
+    object().setLocalScale({startScale, startScale, 1});
     engine::tween::scale(object(), {1, 1, 1}, seconds).ease(engine::tween::Ease::OutBack);
 }
 

@@ -62,7 +62,7 @@ protected:
 TEST_F(HeadlessFrameTest, AScreenshotHasTheScreenSizeAndShowsTheImageInTheMiddleAndTheLabelAboveIt) {
     redImage();
     engine::Object& label = engine::createObject("label");
-    label.local().position = {0, 5, 0};
+    label.setLocalPosition({0, 5, 0});
     engine::Text& text = label.add<engine::Text>();
     text.text = "Tile Safari";
     text.size = 1;
@@ -95,7 +95,7 @@ TEST_F(HeadlessFrameTest, AHalfFilledImageShowsOnlyItsLeftHalf) {
 TEST_F(HeadlessFrameTest, APositiveRotationTurnsAPictureCounterClockwise) {
     engine::Image& bar = redImage();
     bar.size = {8, 1};
-    bar.object().local().rotation = 45;
+    bar.object().setLocalRotation(45);
     Surface shot = shoot();
     EXPECT_TRUE(isRed(pixelAt(shot, screenWidth / 2 + 40, screenHeight / 2 - 40))) << "upper right";
     EXPECT_TRUE(isBlack(pixelAt(shot, screenWidth / 2 + 40, screenHeight / 2 + 40))) << "lower right";

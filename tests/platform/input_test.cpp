@@ -24,14 +24,14 @@ struct Scene {
 
     engine::Object& world(const std::string& name, engine::Vec3 at) {
         engine::Object& object = engine::createObject(name);
-        object.local().position = at;
+        object.setLocalPosition(at);
         object.add<engine::BoxCollider>();
         object.add<Recorder>(log, name).recordUpdates = false;
         return object;
     }
     engine::Object& button(const std::string& name, engine::Vec3 at, engine::Object* parent = nullptr) {
         engine::Object& object = engine::createObject(name, parent);
-        object.local().position = at;
+        object.setLocalPosition(at);
         object.add<engine::Image>();
         object.add<engine::Button>().addBinding([this] { ++clicks; });
         return object;
@@ -148,7 +148,7 @@ TEST(Pointer, TheReleaseGoesToTheElementThePressBeganOn) {
     Scene scene;
     for (const char* name : {"cellA", "cellB"}) {
         engine::Object& cell = engine::createObject(name);
-        cell.local().position = {name[4] == 'A' ? -2.0f : 2.0f, 0, 0};
+        cell.setLocalPosition({name[4] == 'A' ? -2.0f : 2.0f, 0, 0});
         cell.add<engine::Image>();
         cell.add<Recorder>(scene.log, name).recordUpdates = false;
     }
@@ -169,7 +169,7 @@ TEST(Contacts, ANewContactIsReportedOnceToBothSides) {
     scene.log.clear();
     scene.engine.frame(frame);
     EXPECT_TRUE(scene.log.empty());
-    tile.local().position = {0, -0.5f, 0};
+    tile.setLocalPosition({0, -0.5f, 0});
     for (int i = 0; i < 3; ++i)
         scene.engine.frame(frame);
     EXPECT_EQ(scene.log, (Log{"tile.onTriggerEnter Finish", "Finish.onTriggerEnter tile"}));

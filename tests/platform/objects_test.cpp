@@ -1,5 +1,5 @@
 // Scene objects: lifecycle order, scene loads, the single-instance rule, weak references, tags,
-// changes of the tree during a walk.
+// changes of the tree during a walk, world placements and their cache.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -196,11 +196,11 @@ TEST(Scenes, AnUnknownSceneNamesTheRegisteredOnesAndWhereToRegister) {
 TEST(Transform, WorldPositionFollowsParentsScaleAndRotation) {
     engine::Engine engine;
     engine::Object& parent = engine::createObject("parent");
-    parent.local().position = {1, 2, 0};
-    parent.local().scale = {2, 2, 1};
-    parent.local().rotation = 90;
+    parent.setLocalPosition({1, 2, 0});
+    parent.setLocalScale({2, 2, 1});
+    parent.setLocalRotation(90);
     engine::Object& child = engine::createObject("child", &parent);
-    child.local().position = {1, 0, 0};
+    child.setLocalPosition({1, 0, 0});
     engine::Vec3 world = child.position();
     EXPECT_NEAR(world.x, 1, 1e-5);
     EXPECT_NEAR(world.y, 4, 1e-5);
@@ -212,13 +212,14 @@ TEST(Transform, WorldPositionFollowsParentsScaleAndRotation) {
 TEST(Transform, ReparentingKeepsEitherTheLocalOrTheWorldPosition) {
     engine::Engine engine;
     engine::Object& from = engine::createObject("from");
-    from.local().position = {3, 1, 0};
+    from.setLocalPosition({3, 1, 0});
     engine::Object& to = engine::createObject("to");
-    to.local().position = {-2, 5, 0};
-    to.local().scale = {2, 2, 1};
+    to.setLocalPosition({-2, 5, 0});
+    to.setLocalScale({2, 2, 1});
     engine::Object& kept = engine::createObject("kept", &from);
     engine::Object& moved = engine::createObject("moved", &from);
-    kept.local().position = moved.local().position = {1, 1, 0};
+    kept.setLocalPosition({1, 1, 0});
+    moved.setLocalPosition({1, 1, 0});
 
     kept.setParent(&to);
     moved.setParentKeepingPosition(&to);
@@ -228,6 +229,73 @@ TEST(Transform, ReparentingKeepsEitherTheLocalOrTheWorldPosition) {
     EXPECT_NEAR(moved.position().x, 4, 1e-5);
     EXPECT_NEAR(moved.position().y, 2, 1e-5);
     EXPECT_EQ(moved.parent(), &to);
+}
+
+// World placements are cached: each case reads the grandchild's position first, so it is cached,
+// then changes something above it; the position read after must follow.
+TEST(Transform, ACachedWorldPositionFollowsEveryChangeAbove) {
+    struct Family {
+        engine::Object& root;
+        engine::Object& child;
+        engine::Object& other;  // a second root, at (0, 10)
+    };
+    struct Case {
+        const char* change;
+        std::function<void(Family&)> apply;
+        engine::Vec3 grandchild;
+    };
+    const Case cases[] = {
+            {"the root moves",
+             [](Family& f) {
+                 f.root.setLocalPosition({5, 0, 0});
+             },
+             {6, 1, 0}},
+            {"the root moves twice, the child read between",
+             [](Family& f) {
+                 f.root.setLocalPosition({5, 0, 0});
+                 (void)f.child.position();
+                 f.root.setLocalPosition({7, 0, 0});
+             },
+             {8, 1, 0}},
+            {"the root grows",
+             [](Family& f) {
+                 f.root.setLocalScale({2, 2, 1});
+             },
+             {3, 2, 0}},
+            {"the child turns", [](Family& f) { f.child.setLocalRotation(90); }, {1, 0, 0}},
+            {"the child is placed in the world",
+             [](Family& f) {
+                 f.child.setPosition({0, 0, 0});
+             },
+             {0, 1, 0}},
+            {"the child moves to another parent", [](Family& f) { f.child.setParent(&f.other); }, {1, 11, 0}},
+            {"the child moves to another parent in place, which then moves",
+             [](Family& f) {
+                 f.child.setParentKeepingPosition(&f.other);
+                 f.other.setLocalPosition({5, 10, 0});
+             },
+             {7, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        engine::Engine engine;
+        engine::Object& root = engine::createObject("root");
+        root.setLocalPosition({1, 0, 0});
+        engine::Object& child = engine::createObject("child", &root);
+        child.setLocalPosition({1, 0, 0});
+        engine::Object& grandchild = engine::createObject("grandchild", &child);
+        grandchild.setLocalPosition({0, 1, 0});
+        engine::Object& other = engine::createObject("other");
+        other.setLocalPosition({0, 10, 0});
+        ASSERT_EQ(grandchild.position(), (engine::Vec3{2, 1, 0}));
+
+        Family family{root, child, other};
+        c.apply(family);
+
+        const engine::Vec3 world = grandchild.position();
+        EXPECT_NEAR(world.x, c.grandchild.x, 1e-5) << c.change;
+        EXPECT_NEAR(world.y, c.grandchild.y, 1e-5) << c.change;
+        EXPECT_NEAR(world.z, c.grandchild.z, 1e-5) << c.change;
+    }
 }
 
 }  // namespace

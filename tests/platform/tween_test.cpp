@@ -40,11 +40,11 @@ protected:
 TEST_F(TweenTest, EachKindEndsOnItsValueAndLeavesTheRestAlone) {
     // The target sits under a moved, turned and scaled parent, so world values go through it.
     Object& parent = createObject("parent");
-    parent.local().position = {10, 0, 0};
-    parent.local().rotation = 90;
-    parent.local().scale = {2, 2, 1};
+    parent.setLocalPosition({10, 0, 0});
+    parent.setLocalRotation(90);
+    parent.setLocalScale({2, 2, 1});
     Object& target = createObject("target", &parent);
-    target.local().position = {1, 1, 1};
+    target.setLocalPosition({1, 1, 1});
     auto& group = target.add<CanvasGroup>();
     auto& image = target.add<Image>();
     auto& sprite = target.add<SpriteRenderer>();
@@ -248,7 +248,7 @@ TEST_F(TweenTest, RotationGoesTheShortWayOrTheWholeWayAsAsked) {
           Case{0, 270, RotateMode::Fast, -45}, Case{350, 10, RotateMode::Fast, 0}}) {
         SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
         Object& tile = createObject("tile");
-        tile.local().rotation = c.from;
+        tile.setLocalRotation(c.from);
         rotate(tile, c.to, 1, c.mode).ease(Ease::Linear);
         play(0.5f);
         if (c.mode == RotateMode::FastBeyond360)

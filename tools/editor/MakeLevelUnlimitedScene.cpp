@@ -30,7 +30,7 @@ void buildLayers(MakeLevelUnlimitedManager& editor) {
     const float block = board.y + captionRoom;
     const Vec2 areaSize{board.x + 2 * areaSideMargin, 2 * block + areaTopMargin + areaBottomMargin};
     Object& area = drawingArea(nullptr, {0, areaY}, areaSize);
-    area.local().scale = {layerScale, layerScale, 1};
+    area.setLocalScale({layerScale, layerScale, 1});
     const char* captions[] = {"Lower layer, 9 x 9", "Upper layer, 8 x 8"};
     for (std::int32_t layer = 0; layer < 2; ++layer) {
         const float blockTop = areaSize.y / 2 - areaTopMargin - static_cast<float>(layer) * block;

@@ -2,6 +2,7 @@
 #include "tools/levels/BoardBot.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace game::levels {
 
@@ -80,10 +81,34 @@ void BoardBot::notice(const BoardSight& sight) {
             ++waiting_[static_cast<std::size_t>(value)];
             ++queued_;
         }
-    for (std::int32_t animal = 0; animal <= sight.animals; ++animal)
-        byAnimal_[static_cast<std::size_t>(animal)].clear();
+    group(sight);
+}
+
+// A counting sort, without a branch on what the tiles hold: the groups are counted, laid end to end,
+// then filled in reach order.
+void BoardBot::group(const BoardSight& sight) {
+    auto groupOfTile = [&](std::int32_t t) {
+        const TileSight& tile = sight.tiles[static_cast<std::size_t>(t)];
+        return groupOf(tile.animal, tile.free);
+    };
+    // Only the groups of this level's animals are counted.
+    const std::size_t groups = groupOf(sight.animals, true) + 1;
+    std::fill_n(groupStart_.begin(), groups + 1, 0);
     for (std::int32_t t : inReach_)
-        byAnimal_[static_cast<std::size_t>(sight.tiles[static_cast<std::size_t>(t)].animal)].push_back(t);
+        ++groupStart_[groupOfTile(t) + 1];
+    for (std::size_t g = 1; g <= groups; ++g)
+        groupStart_[g] += groupStart_[g - 1];
+    std::array<std::int32_t, groupRoom> next{};
+    std::copy_n(groupStart_.begin(), groups, next.begin());
+    grouped_.resize(inReach_.size());
+    for (std::int32_t t : inReach_)
+        grouped_[static_cast<std::size_t>(next[groupOfTile(t)]++)] = t;
+}
+
+std::span<const std::int32_t> BoardBot::tilesOf(std::int32_t animal, bool free) const {
+    const std::size_t g = groupOf(animal, free);
+    const auto from = static_cast<std::size_t>(groupStart_[g]);
+    return {grouped_.data() + from, static_cast<std::size_t>(groupStart_[g + 1]) - from};
 }
 
 bool BoardBot::clearingOf(std::int32_t t, Clearing& clearing) const {
@@ -118,34 +143,49 @@ std::int32_t BoardBot::soleCoverOf(std::int32_t t) const {
 
 BoardBot::Plan BoardBot::planFor(std::int32_t animal, const BoardSight& sight) {
     const std::int32_t need = 3 - waiting_[static_cast<std::size_t>(animal)];
-    const std::vector<std::int32_t>& tiles = byAnimal_[static_cast<std::size_t>(animal)];
-    // The free tiles that uncover the most, best first.
-    ranked_.clear();
-    for (std::int32_t t : tiles)
-        if (sight.tiles[static_cast<std::size_t>(t)].free)
-            ranked_.emplace_back(-uncovers_[static_cast<std::size_t>(t)], t);
-    auto found = std::min(need, static_cast<std::int32_t>(ranked_.size()));
-    if (found < static_cast<std::int32_t>(ranked_.size()))
-        std::partial_sort(ranked_.begin(), ranked_.begin() + found, ranked_.end());
+    const std::span<const std::int32_t> freeTiles = tilesOf(animal, true);
+    const std::span<const std::int32_t> coveredTiles = tilesOf(animal, false);
+    // With more free tiles than needed, those that uncover the most, best first (the lower tile number
+    // first among equals); otherwise all of them, in the order they came into reach.
     std::array<std::int32_t, 3> targets{};
-    for (std::int32_t i = 0; i < found; ++i)
-        targets[static_cast<std::size_t>(i)] = ranked_[static_cast<std::size_t>(i)].second;
+    auto ranksBefore = [&](std::int32_t a, std::int32_t b) {
+        const std::int32_t ua = uncovers_[static_cast<std::size_t>(a)];
+        const std::int32_t ub = uncovers_[static_cast<std::size_t>(b)];
+        return ua != ub ? ua > ub : a < b;
+    };
+    std::int32_t seen = 0;
+    for (std::int32_t t : freeTiles) {
+        if (++seen <= need) {
+            targets[static_cast<std::size_t>(seen - 1)] = t;
+            continue;
+        }
+        if (seen == need + 1)
+            std::sort(targets.begin(), targets.begin() + need, ranksBefore);
+        std::int32_t at = need - 1;
+        if (!ranksBefore(t, targets[static_cast<std::size_t>(at)]))
+            continue;
+        for (; at > 0 && ranksBefore(t, targets[static_cast<std::size_t>(at - 1)]); --at)
+            targets[static_cast<std::size_t>(at)] = targets[static_cast<std::size_t>(at - 1)];
+        targets[static_cast<std::size_t>(at)] = t;
+    }
+    std::int32_t found = std::min(need, seen);
     Plan plan;
     std::int32_t cost = 0;
     // Covered tiles of the animal, the cheapest to uncover first, their covers taken top layer first.
     for (std::int32_t depth = 1; depth <= reach_ && found < need; ++depth)
-        for (std::int32_t t : tiles) {
+        for (std::int32_t t : coveredTiles) {
             if (found == need)
                 break;
+            // The tiles lying on it directly make its clearing at least that deep.
             Clearing clearing;
-            if (sight.tiles[static_cast<std::size_t>(t)].free || !clearingOf(t, clearing) ||
+            if (blockers_[static_cast<std::size_t>(t)] > depth || !clearingOf(t, clearing) ||
                 clearing.count != depth)
                 continue;
-            std::sort(clearing.tiles.begin(), clearing.tiles.begin() + clearing.count,
-                      [&](std::int32_t a, std::int32_t b) {
-                          return sight.tiles[static_cast<std::size_t>(a)].matrix >
-                                 sight.tiles[static_cast<std::size_t>(b)].matrix;
-                      });
+            static_assert(carefulReach <= 2, "one swap puts a clearing in layer order");
+            if (clearing.count == 2 &&
+                sight.tiles[static_cast<std::size_t>(clearing.tiles[1])].matrix >
+                        sight.tiles[static_cast<std::size_t>(clearing.tiles[0])].matrix)
+                std::swap(clearing.tiles[0], clearing.tiles[1]);
             for (std::int32_t i = 0; i < clearing.count; ++i) {
                 const std::int32_t blocker = clearing.tiles[static_cast<std::size_t>(i)];
                 const auto end = plan.steps.begin() + plan.length;
@@ -174,7 +214,8 @@ void BoardBot::weigh(Plan& plan, std::int32_t cost, const BoardSight& sight) {
                 sight.tiles[static_cast<std::size_t>(plan.steps[static_cast<std::size_t>(i)])].animal;
         animals[static_cast<std::size_t>(i)] = animal;
         // Tiles of this animal waiting now: those in the queue and those this plan has added since
-        // its last three vanished.
+        // its last three vanished. Counted step by step: a copy of the queue counts to add to would
+        // cost more than these few comparisons.
         std::int32_t count = waiting_[static_cast<std::size_t>(animal)];
         for (std::int32_t j = 0; j < i; ++j)
             count += animals[static_cast<std::size_t>(j)] == animal;
@@ -230,7 +271,7 @@ BotMove BoardBot::choose(const BoardSight& sight) {
 BotMove BoardBot::decide(const BoardSight& sight) {
     Plan best;
     for (std::int32_t animal = 1; animal <= sight.animals; ++animal) {
-        if (byAnimal_[static_cast<std::size_t>(animal)].empty())
+        if (tilesOf(animal, true).empty() && tilesOf(animal, false).empty())
             continue;
         Plan plan = planFor(animal, sight);
         if (plan.found && (!best.found || plan.value > best.value))

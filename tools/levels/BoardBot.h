@@ -10,7 +10,7 @@
 
 #include <array>
 #include <cstdint>
-#include <utility>
+#include <span>
 #include <vector>
 
 #include "tools/levels/BoardSight.h"
@@ -49,6 +49,11 @@ private:
     };
 
     void notice(const BoardSight& sight);
+    void group(const BoardSight& sight);
+    static std::size_t groupOf(std::int32_t animal, bool free) {
+        return 2 * static_cast<std::size_t>(animal) + (free ? 1 : 0);
+    }
+    std::span<const std::int32_t> tilesOf(std::int32_t animal, bool free) const;
     BotMove decide(const BoardSight& sight);
     void depart(std::int32_t t);
     bool clearingOf(std::int32_t t, Clearing& clearing) const;
@@ -73,9 +78,12 @@ private:
     std::vector<std::int32_t> inReach_;   // tiles on the board with at most `reach_` tiles on them
     std::array<std::int32_t, animalRoom> waiting_{};  // per animal, tiles in the queue
     std::int32_t queued_ = 0;
-    std::array<std::vector<std::int32_t>, animalRoom> byAnimal_;  // tiles in reach, per animal
+    // The tiles in reach in groups, each in reach order: per animal its covered tiles, then its free
+    // ones. Group g (see groupOf) stands at grouped_[groupStart_[g]] up to grouped_[groupStart_[g + 1]].
+    static constexpr std::size_t groupRoom = 2 * animalRoom;
+    std::vector<std::int32_t> grouped_;
+    std::array<std::int32_t, groupRoom + 1> groupStart_{};
     std::vector<std::int32_t> uncovers_;  // per tile, the tiles it alone still lies on
-    std::vector<std::pair<std::int32_t, std::int32_t>> ranked_;
 };
 
 }  // namespace game::levels

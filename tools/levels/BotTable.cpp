@@ -29,11 +29,11 @@ BotTable::BotTable() {
         panels_[static_cast<std::size_t>(k)] = &engine::createObject("panelMatrix" + std::to_string(k));
     for (std::int32_t i = 0; i < MatrixStatic::queueLength; ++i) {
         engine::Object& marker = engine::createObject("slot" + std::to_string(i));
-        marker.local().position = {static_cast<float>(i) - 3, -7, 0};
+        marker.setLocalPosition({static_cast<float>(i) - 3, -7, 0});
         slots_.push_back(&marker);
     }
     moveTo_ = &engine::createObject("positionQueueMoveTo");
-    moveTo_->local().position = {0, -5, 0};
+    moveTo_->setLocalPosition({0, -5, 0});
     MatrixStatic::deleteAllMatrix();
 }
 
@@ -66,6 +66,7 @@ void BotTable::start(const ClassicSpec& spec, TypeGame mode) {
             values_.push_back(
                     &MatrixStatic::listValueAllMatrix[static_cast<std::size_t>(k)]->at(tile.x, tile.y));
             faders_.push_back(&*MatrixStatic::unitOf(object).canvasGroup);
+            onBoard_.push_back(sight_.tiles.size());
             sight_.tiles.push_back(tile);
         }
     }
@@ -119,19 +120,26 @@ void BotTable::leave() {
     MatrixStatic::deleteAllMatrix();
     values_.clear();
     faders_.clear();
+    onBoard_.clear();
     sight_.tiles.clear();
     engine_.frame(frameSeconds);
 }
 
-// A tile once free stays free, so only covered tiles need a second look.
+// A tile that left the board never comes back and a tile once free stays free, so only the tiles
+// still on the board are read again. The loop has no branches: which tiles are free or leaving
+// follows no pattern a processor could guess.
 void BotTable::look() {
     sight_.queue = MatrixStatic::queue7Value;
-    for (std::size_t t = 0; t < sight_.tiles.size(); ++t) {
+    std::size_t kept = 0;
+    for (std::size_t t : onBoard_) {
         TileSight& tile = sight_.tiles[t];
         tile.animal = *values_[t];
-        if (!tile.free)
-            tile.free = tile.animal > 0 && faders_[t]->interactable;
+        const bool stays = tile.animal > 0;
+        tile.free = tile.free | (stays & faders_[t]->interactable);
+        onBoard_[kept] = t;
+        kept += stays;
     }
+    onBoard_.resize(kept);
 }
 
 }  // namespace game::levels

@@ -50,6 +50,7 @@ private:
     // Each sight tile's value cell in the board model and its fader, valid while the level lasts.
     std::vector<const std::int32_t*> values_;
     std::vector<engine::CanvasGroup*> faders_;
+    std::vector<std::size_t> onBoard_;  // the sight tiles still on the board
     BoardSight sight_;
 };
 

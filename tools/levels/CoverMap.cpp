@@ -67,7 +67,13 @@ void compress(std::vector<std::int32_t>& start, std::vector<std::int32_t>& list,
 
 CoverMap::CoverMap(const std::vector<TileSight>& tiles)
     : aboveStart_(tiles.size() + 1, 0), belowStart_(tiles.size() + 1, 0) {
+    struct Overlap {
+        std::int32_t lower;
+        std::int32_t upper;
+    };
+    std::vector<Overlap> overlaps;
     forEachOverlap(tiles, [&](std::int32_t lower, std::int32_t upper) {
+        overlaps.push_back({lower, upper});
         ++aboveStart_[static_cast<std::size_t>(lower)];
         ++belowStart_[static_cast<std::size_t>(upper)];
     });
@@ -75,10 +81,12 @@ CoverMap::CoverMap(const std::vector<TileSight>& tiles)
     compress(belowStart_, below_, tiles.size());
     std::vector<std::int32_t> aboveFill(aboveStart_.begin(), aboveStart_.end() - 1);
     std::vector<std::int32_t> belowFill(belowStart_.begin(), belowStart_.end() - 1);
-    forEachOverlap(tiles, [&](std::int32_t lower, std::int32_t upper) {
-        above_[static_cast<std::size_t>(aboveFill[static_cast<std::size_t>(lower)]++)] = upper;
-        below_[static_cast<std::size_t>(belowFill[static_cast<std::size_t>(upper)]++)] = lower;
-    });
+    for (const Overlap& overlap : overlaps) {
+        above_[static_cast<std::size_t>(aboveFill[static_cast<std::size_t>(overlap.lower)]++)] =
+                overlap.upper;
+        below_[static_cast<std::size_t>(belowFill[static_cast<std::size_t>(overlap.upper)]++)] =
+                overlap.lower;
+    }
 }
 
 }  // namespace game::levels

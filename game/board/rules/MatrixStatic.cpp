@@ -35,6 +35,12 @@ bool sameParity(std::int32_t a, std::int32_t b) {
     return (a - b) % 2 == 0;
 }
 
+// Whether layer `above` holds a tile overlapping (matrix; x, y).
+bool layerCovers(std::int32_t above, std::int32_t matrix, std::int32_t x, std::int32_t y) {
+    return sameParity(above, matrix) ? MatrixStatic::check_At_Matrix(above, x, y)
+                                     : MatrixStatic::check_Square_Matrix(above, x, y);
+}
+
 }  // namespace
 
 void MatrixStatic::randomAnimalDifferent() {
@@ -114,13 +120,16 @@ bool MatrixStatic::check_Square_Matrix(std::int32_t matrix, std::int32_t x, std:
 }
 
 bool MatrixStatic::hasUnitAbove(std::int32_t matrix, std::int32_t x, std::int32_t y) {
-    return coveringLayers(matrix, x, y) > 0;
+    for (std::int32_t above = matrix + 1; above < ClassicSpec::layerCount; ++above)
+        if (layerCovers(above, matrix, x, y))
+            return true;
+    return false;
 }
 
 std::int32_t MatrixStatic::coveringLayers(std::int32_t matrix, std::int32_t x, std::int32_t y) {
     std::int32_t layers = 0;
     for (std::int32_t above = matrix + 1; above < ClassicSpec::layerCount; ++above)
-        layers += sameParity(above, matrix) ? check_At_Matrix(above, x, y) : check_Square_Matrix(above, x, y);
+        layers += layerCovers(above, matrix, x, y);
     return layers;
 }
 

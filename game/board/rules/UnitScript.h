@@ -13,7 +13,7 @@
 
 namespace game {
 
-class UnitScript : public engine::Script {
+class UnitScript final : public engine::Script {
 public:
     engine::Ref<engine::Image> spriteAnimal;
     engine::Ref<engine::Image> background;

@@ -46,7 +46,7 @@ void ConfettiRain::dropPiece(engine::Vec2 halfView) {
     const float x = uniform(-halfView.x, halfView.x);
     engine::Image& piece = addPiece(object(), name, kind.size, {x, halfView.y + uniform(0.3f, 1.5f), 0});
     engine::Object& flying = piece.object();
-    flying.local().rotation = uniform(0, 360);
+    flying.setLocalRotation(uniform(0, 360));
     const float delay = uniform(0, 0.8f);
     const float fall = uniform(2.6f, 4.2f);
     const engine::Vec3 landing{x + uniform(-1.5f, 1.5f), -halfView.y - 1, 0};

@@ -43,7 +43,7 @@ void Fireworks::burst(engine::Vec2 halfView, int colour) {
     engine::Image& flash =
             addPiece(object(), colours[static_cast<std::size_t>(colour)], {burstSize, burstSize}, centre);
     engine::Object& opening = flash.object();
-    opening.local().scale = {0.1f, 0.1f, 1};
+    opening.setLocalScale({0.1f, 0.1f, 1});
     engine::tween::scale(opening, {1, 1, 1}, openTime);
     engine::tween::color(flash, gone, fadeTime).delay(fadeDelay);
     engine::destroy(opening, fadeDelay + fadeTime);

@@ -37,7 +37,7 @@ void StarShower::throwStar(engine::Vec2 halfView) {
     const float size = uniform(0.5f, 0.95f);
     engine::Image& star = addPiece(object(), "star", {size, size}, launch);
     engine::Object& flying = star.object();
-    flying.local().scale = {0.3f, 0.3f, 1};
+    flying.setLocalScale({0.3f, 0.3f, 1});
     const float side = uniform(-1, 1);
     const engine::Vec3 apex{launch.x + side * halfView.x * 0.7f, launch.y + uniform(1, 2.5f), 0};
     const engine::Vec3 landing{launch.x + side * halfView.x * 1.2f, -halfView.y - 1, 0};
@@ -57,7 +57,7 @@ void StarShower::twinkle(engine::Vec2 halfView) {
     const float size = uniform(0.4f, 0.8f);
     engine::Image& spark = addPiece(object(), "spark", {size, size}, at);
     engine::Object& shining = spark.object();
-    shining.local().scale = {0, 0, 1};
+    shining.setLocalScale({0, 0, 1});
     const float delay = uniform(0, throwInterval);
     engine::tween::scale(shining, {1.2f, 1.2f, 1}, 0.3f).delay(delay);
     engine::tween::scale(shining, {0, 0, 1}, 0.4f).delay(delay + 0.3f).ease(engine::tween::Ease::InQuad);

@@ -33,7 +33,7 @@ engine::Routine FxFall::fall() {
         const auto* anchor = leaf.get<engine::Anchor>();
         const engine::Vec3 rest = anchor ? anchor->placedPosition() : startingPlace;
         leaf.setPosition(rest);
-        leaf.local().rotation = restDegrees;
+        leaf.setLocalRotation(restDegrees);
         std::vector<engine::Vec3> zigzag;
         for (int step = 1; step <= zigzags; ++step) {
             float side = step % 2 == 1 ? 1.0f : -1.0f;

@@ -30,7 +30,7 @@ struct Placement {
 Object& fxPicture(const std::string& name, Object& parent, const std::string& sprite, Vec2 size,
                   const Placement& at, float alpha = 1) {
     Object& object = ui::anchored(name, &parent, at.viewPoint, at.offset);
-    object.local().rotation = at.degrees;
+    object.setLocalRotation(at.degrees);
     ui::addPicture(object, sprite, size).color.a = alpha;
     return object;
 }

@@ -64,12 +64,12 @@ struct BoardKit : FreshProcess {
             panels[static_cast<std::size_t>(k)] = &layerPanel(k);
         for (int i = 0; i < game::MatrixStatic::queueLength; ++i) {
             engine::Object& marker = engine::createObject("slot" + std::to_string(i));
-            marker.local().position = {static_cast<float>(i) - 3, -7, 0};
+            marker.setLocalPosition({static_cast<float>(i) - 3, -7, 0});
             slots.push_back(&marker);
             game::MatrixStatic::QueueObjectPosition[static_cast<std::size_t>(i)] = marker;
         }
         moveTo = &engine::createObject("positionQueueMoveTo");
-        moveTo->local().position = {0, -5, 0};
+        moveTo->setLocalPosition({0, -5, 0});
         game::MatrixStatic::positionQueueMoveTo = *moveTo;
         game::GameStatic::isClickable = true;
     }

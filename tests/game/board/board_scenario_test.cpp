@@ -34,18 +34,18 @@ void buildBoardTestScene() {
     game::BoardFill::Panels panels{};
     for (std::int32_t k = 0; k < game::ClassicSpec::layerCount; ++k) {
         engine::Object& panel = engine::createObject("panelMatrix" + std::to_string(k));
-        panel.local().position = {0, 2, 0};
+        panel.setLocalPosition({0, 2, 0});
         auto& grid = panel.add<engine::GridLayout>();
         grid.columns = game::layerSide(k);
         panels[static_cast<std::size_t>(k)] = &panel;
     }
     for (std::size_t i = 0; i < game::MatrixStatic::QueueObjectPosition.size(); ++i) {
         engine::Object& marker = engine::createObject("arrQueuePosition" + std::to_string(i));
-        marker.local().position = {static_cast<float>(i) - 3, -6, 0};
+        marker.setLocalPosition({static_cast<float>(i) - 3, -6, 0});
         game::MatrixStatic::QueueObjectPosition[i] = marker;
     }
     engine::Object& moveTo = engine::createObject("positionQueueMoveTo");
-    moveTo.local().position = {0, -4.5f, 0};
+    moveTo.setLocalPosition({0, -4.5f, 0});
     game::MatrixStatic::positionQueueMoveTo = moveTo;
 
     const game::ClassicSpec spec = game::LevelFile::readClassic(1).value();

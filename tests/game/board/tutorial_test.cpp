@@ -57,7 +57,7 @@ protected:
 
     Object& child(const std::string& name, Vec3 at) {
         Object& object = engine::createObject(name, panel);
-        object.local().position = at;
+        object.setLocalPosition(at);
         return object;
     }
 

@@ -73,9 +73,9 @@ Scene openScene(engine::Engine& e, const Fitter& fitter) {
         scene.camera = &engine::createObject("MainCamera");
         scene.camera->add<engine::Camera>();
         scene.endMarker = &engine::createObject("endPosition");
-        scene.endMarker->local().position = {3, 1, 2};
+        scene.endMarker->setLocalPosition({3, 1, 2});
         scene.startMarker = &engine::createObject("startPosition");
-        scene.startMarker->local().position = {-3, 1, 2};
+        scene.startMarker->setLocalPosition({-3, 1, 2});
         fitter(scene);
     });
     return scene;
