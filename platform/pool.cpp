@@ -1,6 +1,7 @@
 // Free lists per 16-byte size class, filled a run of blocks at a time. The storage stays with the
 // process: the next level reuses it. Large blocks, and everything under AddressSanitizer (so that it
-// still catches a use after free), go straight to the system allocator.
+// still catches a use after free), go straight to the system allocator. Scene objects are made and
+// dropped on the game's thread only, so the lists take no lock.
 #include "platform/pool.h"
 
 #include <array>
@@ -26,8 +27,9 @@ struct FreeBlock {
 
 std::array<FreeBlock*, largestPooled / step + 1> freeLists{};
 
+// An empty request still takes a block of its own.
 std::size_t sizeClass(std::size_t size) {
-    return (size + step - 1) / step;
+    return size == 0 ? 1 : (size + step - 1) / step;
 }
 
 }  // namespace
