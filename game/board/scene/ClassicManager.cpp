@@ -1,6 +1,7 @@
 // Building a board level, sliding its layers in, and the pause, continue, quit and shuffle buttons.
 #include "game/board/scene/ClassicManager.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <optional>
@@ -173,6 +174,10 @@ void ClassicManager::showPicturesAndLabels() {
         case TypeGame::Travel: {
             const std::int32_t country = countryOfTravelLevel(level);
             arrSriteNeed = GameStatic::getSpriteCountryNeed(country, animals);
+            // The browser fetches a country's pictures while the game runs: a level opened before
+            // they came is dressed with the animals rather than with empty tiles.
+            if (std::find(arrSriteNeed.begin(), arrSriteNeed.end(), nullptr) != arrSriteNeed.end())
+                arrSriteNeed = GameStatic::getSpriteNeed(animals);
             textCurrentlevel->text =
                     GameStatic::getNameCountry(country) + " - Level " + std::to_string(level);
             break;

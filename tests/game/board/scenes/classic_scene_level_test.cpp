@@ -1,6 +1,7 @@
 // The board scene builds the level the mode and the saved level call for: which file, turned or not,
 // which pictures and labels, animals in threes, and the entry slide of the layers that hold tiles.
 #include <algorithm>
+#include <filesystem>
 #include <map>
 
 #include "tests/TableNames.h"
@@ -94,6 +95,20 @@ INSTANTIATE_TEST_SUITE_P(
                                   "SpriteRoadMap/00_Japan/"},
                         DressCase{TypeGame::Unlimited, 3, "Hard - Level 3", "Next level 4", "Animal/"}),
         test::rowName);
+
+// In the browser the country pictures come after the game starts; until then the folder is empty.
+TEST_F(ClassicLevel, ATravelLevelOpenedBeforeItsCountryPicturesCameIsDressedWithTheAnimals) {
+    std::filesystem::remove(resources() + "/SpriteRoadMap");
+    std::filesystem::create_directories(resources() + "/SpriteRoadMap");
+    writeClassic(1, Layers{test::firstCells(36)});
+    play(TypeGame::Travel, 1);
+    EXPECT_EQ(label("textCurrentlevel"), "Japan - Level 1");
+    ASSERT_FALSE(boardTiles().empty());
+    for (const auto& tile : boardTiles()) {
+        ASSERT_NE(tile.unit->getSpriteAnimal(), nullptr) << tile.name;
+        EXPECT_EQ(tile.unit->getSpriteAnimal()->path.rfind("Animal/", 0), 0u) << tile.name;
+    }
+}
 
 TEST_F(ClassicLevel, EveryAnimalIsDealtAMultipleOfThreeTimesAndTheFirstTileTakesTheFirstValue) {
     writeClassic(4, Layers{test::firstCells(81), test::firstCells(42), {}, {}, {}, {0, 1, 2}});
