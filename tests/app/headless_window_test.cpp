@@ -4,12 +4,14 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "game/state/GameStatic.h"
+#include "tests/TableNames.h"
 #include "tests/platform/TempFolderTest.h"
 
 namespace {
@@ -20,6 +22,10 @@ struct WindowCase {
     int width;
     int height;
 };
+
+std::ostream& operator<<(std::ostream& out, const WindowCase& row) {
+    return out << row.name;
+}
 
 class HeadlessWindow : public engine::TempFolderTest, public testing::WithParamInterface<WindowCase> {};
 
@@ -45,6 +51,6 @@ INSTANTIATE_TEST_SUITE_P(Sizes, HeadlessWindow,
                                          WindowCase{"Window540x960", {"--window", "540x960"}, 540, 960},
                                          WindowCase{
                                                  "Window1080x2340", {"--window", "1080x2340"}, 1080, 2340}),
-                         [](const testing::TestParamInfo<WindowCase>& info) { return info.param.name; });
+                         test::rowName);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
@@ -47,6 +48,10 @@ struct RunCase {
     std::vector<std::string> arguments;
     std::string line;
 };
+
+std::ostream& operator<<(std::ostream& out, const RunCase& row) {
+    return out << row.what;
+}
 
 class ProgramFaults : public engine::TempFolderTest, public testing::WithParamInterface<RunCase> {
 protected:
@@ -92,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                 RunCase{"ScenarioIsAFolder",
                         {"--data-dir", "{folder}/data", "--scenario", "{folder}"},
                         "{folder}: cannot read the scenario file\n"}),
-        [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.what); });
+        test::rowName);
 
 // The player's own folder is not theirs to fix from a command line: the game says so and plays on.
 TEST_F(ProgramFaults, APerUserFolderThatCannotTakeSavesIsReportedAndTheGamePlaysOn) {

@@ -1,9 +1,11 @@
 // The software frame's coverage grid: a picture is skipped only when every pixel of it is hidden, and
 // drawn only in the parts not hidden.
 #include "platform/sdl/CoverageGrid.h"
+#include "tests/TableNames.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <tuple>
 #include <vector>
 
@@ -17,6 +19,10 @@ struct CoverageCase {
     SDL_Rect behind;
     bool hidden;
 };
+
+std::ostream& operator<<(std::ostream& out, const CoverageCase& row) {
+    return out << row.name;
+}
 
 class Coverage : public testing::TestWithParam<CoverageCase> {};
 
@@ -43,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                              true},
                 CoverageCase{"OffScreenIsHidden", {0, 0, 0, 0}, {120, 0, 10, 10}, true},
                 CoverageCase{"NothingCoveredHidesNothing", {0, 0, 0, 0}, {10, 10, 1, 1}, false}),
-        [](const testing::TestParamInfo<CoverageCase>& info) { return info.param.name; });
+        test::rowName);
 
 using Part = std::tuple<int, int, int, int>;  // x, y, width, height
 
@@ -53,6 +59,10 @@ struct VisiblePartsCase {
     SDL_Rect behind;
     std::vector<Part> parts;
 };
+
+std::ostream& operator<<(std::ostream& out, const VisiblePartsCase& row) {
+    return out << row.name;
+}
 
 class VisibleParts : public testing::TestWithParam<VisiblePartsCase> {};
 
@@ -85,6 +95,6 @@ INSTANTIATE_TEST_SUITE_P(
                                  {5, 0, 20, 16},
                                  {0, 0, 32, 8},
                                  {{0, 0, 8, 8}, {24, 0, 8, 8}}}),
-        [](const testing::TestParamInfo<VisiblePartsCase>& info) { return info.param.name; });
+        test::rowName);
 
 }  // namespace

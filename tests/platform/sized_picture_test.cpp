@@ -1,6 +1,7 @@
 // A sized copy drawn into a software frame by its own runs must look as SDL's blitter would draw the
 // same pixels: see-through left alone, soft edges blended, tints multiplied, the clip kept.
 #include "platform/sdl/SizedPicture.h"
+#include "tests/TableNames.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,6 @@ INSTANTIATE_TEST_SUITE_P(
                         Case{"clipped", {2, 3}, {4, 4, 3, 2}, {255, 255, 255, 255}},
                         Case{"offTheTopLeft", {-3, -2}, {0, 0, 12, 10}, {255, 255, 255, 255}},
                         Case{"offTheBottomRight", {8, 7}, {0, 0, 12, 10}, {90, 255, 255, 180}}),
-        [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+        test::rowName);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "game/shell/GameOverPanelScript.h"
@@ -15,6 +16,7 @@
 #include "platform/engine.h"
 #include "platform/scenes.h"
 #include "tests/FrameTime.h"
+#include "tests/TableNames.h"
 
 namespace {
 
@@ -162,8 +164,8 @@ struct Gap {
     bool requests;
 };
 
-std::string gapName(const testing::TestParamInfo<Gap>& info) {
-    return info.param.name;
+std::ostream& operator<<(std::ostream& out, const Gap& row) {
+    return out << row.name;
 }
 
 class AfterAShow : public AdvertPacing, public testing::WithParamInterface<Gap> {};
@@ -181,7 +183,7 @@ TEST_P(AfterAShow, TheFourthOccasionRequestsOnlyFiveWholeMinutesAfterThePrevious
 INSTANTIATE_TEST_SUITE_P(Gaps, AfterAShow,
                          testing::Values(Gap{"FourMinutes59", 4, 59, false}, Gap{"FiveMinutes", 5, 0, true},
                                          Gap{"AnHour", 60, 0, true}),
-                         gapName);
+                         test::rowName);
 
 TEST_F(AdvertPacing, AfterATooEarlyFourthOccasionEveryLaterOccasionTestsTheTimeAgain) {
     showAndClose();
@@ -211,7 +213,7 @@ TEST_P(LoadedAndUnshown, IsRequestedAnewOnlyTwentyWholeMinutesAfterItsRequestAnd
 INSTANTIATE_TEST_SUITE_P(Ages, LoadedAndUnshown,
                          testing::Values(Gap{"NineteenMinutes59", 19, 59, false},
                                          Gap{"TwentyMinutes", 20, 0, true}),
-                         gapName);
+                         test::rowName);
 
 TEST_F(AdvertPacing, AClockSetBackGivesANegativeSpanThatPassesNoTimeTest) {
     setClock(60, 0);

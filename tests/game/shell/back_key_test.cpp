@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "game/shell/ButtonBackManager.h"
@@ -70,6 +71,10 @@ struct Presses {
     bool quits;
 };
 
+std::ostream& operator<<(std::ostream& out, const Presses& row) {
+    return out << row.name;
+}
+
 class SecondPress : public BackKey, public testing::WithParamInterface<Presses> {};
 
 TEST_P(SecondPress, QuitsOnlyWithinHalfASecondOfTheFirstAndShowsTheToastEitherWay) {
@@ -83,9 +88,7 @@ TEST_P(SecondPress, QuitsOnlyWithinHalfASecondOfTheFirstAndShowsTheToastEitherWa
 INSTANTIATE_TEST_SUITE_P(Gaps, SecondPress,
                          testing::Values(Presses{"NextFrame", frame, true}, Presses{"Apart03", 0.3f, true},
                                          Presses{"Apart07", 0.7f, false}),
-                         [](const testing::TestParamInfo<Presses>& info) {
-                             return std::string(info.param.name);
-                         });
+                         test::rowName);
 
 TEST_F(BackKey, WhileTheGameStandsStillTheWindowStaysOpenAndAnyLaterPressQuits) {
     press();
