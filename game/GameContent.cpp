@@ -5,7 +5,7 @@
 #include "game/board/scene/GameClassicScene.h"
 #include "game/endless/EndlessContent.h"
 #include "game/endless/EndlessScene.h"
-#include "game/shell/HomeScene.h"
+#include "game/home/HomeScene.h"
 #include "game/shell/ShellContent.h"
 #include "game/state/StateContent.h"
 #include "game/zumbla/ZumblaContent.h"

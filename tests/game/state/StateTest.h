@@ -12,7 +12,7 @@
 
 #include "game/GameContent.h"
 #include "game/mode/SceneScript.h"
-#include "game/shell/HomeScene.h"
+#include "game/home/HomeScene.h"
 #include "game/state/GameStatic.h"
 #include "platform/engine.h"
 #include "platform/objects.h"

@@ -1,6 +1,6 @@
 // Each leg is a short linear tween, so anything that pauses every tween holds a drifter only until
 // its next leg begins.
-#include "game/shell/fx/FxDrift.h"
+#include "game/home/fx/FxDrift.h"
 
 #include "platform/drawing.h"
 #include "platform/tween.h"

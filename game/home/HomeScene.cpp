@@ -2,20 +2,20 @@
 // players, the advert pacer (here first, as every run starts here) and the back key, the title, the menu
 // (five modes with their progress, rate, share and the two switches), the first-run tutorial panel and the
 // controller that brings them to life.
-#include "game/shell/HomeScene.h"
+#include "game/home/HomeScene.h"
 
 #include <array>
 #include <functional>
 #include <string>
 #include <utility>
 
-#include "game/board/tutorial/PanelTutorial.h"
+#include "game/home/PanelTutorial.h"
 #include "game/mode/SceneScript.h"
 #include "game/screen/GameSettingDataScript.h"
-#include "game/shell/HomeManagerScript.h"
+#include "game/home/HomeManagerScript.h"
 #include "game/shell/ShellPieces.h"
-#include "game/shell/fx/HomeFx.h"
-#include "game/shell/fx/ParentTint.h"
+#include "game/home/fx/HomeFx.h"
+#include "game/home/fx/ParentTint.h"
 #include "game/state/AudioStatic.h"
 #include "game/state/InitFilesScript.h"
 #include "game/state/MusicStatic.h"

@@ -1,5 +1,5 @@
 // The fall is one path, one turn and one fade, all as long as the fall itself.
-#include "game/shell/fx/FxFall.h"
+#include "game/home/fx/FxFall.h"
 
 #include <vector>
 

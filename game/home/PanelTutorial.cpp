@@ -1,5 +1,5 @@
 // The tutorial's thirteen-step demonstration (one cycle lasts 10.4 s) and its delayed OK button.
-#include "game/board/tutorial/PanelTutorial.h"
+#include "game/home/PanelTutorial.h"
 
 #include "game/state/AudioStatic.h"
 #include "game/state/GameStatic.h"

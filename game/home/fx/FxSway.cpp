@@ -1,5 +1,5 @@
 // One eased rotation per swing.
-#include "game/shell/fx/FxSway.h"
+#include "game/home/fx/FxSway.h"
 
 #include "platform/tween.h"
 

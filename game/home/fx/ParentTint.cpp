@@ -1,5 +1,5 @@
 // One colour copied a frame.
-#include "game/shell/fx/ParentTint.h"
+#include "game/home/fx/ParentTint.h"
 
 #include "platform/drawing.h"
 

@@ -1,5 +1,5 @@
 // Opening the home screen, in a fixed order: decoration, labels, music, first-run tutorial.
-#include "game/shell/HomeManagerScript.h"
+#include "game/home/HomeManagerScript.h"
 
 #include <cstdint>
 #include <string>

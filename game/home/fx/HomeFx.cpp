@@ -1,12 +1,12 @@
 // Builders of the decoration templates: pictures placed against the top of the fitted view, each
 // moved by its own small effect script.
-#include "game/shell/fx/HomeFx.h"
+#include "game/home/fx/HomeFx.h"
 
 #include <string>
 
-#include "game/shell/fx/FxDrift.h"
-#include "game/shell/fx/FxFall.h"
-#include "game/shell/fx/FxSway.h"
+#include "game/home/fx/FxDrift.h"
+#include "game/home/fx/FxFall.h"
+#include "game/home/fx/FxSway.h"
 #include "game/ui/Builders.h"
 #include "platform/drawing.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/board/tutorial/PanelTutorial.h"
+#include "game/home/PanelTutorial.h"
 #include "game/state/GameStatic.h"
 #include "platform/drawing.h"
 #include "platform/engine.h"
