@@ -1,4 +1,5 @@
-// The layer check finds what breaks a layer table, shown on small trees of a few files.
+// The layer table of docs/architecture.md is what the tree's includes keep; and the check finds what
+// breaks it, shown on small trees of a few files.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,6 +18,12 @@ std::string linesOf(const std::vector<std::string>& violations) {
     for (const std::string& violation : violations)
         text += violation + "\n";
     return text;
+}
+
+TEST(LayerTable, TheTreeKeepsTheLayerTableOfTheArchitecturePage) {
+    const std::vector<std::string> violations =
+            layers::layerViolations(TS_CHECKOUT_DIR, "docs/architecture.md");
+    EXPECT_TRUE(violations.empty()) << linesOf(violations);
 }
 
 const std::string page = "docs/architecture.md";
