@@ -32,7 +32,7 @@
 #ifdef __EMSCRIPTEN__
 #include "app/Dump.h"
 #include "platform/web/BrowserLoop.h"
-#include "platform/web/PageServices.h"
+#include "platform/PageServices.h"
 #include "platform/web/TestHook.h"
 #endif
 

@@ -12,7 +12,7 @@
 #include <system_error>
 
 #ifdef __EMSCRIPTEN__
-#include "platform/web/PageServices.h"
+#include "platform/PageServices.h"
 #endif
 
 namespace engine::storage {

@@ -16,7 +16,7 @@
 #include "platform/share.h"
 
 #ifdef __EMSCRIPTEN__
-#include "platform/web/PageServices.h"
+#include "platform/PageServices.h"
 #endif
 
 namespace engine {

@@ -1,5 +1,5 @@
 // The page's services: each hands its work to the page script (platform/web/page/loader.js).
-#include "platform/web/PageServices.h"
+#include "platform/PageServices.h"
 
 #include <emscripten.h>
 
