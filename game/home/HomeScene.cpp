@@ -6,16 +6,17 @@
 
 #include <array>
 #include <functional>
+#include <span>
 #include <string>
 #include <utility>
 
-#include "game/home/PanelTutorial.h"
-#include "game/mode/SceneScript.h"
-#include "game/screen/GameSettingDataScript.h"
 #include "game/home/HomeManagerScript.h"
-#include "game/shell/ShellPieces.h"
+#include "game/home/PanelTutorial.h"
 #include "game/home/fx/HomeFx.h"
 #include "game/home/fx/ParentTint.h"
+#include "game/mode/SceneScript.h"
+#include "game/screen/GameSettingDataScript.h"
+#include "game/shell/ShellPieces.h"
 #include "game/state/AudioStatic.h"
 #include "game/state/InitFilesScript.h"
 #include "game/state/MusicStatic.h"
@@ -71,65 +72,10 @@ void addMusicPlayer() {
 
 // ---- the menu ----
 
-struct Mode {
-    const char* buttonName;  // after its scene change
-    const char* title;
-    const char* labelName;
-    const char* art;
-    const char* badge;  // the picture on the tile at the pill's left end
-    Color shade;        // a dark tone of the button's colour, for the progress line and the shadow
-    void (SceneScript::*open)();
-    Ref<Text> HomeManagerScript::*progress;                 // the controller's field for the label
-    Ref<Image> HomeManagerScript::*badgePicture = nullptr;  // where the controller changes the badge
-};
-
-const std::array<Mode, 5> modes{{
-        {"OpenGameClassic",
-         "Classic",
-         "textLevelClassic",
-         "UI/buttonGreen",
-         "Animal/69",
-         {0.1f, 0.38f, 0.16f, 1},
-         &SceneScript::OpenGameClassic,
-         &HomeManagerScript::textLevelClassic},
-        {"OpenGameTravel",
-         "Travel",
-         "textLevelTravel",
-         "UI/buttonBlue",
-         "SpriteRoadMap/00_Japan/0",
-         {0.08f, 0.3f, 0.52f, 1},
-         &SceneScript::OpenGameTravel,
-         &HomeManagerScript::textLevelTravel,
-         &HomeManagerScript::imageTravelFlag},
-        {"OpenGameUnlimited",
-         "Hard",
-         "textLevelUnlimited",
-         "UI/buttonRed",
-         "Animal/32",
-         {0.5f, 0.1f, 0.14f, 1},
-         &SceneScript::OpenGameUnlimited,
-         &HomeManagerScript::textLevelUnlimited},
-        {"OpenEndless",
-         "Endless",
-         "textLevelEndless",
-         "UI/buttonOrange",
-         "Animal/64",
-         {0.5f, 0.24f, 0.02f, 1},
-         &SceneScript::OpenEndless,
-         &HomeManagerScript::textLevelEndless},
-        {"OpenZumbla",
-         "Zumbla",
-         "textLevelZumbla",
-         "UI/buttonPurple",
-         "Animal/90",
-         {0.3f, 0.16f, 0.55f, 1},
-         &SceneScript::OpenZumbla,
-         &HomeManagerScript::textLevelZumbla},
-}};
-
 // A pill with the mode's name and, under it, the label the controller fills with its progress.
 // Every button of the home screen clicks first, then does what it is for.
-void addModeButton(Object& column, const Mode& mode, float y, HomeManagerScript& home, SceneScript& scene) {
+void addModeButton(Object& column, const HomeEntry& mode, float y, HomeManagerScript& home,
+                   SceneScript& scene) {
     Button& tap = ui::button(mode.buttonName, &column, {0, y}, mode.art, modeButtonSize);
     Object& object = tap.object();
     ui::clickThen(tap, [&scene, open = mode.open] { (scene.*open)(); });
@@ -159,12 +105,12 @@ void addStoreButtons(Object& panelTop, SceneScript& scene) {
     addSceneButton("ShareGame", bar, 2.6f, "Green", "UI/iconShare", scene, &SceneScript::ShareGame);
 }
 
-Object& buildPanelTop(HomeManagerScript& home, SceneScript& scene) {
+Object& buildPanelTop(std::span<const HomeEntry> entries, HomeManagerScript& home, SceneScript& scene) {
     Object& panelTop = ui::node("panelTop", nullptr);
     Object& column = ui::anchored("Modes", &panelTop, {0, 0}, {0.25f, -1.1f});
-    for (std::size_t i = 0; i < modes.size(); ++i) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
         float y = modeStep * (2 - static_cast<float>(i));
-        addModeButton(column, modes[i], y, home, scene);
+        addModeButton(column, entries[i], y, home, scene);
     }
     addStoreButtons(panelTop, scene);
     return panelTop;
@@ -252,9 +198,11 @@ Object& buildPanelTutorial(Object& panelTop) {
     return panel;
 }
 
+}  // namespace
+
 // ---- the scene ----
 
-void buildHome() {
+void buildHome(std::span<const HomeEntry> entries) {
     ui::cameraAndBackground<GameSettingDataScript>();
     addLoaderAndPlayers();
     addAdvertPacer();
@@ -267,13 +215,11 @@ void buildHome() {
     Object& title = ui::anchored("Logo", nullptr, {0, 1}, {0, -2.9f});
     ui::addPicture(title, "Home/logo", {6.4f, 2.69f});
 
-    Object& panelTop = buildPanelTop(home, scene);
+    Object& panelTop = buildPanelTop(entries, home, scene);
     home.panelTop = panelTop;
     addSwitches();
     home.panelTutorial = buildPanelTutorial(panelTop);
 }
-
-}  // namespace
 
 void addLoaderAndPlayers() {
     createObject("InitFilesScript").add<InitFilesScript>();
@@ -290,7 +236,7 @@ void addSwitches() {
 
 void registerHomeScene() {
     registerHomeFx();
-    registerScene("Home", buildHome);
+    registerScene("Home", [] { buildHome(homeEntries()); });
 }
 
 }  // namespace game
