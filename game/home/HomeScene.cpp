@@ -1,21 +1,23 @@
 // The scene "Home": fitted camera, random background, the start-up loader, the sound and music
 // players, the advert pacer (here first, as every run starts here) and the back key, the title, the menu
-// (five modes with their progress, rate, share and the two switches), the first-run tutorial panel and the
+// (the modes with their progress, rate, share and the two switches), the first-run tutorial panel and the
 // controller that brings them to life.
 #include "game/home/HomeScene.h"
 
 #include <array>
 #include <functional>
+#include <span>
 #include <string>
 #include <utility>
 
-#include "game/home/PanelTutorial.h"
-#include "game/mode/SceneScript.h"
-#include "game/screen/GameSettingDataScript.h"
+#include "game/home/HomeColumn.h"
 #include "game/home/HomeManagerScript.h"
-#include "game/shell/ShellPieces.h"
+#include "game/home/PanelTutorial.h"
 #include "game/home/fx/HomeFx.h"
 #include "game/home/fx/ParentTint.h"
+#include "game/mode/SceneScript.h"
+#include "game/screen/GameSettingDataScript.h"
+#include "game/shell/ShellPieces.h"
 #include "game/state/AudioStatic.h"
 #include "game/state/InitFilesScript.h"
 #include "game/state/MusicStatic.h"
@@ -33,7 +35,10 @@ namespace {
 using namespace engine;
 
 constexpr Vec2 modeButtonSize{4.32f, 1.8f};  // the pill's own 2.4 : 1
-constexpr float modeStep = 2.15f;
+constexpr float modeColumnX = 0.25f;         // a little right of the middle, for the badges at the left
+constexpr Vec2 logoSize{6.4f, 2.69f};
+constexpr float logoDrop = 2.9f;       // the logo's centre below the view's top edge
+constexpr float barRise = 0.95f;       // the bottom buttons' centres above the view's bottom edge
 constexpr Vec2 cellSize{1.0f, 1.09f};  // a tile plate that fits a tray slot
 
 // ---- the loader's companions: the two long-lived players ----
@@ -71,66 +76,10 @@ void addMusicPlayer() {
 
 // ---- the menu ----
 
-struct Mode {
-    const char* buttonName;  // after its scene change
-    const char* title;
-    const char* labelName;
-    const char* art;
-    const char* badge;  // the picture on the tile at the pill's left end
-    Color shade;        // a dark tone of the button's colour, for the progress line and the shadow
-    void (SceneScript::*open)();
-    Ref<Text> HomeManagerScript::*progress;                 // the controller's field for the label
-    Ref<Image> HomeManagerScript::*badgePicture = nullptr;  // where the controller changes the badge
-};
-
-const std::array<Mode, 5> modes{{
-        {"OpenGameClassic",
-         "Classic",
-         "textLevelClassic",
-         "UI/buttonGreen",
-         "Animal/69",
-         {0.1f, 0.38f, 0.16f, 1},
-         &SceneScript::OpenGameClassic,
-         &HomeManagerScript::textLevelClassic},
-        {"OpenGameTravel",
-         "Travel",
-         "textLevelTravel",
-         "UI/buttonBlue",
-         "SpriteRoadMap/00_Japan/0",
-         {0.08f, 0.3f, 0.52f, 1},
-         &SceneScript::OpenGameTravel,
-         &HomeManagerScript::textLevelTravel,
-         &HomeManagerScript::imageTravelFlag},
-        {"OpenGameUnlimited",
-         "Hard",
-         "textLevelUnlimited",
-         "UI/buttonRed",
-         "Animal/32",
-         {0.5f, 0.1f, 0.14f, 1},
-         &SceneScript::OpenGameUnlimited,
-         &HomeManagerScript::textLevelUnlimited},
-        {"OpenEndless",
-         "Endless",
-         "textLevelEndless",
-         "UI/buttonOrange",
-         "Animal/64",
-         {0.5f, 0.24f, 0.02f, 1},
-         &SceneScript::OpenEndless,
-         &HomeManagerScript::textLevelEndless},
-        {"OpenZumbla",
-         "Zumbla",
-         "textLevelZumbla",
-         "UI/buttonPurple",
-         "Animal/90",
-         {0.3f, 0.16f, 0.55f, 1},
-         &SceneScript::OpenZumbla,
-         &HomeManagerScript::textLevelZumbla},
-}};
-
-// A pill with the mode's name and, under it, the label the controller fills with its progress.
-// Every button of the home screen clicks first, then does what it is for.
-void addModeButton(Object& column, const Mode& mode, float y, HomeManagerScript& home, SceneScript& scene) {
-    Button& tap = ui::button(mode.buttonName, &column, {0, y}, mode.art, modeButtonSize);
+// A pill with the mode's name and, under it, the label the controller fills with its progress; its
+// column places it. Every button of the home screen clicks first, then does what it is for.
+Object& addModeButton(Object& column, const HomeEntry& mode, HomeManagerScript& home, SceneScript& scene) {
+    Button& tap = ui::button(mode.buttonName, &column, {}, mode.art, modeButtonSize);
     Object& object = tap.object();
     ui::clickThen(tap, [&scene, open = mode.open] { (scene.*open)(); });
     Object& badge =
@@ -143,6 +92,7 @@ void addModeButton(Object& column, const Mode& mode, float y, HomeManagerScript&
     shadow.a = 0.55f;
     ui::shadowedTitle(&object, {0.3f, 0.3f}, mode.title, ui::theme::headlineLetters, shadow);
     home.*mode.progress = ui::label(mode.labelName, &object, {0.3f, -0.32f}, {}, 0.38f, mode.shade);
+    return object;
 }
 
 // A round button that clicks, then runs one SceneScript operation.
@@ -154,18 +104,26 @@ void addSceneButton(const char* name, Object& bar, float x, const std::string& c
 
 // Bottom left, part of the menu: rate and share.
 void addStoreButtons(Object& panelTop, SceneScript& scene) {
-    Object& bar = ui::anchored("StoreButtons", &panelTop, {-1, -1}, {0, 0.95f});
+    Object& bar = ui::anchored("StoreButtons", &panelTop, {-1, -1}, {0, barRise});
     addSceneButton("Rating", bar, 1.2f, "Purple", "UI/iconRate", scene, &SceneScript::Rating);
     addSceneButton("ShareGame", bar, 2.6f, "Green", "UI/iconShare", scene, &SceneScript::ShareGame);
 }
 
-Object& buildPanelTop(HomeManagerScript& home, SceneScript& scene) {
+// The entries share the band between the logo and the bottom buttons.
+void addModeColumn(Object& panelTop, std::span<const HomeEntry> entries, HomeManagerScript& home,
+                   SceneScript& scene) {
+    Object& column = ui::anchored("Modes", &panelTop, {0, 0}, {modeColumnX, 0});
+    auto& stacking = column.add<HomeColumn>();
+    stacking.entryHeight = modeButtonSize.y;
+    stacking.clearTop = logoDrop + logoSize.y / 2;
+    stacking.clearBottom = barRise + ui::theme::roundButtonSize.y / 2;
+    for (const HomeEntry& entry : entries)
+        stacking.entries.push_back(addModeButton(column, entry, home, scene));
+}
+
+Object& buildPanelTop(std::span<const HomeEntry> entries, HomeManagerScript& home, SceneScript& scene) {
     Object& panelTop = ui::node("panelTop", nullptr);
-    Object& column = ui::anchored("Modes", &panelTop, {0, 0}, {0.25f, -1.1f});
-    for (std::size_t i = 0; i < modes.size(); ++i) {
-        float y = modeStep * (2 - static_cast<float>(i));
-        addModeButton(column, modes[i], y, home, scene);
-    }
+    addModeColumn(panelTop, entries, home, scene);
     addStoreButtons(panelTop, scene);
     return panelTop;
 }
@@ -252,9 +210,11 @@ Object& buildPanelTutorial(Object& panelTop) {
     return panel;
 }
 
+}  // namespace
+
 // ---- the scene ----
 
-void buildHome() {
+void buildHome(std::span<const HomeEntry> entries) {
     ui::cameraAndBackground<GameSettingDataScript>();
     addLoaderAndPlayers();
     addAdvertPacer();
@@ -264,16 +224,14 @@ void buildHome() {
     auto& home = ui::node("HomeManagerScript", nullptr).add<HomeManagerScript>();
     home.fxs = loadAllTemplates("HomeFx");
 
-    Object& title = ui::anchored("Logo", nullptr, {0, 1}, {0, -2.9f});
-    ui::addPicture(title, "Home/logo", {6.4f, 2.69f});
+    Object& title = ui::anchored("Logo", nullptr, {0, 1}, {0, -logoDrop});
+    ui::addPicture(title, "Home/logo", logoSize);
 
-    Object& panelTop = buildPanelTop(home, scene);
+    Object& panelTop = buildPanelTop(entries, home, scene);
     home.panelTop = panelTop;
     addSwitches();
     home.panelTutorial = buildPanelTutorial(panelTop);
 }
-
-}  // namespace
 
 void addLoaderAndPlayers() {
     createObject("InitFilesScript").add<InitFilesScript>();
@@ -283,14 +241,14 @@ void addLoaderAndPlayers() {
 
 // The switches stay at hand while the tutorial plays.
 void addSwitches() {
-    Object& bar = ui::anchored("Switches", nullptr, {1, -1}, {0, 0.95f});
+    Object& bar = ui::anchored("Switches", nullptr, {1, -1}, {0, barRise});
     ui::musicSwitch(&bar, {-2.6f, 0});
     ui::soundSwitch(&bar, {-1.2f, 0});
 }
 
 void registerHomeScene() {
     registerHomeFx();
-    registerScene("Home", buildHome);
+    registerScene("Home", [] { buildHome(homeEntries()); });
 }
 
 }  // namespace game
