@@ -15,6 +15,7 @@
 #include "app/SmokeScene.h"
 #include "game/GameContent.h"
 #include "game/board/bot/Autoplay.h"
+#include "game/board/modes/BoardMode.h"
 #include "game/endless/EndlessAutoplay.h"
 #include "game/zumbla/ZumblaAutoplay.h"
 #include "platform/audio.h"
@@ -121,20 +122,19 @@ int runHeadless(const Options& options, engine::Engine& engine, engine::Backend&
     return status;
 }
 
-game::TypeGame boardMode(const std::string& name) {
-    return name == "travel"      ? game::TypeGame::Travel
-           : name == "unlimited" ? game::TypeGame::Unlimited
-                                 : game::TypeGame::Classic;
-}
-
 int runAutoplay(const Options& options, engine::Engine& engine) {
     if (options.autoplay == "endless")
         return game::EndlessAutoplay(engine, std::cout, std::cerr).run(options.runs);
     if (options.autoplay == "zumbla")
         return game::ZumblaAutoplay(engine, std::cout, std::cerr).run(options.runs);
+    const game::BoardMode* mode = game::boardModeNamed(options.autoplay);
+    if (!mode) {
+        std::cerr << "tilesafari: " << autoplayModeFault(options.autoplay) << '\n';
+        return 2;
+    }
     BotPlayer bot;
     game::Autoplay autoplay(engine, bot, std::cout, std::cerr);
-    return autoplay.run({boardMode(options.autoplay), options.firstLevel, options.lastLevel, options.runs});
+    return autoplay.run({mode->type, options.firstLevel, options.lastLevel, options.runs});
 }
 
 // Autoplay saves every win: unless told where, it keeps them out of the player's own folder.

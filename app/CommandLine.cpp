@@ -8,6 +8,8 @@
 #include <tuple>
 #include <utility>
 
+#include "game/board/modes/BoardMode.h"
+
 namespace app {
 
 const char* const usage =
@@ -52,6 +54,15 @@ std::optional<std::int64_t> localMoment(const std::string& text) {
 }
 
 }  // namespace
+
+std::string autoplayModeFault(const std::string& name) {
+    if (game::boardModeNamed(name) || name == "endless" || name == "zumbla")
+        return {};
+    std::string modes;
+    for (const game::BoardMode& mode : game::boardModes())
+        modes += game::commandLineName(mode) + ", ";
+    return "--autoplay takes " + modes + "endless or zumbla, not " + name;
+}
 
 ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
     Options options;
@@ -111,10 +122,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
         } else if (option == "--screenshot") {
             options.screenshot = *text;
         } else if (option == "--autoplay") {
-            if (*text != "classic" && *text != "travel" && *text != "unlimited" && *text != "endless" &&
-                *text != "zumbla")
-                return {std::nullopt,
-                        "--autoplay takes classic, travel, unlimited, endless or zumbla, not " + *text};
+            if (std::string fault = autoplayModeFault(*text); !fault.empty())
+                return {std::nullopt, fault};
             options.autoplay = *text;
         } else if (option == "--levels") {
             auto levels = numberPair(*text, '-');
@@ -134,9 +143,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
             return {std::nullopt, "unknown option " + option};
         }
     }
-    // Endless and Zumbla have no levels: their runs are all alike.
-    const bool runsOfAScoreMode = options.autoplay == "endless" || options.autoplay == "zumbla";
-    if (!options.autoplay.empty() && !runsOfAScoreMode && options.firstLevel == 0)
+    // Only the board modes have levels; the runs of Endless and Zumbla are all alike.
+    if (game::boardModeNamed(options.autoplay) && options.firstLevel == 0)
         return {std::nullopt, "--autoplay needs --levels FIRST-LAST"};
     return {options, {}};
 }

@@ -44,6 +44,10 @@ struct ParseResult {
 
 ParseResult parseCommandLine(const std::vector<std::string>& arguments);
 
+// Why --autoplay cannot play `name` ("--autoplay takes classic, …, not chess"); empty for a board
+// mode's name, "endless" or "zumbla".
+std::string autoplayModeFault(const std::string& name);
+
 extern const char* const usage;
 
 }  // namespace app

@@ -1,6 +1,7 @@
 // One call per subsystem, so the program and the tests set the game up the same way.
 #include "game/GameContent.h"
 
+#include "game/board/modes/BoardMode.h"
 #include "game/board/rules/BoardContent.h"
 #include "game/board/scene/GameClassicScene.h"
 #include "game/endless/EndlessContent.h"
@@ -13,7 +14,7 @@
 namespace game {
 
 void registerGameContent() {
-    registerStateContent();
+    registerStateContent(boardModeName);
     registerBoardContent();
     registerGameClassicScene();
     registerEndlessContent();

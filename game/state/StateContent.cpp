@@ -24,9 +24,12 @@ ordered_json fileTextOrNull(const char* fileName) {
     return text ? ordered_json(*text) : ordered_json(nullptr);
 }
 
+// The table of board modes lives above this layer: the game hands down how it names them.
+std::string_view (*nameOfBoardMode)(TypeGame) = nullptr;
+
 ordered_json gameSection() {
     return {
-            {"typeGame", typeGameName(GameStatic::typeGame)},
+            {"typeGame", nameOfBoardMode(GameStatic::typeGame)},
             {"isPause", GameStatic::isPause},
             {"isLose", GameStatic::isLose},
             {"isWin", GameStatic::isWin},
@@ -48,7 +51,8 @@ ordered_json cameraSection() {
 
 }  // namespace
 
-void registerStateContent() {
+void registerStateContent(std::string_view (*boardModeName)(TypeGame)) {
+    nameOfBoardMode = boardModeName;
     engine::inspect::addDumpSection("game", gameSection);
     engine::inspect::addDumpSection("files", filesSection);
     engine::inspect::addDumpSection("camera", cameraSection);

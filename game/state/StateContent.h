@@ -1,8 +1,13 @@
 // Registers what the shared state adds to the engine: the "game", "files" and "camera" dump sections.
 #pragma once
 
+#include <string_view>
+
+#include "game/state/TypeGame.h"
+
 namespace game {
 
-void registerStateContent();
+// `boardModeName` names GameStatic::typeGame in the "game" section.
+void registerStateContent(std::string_view (*boardModeName)(TypeGame));
 
 }  // namespace game

@@ -1,19 +1,16 @@
-// The board mode that the home screen picks before it loads the board scene.
+// The board mode that the home screen picks before it loads the board scene. What each mode plays is
+// its row in the table of board modes (game/board/modes/BoardMode.h).
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 namespace game {
 
 enum class TypeGame : std::int32_t {
-    None = 0,       // no board mode chosen
-    Classic = 1,    // designed levels, "Easy - Level "
-    Unlimited = 2,  // three random designed pieces stacked, "Hard - Level "
-    Travel = 3,     // designed levels dressed with one country's pictures
+    None = 0,  // no board mode chosen
+    Classic = 1,
+    Unlimited = 2,
+    Travel = 3,
 };
-
-// The mode's name as written above ("None", "Classic", …), for logs and the scenario dump.
-std::string_view typeGameName(TypeGame type);
 
 }  // namespace game

@@ -99,6 +99,24 @@ INSTANTIATE_TEST_SUITE_P(
                         "{folder}: cannot read the scenario file\n"}),
         test::rowName);
 
+// Options made without the command line (a test, an embedding) get the same refusal, never a
+// board mode chosen for them.
+TEST_F(ProgramFaults, AnAutoplayModeOfNoNameIsRefusedByTheRunToo) {
+    app::Options options = *app::parseCommandLine({"--headless", "--data-dir", path("data")}).options;
+    options.autoplay = "hard";
+    options.firstLevel = options.lastLevel = 1;
+    game::GameStatic::resetForTests();
+
+    testing::internal::CaptureStderr();
+    const int status = app::run(options);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    game::GameStatic::resetForTests();
+
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(errors,
+              "tilesafari: --autoplay takes classic, travel, unlimited, endless or zumbla, not hard\n");
+}
+
 // The player's own folder is not theirs to fix from a command line: the game says so and plays on.
 TEST_F(ProgramFaults, APerUserFolderThatCannotTakeSavesIsReportedAndTheGamePlaysOn) {
     std::ofstream{path("TileSafari")} << "x";

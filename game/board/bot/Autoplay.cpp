@@ -2,7 +2,6 @@
 #include "game/board/bot/Autoplay.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <numeric>
 #include <ostream>
@@ -11,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/board/levels/ClassicSpec.h"
+#include "game/board/modes/BoardMode.h"
 #include "game/board/rules/MatrixStatic.h"
 #include "game/board/scene/BoosterButtonScript.h"
 #include "game/state/GameStatic.h"
@@ -29,25 +29,6 @@ constexpr int tapTries = 10;  // a tile in flight can shield the one behind it f
 // Taps count again while the last layer of a slide still moves for 0.2 s; a tap by position waits
 // until the board stands still, or it could take a tile passing by.
 constexpr float slideRest = 0.25f;
-
-// "classic", "travel", "unlimited": the mode's name in the lines autoplay writes.
-std::string modeName(TypeGame mode) {
-    std::string name(typeGameName(mode));
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-    return name;
-}
-
-// The home screen's buttons are named after their operation: "OpenGameClassic", …
-std::string modeButton(TypeGame mode) {
-    return "OpenGame" + std::string(typeGameName(mode));
-}
-
-std::int32_t& savedLevel(TypeGame mode) {
-    DataSpec& saved = *GameStatic::dataSpec;
-    return mode == TypeGame::Classic  ? saved.levelClassic
-           : mode == TypeGame::Travel ? saved.levelTravel
-                                      : saved.levelUnlimited;
-}
 
 bool queueFull() {
     const auto& queue = MatrixStatic::queue7Value;
@@ -84,6 +65,12 @@ bool cardInPlace(const char* card) {
 }  // namespace
 
 int Autoplay::run(const AutoplayPlan& plan) {
+    const BoardMode* mode = boardMode(plan.mode);
+    if (!mode) {
+        err_ << "autoplay: the plan names no board mode\n";
+        return 2;
+    }
+    const std::string modeName = commandLineName(*mode);
     std::int32_t plays = 0;
     std::int32_t wins = 0;
     std::int32_t taps = 0;
@@ -94,13 +81,13 @@ int Autoplay::run(const AutoplayPlan& plan) {
         for (std::int64_t next = plan.firstLevel; next <= plan.lastLevel; ++next) {
             level = static_cast<std::int32_t>(next);
             for (std::int32_t run = 0; run < plan.runs; ++run) {
-                savedLevel(plan.mode) = level;
+                (*GameStatic::dataSpec).*mode->counter = level;
                 if (atHome)
-                    driver_.openFromHome(modeButton(plan.mode));
+                    driver_.openFromHome(homeButton(*mode));
                 else
-                    driver_.tap("OpenGameWithMode");
+                    driver_.tap(mode->winPlay.buttonName);
                 const Play play = playLevel();
-                out_ << nlohmann::ordered_json{{"mode", modeName(plan.mode)},
+                out_ << nlohmann::ordered_json{{"mode", modeName},
                                                {"level", level},
                                                {"won", play.won},
                                                {"taps", play.taps}}
@@ -117,16 +104,12 @@ int Autoplay::run(const AutoplayPlan& plan) {
             driver_.tap("OpenHome");
     } catch (const Fault& fault) {
         out_ << std::flush;
-        err_ << "autoplay: " << modeName(plan.mode) << " level " << level << ": " << fault.message << '\n';
+        err_ << "autoplay: " << modeName << " level " << level << ": " << fault.message << '\n';
         return 2;
     }
-    out_ << nlohmann::ordered_json{{"mode", modeName(plan.mode)},
-                                   {"levels",
-                                    std::to_string(plan.firstLevel) + "-" + std::to_string(plan.lastLevel)},
-                                   {"runs", plan.runs},
-                                   {"plays", plays},
-                                   {"won", wins},
-                                   {"lost", plays - wins},
+    const std::string levels = std::to_string(plan.firstLevel) + "-" + std::to_string(plan.lastLevel);
+    out_ << nlohmann::ordered_json{{"mode", modeName}, {"levels", levels}, {"runs", plan.runs},
+                                   {"plays", plays},   {"won", wins},      {"lost", plays - wins},
                                    {"taps", taps}}
                     .dump()
          << '\n';

@@ -44,7 +44,8 @@ public:
         : driver_(engine), player_(player), out_(out), err_(err) {}
 
     // Plays the plan from the home screen, which must be the scene loaded; 0, or 2 after the first
-    // fault (a level that never takes taps, a tap that lands nowhere, a broken board), named on err.
+    // fault (a level that never takes taps, a tap that lands nowhere, a broken board) or for a plan
+    // without a board mode, named on err.
     int run(const AutoplayPlan& plan);
 
 private:

@@ -1,9 +1,9 @@
 // The board model: level start and reset, the animal pool, and the rules of which tiles are free.
 #include "game/board/rules/MatrixStatic.h"
 
+#include "game/board/modes/BoardMode.h"
 #include "game/board/rules/UnitScript.h"
 #include "game/state/GameStatic.h"
-#include "platform/random.h"
 
 namespace game {
 
@@ -44,19 +44,8 @@ bool layerCovers(std::int32_t above, std::int32_t matrix, std::int32_t x, std::i
 }  // namespace
 
 void MatrixStatic::randomAnimalDifferent() {
-    switch (GameStatic::typeGame) {
-        case TypeGame::Classic:
-            amountAnimalDifferent = engine::random::range(6, 10);
-            break;
-        case TypeGame::Unlimited:
-            amountAnimalDifferent = engine::random::range(16, 18);
-            break;
-        case TypeGame::Travel:
-            amountAnimalDifferent = engine::random::range(7, 11);
-            break;
-        case TypeGame::None:
-            break;
-    }
+    if (const BoardMode* mode = boardMode(GameStatic::typeGame))
+        amountAnimalDifferent = mode->animals.draw();
     lengthAnimalDifferent = 3 * amountAnimalDifferent;
     arrValueDefault.assign(static_cast<std::size_t>(lengthAnimalDifferent), 0);
     for (std::int32_t i = 0; i < lengthAnimalDifferent; ++i)

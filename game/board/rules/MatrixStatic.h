@@ -59,8 +59,8 @@ public:
 
     // ---- level start and end ----
 
-    // The number of animals by GameStatic::typeGame (Classic 6–9, Unlimited 16–17, Travel 7–10;
-    // None keeps it), then the pool arrValueDefault.
+    // The number of animals drawn from the range of GameStatic::typeGame's board mode (None keeps
+    // it), then the pool arrValueDefault.
     static void randomAnimalDifferent();
     // lengthUnitsAllMatrix from the number of cells listed in each layer of the level.
     static void setLengthAllMatrix(const ClassicSpec& classicSpec);

@@ -1,10 +1,11 @@
-// The board scene's controller: turns the board mode and the saved level into a running level (level
-// file or three stacked pieces, animals dealt in threes, one tile per occupied cell), slides the layers
-// in, and serves the pause, continue, quit and shuffle buttons. It does not watch for the level's end.
+// The board scene's controller: turns the board mode's row and its saved level into a running level
+// (the row's level, animals dealt in threes, one tile per occupied cell, the row's pictures and label),
+// slides the layers in, and serves the pause, continue, quit and shuffle buttons. It does not watch
+// for the level's end.
 //
 // When its object is created it builds the whole board; before its first frame it starts the entry
-// slide, the screen-sleep countdown and the music. With no board mode chosen, or a level file that
-// cannot be read, it builds nothing and goes back to the home screen.
+// slide, the screen-sleep countdown and the music. With no board mode chosen, no saves loaded or a
+// level file that cannot be read, it builds nothing and goes back to the home screen.
 #pragma once
 
 #include <array>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "game/board/levels/ClassicSpec.h"
+#include "game/board/modes/BoardMode.h"
 #include "game/board/rules/MatrixStatic.h"
 #include "platform/drawing.h"
 #include "platform/objects.h"
@@ -42,6 +44,10 @@ public:
     engine::Ref<engine::Text> textCurrentlevel;
     // The way home when there is no level to build (no mode chosen, an unreadable level file).
     engine::Ref<SceneScript> sceneScript;
+    const BoardMode* mode = nullptr;  // the row of GameStatic::typeGame when the scene was built
+    // The level on screen: the mode's saved counter when the board was built. A win advances the
+    // counter, not this.
+    std::int32_t level = 0;
     ClassicSpec classicSpec;
     std::vector<std::int32_t> arrValue;        // animal value of every tile, in creation order
     std::vector<engine::Sprite> arrSriteNeed;  // entry v − 1 shows animal value v
@@ -56,16 +62,7 @@ public:
     void clickButtonQuit();
     void clickButtonRefresh();
 
-    // The saved level of the current board mode, or nullptr with no board mode or no saves loaded.
-    static std::int32_t* savedLevelOfMode();
-
 private:
-    // Each reader answers false, after one log line, when a file it needs cannot be read.
-    bool readLevel();
-    bool loadDataSpec();
-    bool loadDataSpec_Travel();
-    bool loadDesignedLevel(std::int32_t level);
-    bool load_Data_Unlimited();
     void initArrayValue();
     void showPicturesAndLabels();
     void initMatrix();

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "game/board/scene/ClassicManager.h"
 #include "game/state/AudioStatic.h"
 #include "game/state/GameStatic.h"
 #include "game/state/MusicStatic.h"
@@ -32,8 +31,7 @@ void Classic_PanelWinLose::beginWin() {
 
 void Classic_PanelWinLose::beginLose() {
     GameStatic::isLose = false;
-    if (const std::int32_t* level = ClassicManager::savedLevelOfMode())
-        textFailed->text = "Level " + std::to_string(*level) + " failed";
+    textFailed->text = "Level " + std::to_string(classicManager->level) + " failed";
     MusicStatic::tell(&MusicStatic::pauseMusic);
     AudioStatic::tell(&AudioStatic::playAudioDrop);
     GameStatic::endGame();
@@ -44,8 +42,7 @@ void Classic_PanelWinLose::beginLose() {
 
 // The advance is saved in the frame the win is seen, before any end panel can be tapped.
 engine::Routine Classic_PanelWinLose::whenWin() {
-    if (std::int32_t* level = ClassicManager::savedLevelOfMode())
-        *level = levelAfter(*level);
+    classicManager->mode->recordWin(*GameStatic::dataSpec, classicManager->level);
     GameStatic::saveData();
     if (engine::Template decoration = GameStatic::getRandomPrefabWin())
         engine::instantiate(decoration, prefabWinPosition.get());

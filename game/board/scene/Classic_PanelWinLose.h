@@ -2,6 +2,7 @@
 // ending, hides the playing interface, slides an end panel in and, on a win, saves the next level.
 #pragma once
 
+#include "game/board/scene/ClassicManager.h"
 #include "platform/drawing.h"
 #include "platform/objects.h"
 #include "platform/timing.h"
@@ -20,6 +21,7 @@ public:
     engine::Ref<engine::Object> panelWinMovement;
     engine::Ref<engine::Text> textFailed;
     engine::Ref<engine::Object> prefabWinPosition;  // the win decoration is created under it
+    engine::Ref<ClassicManager> classicManager;     // the level on screen and its board mode
 
     // Consumes a raised isWin, then a raised isLose, in the same frame; runs while paused too.
     void update() override;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/board/levels/LayerGrid.h"
+#include "game/board/modes/BoardMode.h"
 #include "game/board/scene/ButtonMatch3Script.h"
 #include "game/board/scene/ButtonRefreshScript.h"
 #include "game/board/scene/ClassicManager.h"
@@ -16,6 +17,7 @@
 #include "game/mode/SceneScript.h"
 #include "game/screen/HandleCameraScript.h"
 #include "game/shell/ShellPieces.h"
+#include "game/state/GameStatic.h"
 #include "game/ui/Kit.h"
 #include "platform/drawing.h"
 #include "platform/input.h"
@@ -53,10 +55,11 @@ constexpr float levelLabelSize = 0.37f;
 constexpr float cardY = 0.4f;
 constexpr float cardWaitY = 14;  // end cards wait above every fitted view
 
-// The end cards' row: home on the left, the board again (next level or retry) on the right.
-ui::EndButtons homeAndPlay(ClassicManager& manager, SceneScript& scenes) {
+// The end cards' row: home on the left, the scene change `play` names on the right.
+ui::EndButtons homeAndPlay(ClassicManager& manager, SceneScript& scenes, const char* play,
+                           void (SceneScript::*open)()) {
     return {ui::leaving("OpenHome", manager, &SceneScript::OpenHome, scenes),
-            ui::leaving("OpenGameWithMode", manager, &SceneScript::OpenGameWithMode, scenes)};
+            ui::leaving(play, manager, open, scenes)};
 }
 
 void buildBoard(ClassicManager& manager) {
@@ -124,17 +127,19 @@ void buildPausePanel(ClassicManager& manager, SceneScript& scenes) {
              .replay = ui::leaving("OpenGameWithMode", manager, &SceneScript::OpenGameWithMode, scenes)});
 }
 
+// The win card's right-hand pill is the board mode's.
 WinStars& buildWinPanel(Classic_PanelWinLose& presenter, ClassicManager& manager, SceneScript& scenes) {
     Object& panel = ui::veiledPanel("panelWin", nullptr);
     addAdvertTriggers(panel);
     presenter.prefabWinPosition = ui::node("prefabWinPosition", &panel);
+    const WinCardPlay& play = manager.mode->winPlay;
     ui::EndCard won = ui::endCard("panelWinMovement", &panel, {0, cardWaitY},
                                   {.title = "Well done!",
                                    .headlineName = "textNextLevel",
-                                   .playColour = "Green",
-                                   .playIcon = "UI/iconNext",
-                                   .playCaption = "Next"},
-                                  homeAndPlay(manager, scenes));
+                                   .playColour = play.colour,
+                                   .playIcon = play.icon,
+                                   .playCaption = play.caption},
+                                  homeAndPlay(manager, scenes, play.buttonName, play.open));
     auto& stars = won.card.add<WinStars>();
     stars.stars = {ui::picture("starLeft", &won.card, {-1.4f, 1.75f}, "UI/iconStar", {0.95f, 0.95f}),
                    ui::picture("starMiddle", &won.card, {0, 1.95f}, "UI/iconStar", {1.3f, 1.3f}),
@@ -149,15 +154,16 @@ WinStars& buildWinPanel(Classic_PanelWinLose& presenter, ClassicManager& manager
 void buildLosePanel(Classic_PanelWinLose& presenter, ClassicManager& manager, SceneScript& scenes) {
     Object& panel = ui::veiledPanel("panelLose", nullptr);
     addAdvertTriggers(panel);
-    ui::EndCard lost = ui::endCard("panelLoseMovement", &panel, {0, cardWaitY},
-                                   {.title = "Oh no!",
-                                    .headlineName = "textFailed",
-                                    .headline = "Level failed",
-                                    .note = "The tray is full",
-                                    .playColour = "Orange",
-                                    .playIcon = "UI/iconRetry",
-                                    .playCaption = "Retry"},
-                                   homeAndPlay(manager, scenes));
+    ui::EndCard lost =
+            ui::endCard("panelLoseMovement", &panel, {0, cardWaitY},
+                        {.title = "Oh no!",
+                         .headlineName = "textFailed",
+                         .headline = "Level failed",
+                         .note = "The tray is full",
+                         .playColour = "Orange",
+                         .playIcon = "UI/iconRetry",
+                         .playCaption = "Retry"},
+                        homeAndPlay(manager, scenes, "OpenGameWithMode", &SceneScript::OpenGameWithMode));
     presenter.textFailed = lost.headline;
     presenter.panelLose = panel;
     presenter.panelLoseMovement = lost.card;
@@ -171,9 +177,13 @@ void buildGameClassic() {
     auto& scenes = ui::node("SceneScript", nullptr).add<SceneScript>();
     auto& manager = ui::node("ClassicManager", nullptr).add<ClassicManager>();
     manager.sceneScript = scenes;
+    manager.mode = boardMode(GameStatic::typeGame);
+    if (!manager.mode)
+        return;  // nothing to play: the controller sends the player home
     manager.unitPrefab = loadTemplate("UnitPrefab/Unit");
     manager.prefabEmpty = loadTemplate(emptyCellTemplate);
     auto& presenter = ui::node("Classic_PanelWinLose", nullptr).add<Classic_PanelWinLose>();
+    presenter.classicManager = manager;
 
     // Drawn in this order: the tray, the board, the tiles in the queue, the bars and panels on top.
     presenter.panelQueue = buildTray();

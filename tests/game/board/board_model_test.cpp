@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "game/board/modes/BoardMode.h"
 #include "tests/TableNames.h"
 #include "tests/game/board/BoardKit.h"
 
@@ -190,7 +191,7 @@ struct AnimalCountCase {
 };
 
 std::ostream& operator<<(std::ostream& out, const AnimalCountCase& c) {
-    return out << game::typeGameName(c.typeGame);
+    return out << game::boardModeName(c.typeGame);
 }
 
 class AnimalCount : public testing::TestWithParam<AnimalCountCase>, protected test::BoardKit {};

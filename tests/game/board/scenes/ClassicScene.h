@@ -13,6 +13,7 @@
 #include "game/board/levels/ClassicSpec.h"
 #include "game/board/levels/LayerGrid.h"
 #include "game/board/levels/UnlimitedSpec.h"
+#include "game/board/modes/BoardMode.h"
 #include "game/board/rules/MatrixStatic.h"
 #include "game/board/rules/UnitScript.h"
 #include "game/board/scene/ClassicManager.h"
@@ -85,12 +86,9 @@ protected:
         writeText(resources() + "/" + file, text);
     }
 
-    // The saved level of the mode is set in memory, then the board scene is loaded as SceneScript does.
+    // The mode's saved counter is set in memory, then the board scene is loaded as SceneScript does.
     void enter(game::TypeGame mode, std::int32_t level) {
-        game::DataSpec& saved = *game::GameStatic::dataSpec;
-        (mode == game::TypeGame::Classic  ? saved.levelClassic
-         : mode == game::TypeGame::Travel ? saved.levelTravel
-                                          : saved.levelUnlimited) = level;
+        (*game::GameStatic::dataSpec).*game::boardMode(mode)->counter = level;
         game::GameStatic::typeGame = mode;
         engine::loadScene("GameClassic");
         runFrames(1);

@@ -130,6 +130,14 @@ TEST_F(ClassicAutoplay, DebugBuildsCatchALayerCountThatNoLongerMatchesItsTiles) 
     EXPECT_EQ(err.str(), "autoplay: classic level 1: layer 2 counts 1 tiles but holds 0\n");
 }
 
+TEST_F(ClassicAutoplay, APlanWithoutABoardModeIsRefusedBeforeAnythingIsPlayed) {
+    FirstFreeTile player(false);
+    EXPECT_EQ(autoplay(player, {TypeGame::None, 1, 1, 1}), 2);
+    EXPECT_EQ(err.str(), "autoplay: the plan names no board mode\n");
+    EXPECT_EQ(player.levels, 0);
+    EXPECT_EQ(engine::activeScene(), "Home");
+}
+
 struct OptionsCase {
     std::vector<std::string> arguments;
     const char* error;  // empty: accepted
@@ -160,6 +168,20 @@ INSTANTIATE_TEST_SUITE_P(
                         OptionsCase{{"--autoplay", "travel", "--levels", "1-2", "--runs", "0"},
                                     "--runs takes a whole number of plays per level, like 3"}),
         test::rowName);
+
+// A board mode added to the table is taken by --autoplay and must be named by --help too.
+TEST(AutoplayOptionValues, EveryBoardModeIsTakenByItsNameAndListedInTheUsage) {
+    std::string listed;
+    for (const game::BoardMode& mode : game::boardModes()) {
+        const std::string name = game::commandLineName(mode);
+        const app::ParseResult parsed = app::parseCommandLine({"--autoplay", name, "--levels", "1-2"});
+        ASSERT_TRUE(parsed.options) << parsed.error;
+        EXPECT_EQ(game::boardModeNamed(parsed.options->autoplay), &mode);
+        listed += (listed.empty() ? "" : "|") + name;
+    }
+    EXPECT_NE(std::string(app::usage).find("[--autoplay " + listed + " --levels A-B"), std::string::npos)
+            << app::usage;
+}
 
 TEST(AutoplayOptionValues, AnAcceptedRangeAndRunCountReachTheOptions) {
     const app::ParseResult parsed =

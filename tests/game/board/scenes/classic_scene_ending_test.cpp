@@ -60,7 +60,7 @@ struct WinCase {
 };
 
 std::ostream& operator<<(std::ostream& out, const WinCase& c) {
-    return out << game::typeGameName(c.mode) << " " << c.level;
+    return out << game::boardModeName(c.mode) << " " << c.level;
 }
 
 class ClassicWin : public ClassicEnding, public testing::WithParamInterface<WinCase> {};
@@ -135,7 +135,7 @@ TEST_F(ClassicEnding, AtTheLargestLevelTheLabelsAndTheWinKeepTheLevelInsteadOfWr
         tapAllButOne();
         tap(boardTiles()[0].name);
         EXPECT_EQ(label("textNextLevel"), "Next level 2147483647");
-        EXPECT_EQ(*game::ClassicManager::savedLevelOfMode(), largest);
+        EXPECT_EQ((*game::GameStatic::dataSpec).*game::boardMode(mode)->counter, largest);
     }
     EXPECT_EQ(
             savedData(),

@@ -60,7 +60,7 @@ struct DressCase {
 };
 
 std::ostream& operator<<(std::ostream& out, const DressCase& c) {
-    return out << game::typeGameName(c.mode) << " " << c.level;
+    return out << game::boardModeName(c.mode) << " " << c.level;
 }
 
 class ClassicDress : public test::ClassicScene, public testing::WithParamInterface<DressCase> {};

@@ -1,0 +1,77 @@
+// The board modes that the scene "GameClassic" plays, one row each: what differs between Classic,
+// Travel and Unlimited ("Hard" on screen) is data in its row or a plain function it points at, so a
+// new board mode is a new row (and, where it needs one, a level function).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/board/levels/ClassicSpec.h"
+#include "game/state/DataSpec.h"
+#include "game/state/TypeGame.h"
+#include "platform/drawing.h"
+
+namespace game {
+
+class SceneScript;
+
+// How many animals a level deals: fewest to most, both included.
+struct AnimalRange {
+    std::int32_t fewest;
+    std::int32_t most;
+
+    // One draw, engine::random::range(fewest, most + 1), so seeded runs deal alike.
+    std::int32_t draw() const;
+};
+
+// The win card's right-hand pill, and the scene change its tap runs once the board is left.
+struct WinCardPlay {
+    const char* buttonName;  // after its scene change: "OpenGameWithMode"
+    const char* caption;
+    const char* icon;
+    const char* colour;  // "UI/button" + colour
+    void (SceneScript::*open)();
+};
+
+struct BoardMode {
+    TypeGame type;
+    // "Classic": the logs, the dump, the home button "OpenGame" + name, --autoplay in lower case.
+    const char* name;
+    const char* title;  // on the home screen: "Classic", "Travel", "Hard"
+    // The level label reads "{prefix} - Level {L}": "Easy", the level's country, "Hard".
+    std::string (*labelPrefix)(std::int32_t level);
+    AnimalRange animals;
+    // Level L's board; nullopt, after one log line, when a file it needs cannot be read.
+    std::optional<ClassicSpec> (*readLevel)(std::int32_t level);
+    // The pictures of the animal values 1 … `animals`, entry v − 1 for value v.
+    std::vector<engine::Sprite> (*pictures)(std::int32_t level, std::int32_t animals);
+    // The saved field that counts the mode's progress: a board opens at its level, a win advances it.
+    std::int32_t DataSpec::*counter;
+    WinCardPlay winPlay;
+
+    std::string levelLabel(std::int32_t level) const;
+    // A win of `level` opens the level after it; a level below the counter, won again, moves it neither
+    // back nor on.
+    void recordWin(DataSpec& saved, std::int32_t level) const;
+};
+
+// Every board mode, in the home screen's order.
+const std::array<BoardMode, 3>& boardModes();
+
+// The row of a board mode; nullptr for TypeGame::None.
+const BoardMode* boardMode(TypeGame type);
+// The row whose name, in lower case, is `commandLineName` ("classic"); nullptr for any other name.
+const BoardMode* boardModeNamed(std::string_view commandLineName);
+
+// "classic": the name on the command line and in autoplay's lines.
+std::string commandLineName(const BoardMode& mode);
+// "OpenGameClassic": the home screen's button that opens the mode.
+std::string homeButton(const BoardMode& mode);
+// The row's name, or "None" with no board mode chosen: what the dump and test names show.
+std::string_view boardModeName(TypeGame type);
+
+}  // namespace game

@@ -1,0 +1,97 @@
+// The table of board modes and the ways to find a row.
+#include "game/board/modes/BoardMode.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "game/board/modes/LevelDress.h"
+#include "game/board/modes/LevelSources.h"
+#include "game/mode/SceneScript.h"
+#include "platform/random.h"
+
+namespace game {
+
+namespace {
+
+// Every mode's win card offers the next level: the board again, now at the counter the win advanced.
+constexpr WinCardPlay nextLevel{"OpenGameWithMode", "Next", "UI/iconNext", "Green",
+                                &SceneScript::OpenGameWithMode};
+
+constexpr std::array<BoardMode, 3> table{{
+        {.type = TypeGame::Classic,
+         .name = "Classic",
+         .title = "Classic",
+         .labelPrefix = [](std::int32_t) { return std::string("Easy"); },
+         .animals = {6, 9},
+         .readLevel = designedLevel,
+         .pictures = animalPictures,
+         .counter = &DataSpec::levelClassic,
+         .winPlay = nextLevel},
+        {.type = TypeGame::Travel,
+         .name = "Travel",
+         .title = "Travel",
+         .labelPrefix = countryName,
+         .animals = {7, 10},
+         .readLevel = designedLevel,
+         .pictures = countryPictures,
+         .counter = &DataSpec::levelTravel,
+         .winPlay = nextLevel},
+        {.type = TypeGame::Unlimited,
+         .name = "Unlimited",
+         .title = "Hard",
+         .labelPrefix = [](std::int32_t) { return std::string("Hard"); },
+         .animals = {16, 17},
+         .readLevel = threeStackedPieces,
+         .pictures = animalPictures,
+         .counter = &DataSpec::levelUnlimited,
+         .winPlay = nextLevel},
+}};
+
+}  // namespace
+
+std::int32_t AnimalRange::draw() const {
+    return engine::random::range(fewest, most + 1);
+}
+
+std::string BoardMode::levelLabel(std::int32_t level) const {
+    return labelPrefix(level) + " - Level " + std::to_string(level);
+}
+
+void BoardMode::recordWin(DataSpec& saved, std::int32_t level) const {
+    std::int32_t& progress = saved.*counter;
+    progress = std::max(progress, levelAfter(level));
+}
+
+const std::array<BoardMode, 3>& boardModes() {
+    return table;
+}
+
+const BoardMode* boardMode(TypeGame type) {
+    auto row = std::find_if(table.begin(), table.end(),
+                            [type](const BoardMode& mode) { return mode.type == type; });
+    return row == table.end() ? nullptr : &*row;
+}
+
+const BoardMode* boardModeNamed(std::string_view commandLineName) {
+    auto row = std::find_if(table.begin(), table.end(), [commandLineName](const BoardMode& mode) {
+        return game::commandLineName(mode) == commandLineName;
+    });
+    return row == table.end() ? nullptr : &*row;
+}
+
+std::string commandLineName(const BoardMode& mode) {
+    std::string name(mode.name);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name;
+}
+
+std::string homeButton(const BoardMode& mode) {
+    return std::string("OpenGame") + mode.name;
+}
+
+std::string_view boardModeName(TypeGame type) {
+    const BoardMode* mode = boardMode(type);
+    return mode ? mode->name : "None";
+}
+
+}  // namespace game
