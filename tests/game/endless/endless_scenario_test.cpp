@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/ScenarioFile.h"
 #include "tests/app/ScenarioHarness.h"
 
 namespace {
@@ -14,7 +15,7 @@ TEST(EndlessScenario, HomeToARunWithAThreeAPauseItsEndAndHomeAgain) {
     setup.dataDir = test::freshFolder();
     std::ofstream(setup.dataDir + "/Tutorial.json") << R"({"hasShowTutorial":true})";
     const test::ScenarioRun run =
-            test::runScenario(test::scenarioFile("endless_home_three_pause_end_home.scenario"), setup);
+            test::runScenario(test::scenarioFile("endless_home_three_pause_end_home"), setup);
     std::filesystem::remove_all(setup.dataDir);
     ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.dumps.size(), 6u);

@@ -20,6 +20,7 @@
 #include "platform/storage.h"
 #include "tests/FrameTime.h"
 #include "tests/FreshProcess.h"
+#include "tests/ScenarioFile.h"
 #include "tests/TableNames.h"
 #include "tests/app/ScenarioHarness.h"
 
@@ -140,7 +141,7 @@ protected:
 };
 
 TEST_F(HomeScene, TheTutorialOpensOnTheFirstVisitOnlyWithItsFlagAlreadySaved) {
-    test::ScenarioRun run = test::runScenario(test::scenarioFile("home_first_visit.scenario"));
+    test::ScenarioRun run = test::runScenario(test::scenarioFile("home_first_visit"));
     ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.dumps.size(), 6u);
 

@@ -12,6 +12,7 @@
 #include "game/shell/IntersAdsScript.h"
 #include "platform/ads.h"
 #include "platform/device.h"
+#include "tests/ScenarioFile.h"
 #include "tests/TableNames.h"
 #include "tests/app/ScenarioHarness.h"
 #include "tests/game/board/scenes/ClassicScene.h"
@@ -80,7 +81,7 @@ protected:
 TEST_F(AdvertInScenes, TheFifthEndPanelShowsTheHouseAdvertAndTheGameStandsStillUntilItIsClosed) {
     for (std::int32_t level = 1; level <= 5; ++level)
         writeClassic(level, Layers{{39, 40, 41}});
-    const std::vector<json> dumps = steps(test::scenarioFile("advert_fifth_ending.scenario"));
+    const std::vector<json> dumps = steps(test::scenarioFile("advert_fifth_ending"));
     ASSERT_EQ(dumps.size(), 6u);
 
     EXPECT_EQ(pacer(dumps[0])["Count_GameOver"], 3) << "three endings request nothing";
@@ -164,8 +165,8 @@ protected:
 };
 
 TEST_P(BackKeyQuits, TwoPressesPointThreeSecondsApartEndTheRunWithStatusZeroInThatScene) {
-    test::ScenarioRun run = test::runScenario(
-            GetParam().reachIt + test::scenarioFile("back_key_quits.scenario"), returningPlayer());
+    test::ScenarioRun run =
+            test::runScenario(GetParam().reachIt + test::scenarioFile("back_key_quits"), returningPlayer());
     ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.dumps.size(), 2u) << "the steps after the quit never run";
 

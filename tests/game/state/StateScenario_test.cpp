@@ -7,6 +7,7 @@
 
 #include "game/state/GameStatic.h"
 #include "tests/FreshProcess.h"
+#include "tests/ScenarioFile.h"
 #include "tests/app/ScenarioHarness.h"
 #include "tests/game/state/StateTest.h"
 
@@ -21,7 +22,7 @@ class StateScenario : public testing::Test, protected test::FreshProcess {};
 
 // The first dump comes before any frame: "Home" is built, its loader has run, its home screen has not.
 TEST_F(StateScenario, AFirstRunShowsBothSaveFilesWithTheirDefaults) {
-    test::ScenarioRun run = test::runScenario(test::scenarioFile("state_first_run.scenario"));
+    test::ScenarioRun run = test::runScenario(test::scenarioFile("state_first_run"));
     ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.dumps.size(), 2u);
     const json& built = run.dumps[0];
@@ -40,7 +41,7 @@ TEST_F(StateScenario, AFirstRunShowsBothSaveFilesWithTheirDefaults) {
 }
 
 TEST_F(StateScenario, TheSwitchesRewriteTheDataFileAndTheirIconsFollow) {
-    test::ScenarioRun run = test::runScenario(test::scenarioFile("state_switches.scenario"));
+    test::ScenarioRun run = test::runScenario(test::scenarioFile("state_switches"));
     ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.dumps.size(), 3u);
 

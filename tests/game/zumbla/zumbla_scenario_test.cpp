@@ -8,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "game/zumbla/ZumblaAutoplay.h"
+#include "tests/ScenarioFile.h"
 #include "tests/app/ScenarioHarness.h"
 #include "tests/game/zumbla/ZumblaScene.h"
 
@@ -23,7 +24,7 @@ test::ScenarioSetup seenTutorial() {
 TEST(ZumblaScenario, HomeToARunWithAMatchThenPauseContinueAndHome) {
     const test::ScenarioSetup setup = seenTutorial();
     const test::ScenarioRun run =
-            test::runScenario(test::scenarioFile("zumbla_home_match_pause_home.scenario"), setup);
+            test::runScenario(test::scenarioFile("zumbla_home_match_pause_home"), setup);
     std::filesystem::remove_all(setup.dataDir);
     ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.dumps.size(), 5u);

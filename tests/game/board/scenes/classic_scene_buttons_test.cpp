@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/timing.h"
+#include "tests/ScenarioFile.h"
 #include "tests/TableNames.h"
 #include "tests/game/board/scenes/ClassicScene.h"
 
@@ -213,8 +214,7 @@ TEST_F(ClassicButtons, TravelChosenOnTheHomeScreenIsPlayedAgainByOpenGameWithMod
 
 TEST_F(ClassicButtons, AScenarioGoesFromHomeIntoALevelWinsItByNameAndComesBackToLevel2) {
     writeClassic(1, Layers{{39, 40, 41}});
-    const std::string file = std::string(TS_TEST_DATA_DIR) + "/../scenarios/classic_home_win_home.scenario";
-    const std::vector<nlohmann::json> dumps = steps(engine::storage::readAllText(file).value_or("missing"));
+    const std::vector<nlohmann::json> dumps = steps(test::scenarioFile("classic_home_win_home"));
     ASSERT_EQ(dumps.size(), 2u);
     EXPECT_EQ(dumps[0]["scene"], "GameClassic");
     EXPECT_EQ(dumps[0]["board"]["amountUnit"], 0);
