@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/SavedMembers.h"
 #include "tests/ScenarioFile.h"
 #include "tests/app/ScenarioHarness.h"
 
@@ -48,8 +49,8 @@ TEST(EndlessScenario, HomeToARunWithAThreeAPauseItsEndAndHomeAgain) {
     EXPECT_EQ(over["labels"]["textGameOverBest"], "New best score!");
     EXPECT_EQ(over["labels"]["textBestScore"], "Best Score : 3");
     EXPECT_EQ(over["endless"]["best"], 3);
-    EXPECT_NE(over["files"]["DataSpec.json"].get<std::string>().find(R"("bestScoreEndless":3)"),
-              std::string::npos);
+    const std::string savedAtTheEnd = over["files"]["DataSpec.json"];
+    EXPECT_TRUE(test::holdsMembers(savedAtTheEnd, {{"bestScoreEndless", 3}}));
 
     const json& home = run.dumps[5];
     EXPECT_EQ(home["scene"], "Home");

@@ -246,10 +246,7 @@ std::ostream& operator<<(std::ostream& out, const TravelBadgeCase& row) {
 class TravelBadge : public HomeScene, public testing::WithParamInterface<TravelBadgeCase> {};
 
 TEST_P(TravelBadge, ShowsTheFlagOfTheCountryThePlayerIsInNow) {
-    const test::ScenarioSetup setup = returningPlayer(
-            R"({"levelUnlimited":1,"levelClassic":1,"levelTravel":)" +
-            std::to_string(GetParam().levelTravel) +
-            R"(,"bestScoreEndless":0,"bestScoreZumbla":0,"isSoundOn":true,"isMusicOn":true})");
+    const test::ScenarioSetup setup = returningPlayer(json{{"levelTravel", GetParam().levelTravel}}.dump());
     engine::setResourcesFolder(TS_RESOURCES_DIR);
     engine::storage::setDataFolder(setup.dataDir);
     engine::HeadlessBackend backend;

@@ -8,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "game/zumbla/ZumblaAutoplay.h"
+#include "tests/SavedMembers.h"
 #include "tests/ScenarioFile.h"
 #include "tests/app/ScenarioHarness.h"
 #include "tests/game/zumbla/ZumblaScene.h"
@@ -88,7 +89,7 @@ TEST_F(ZumblaAutoplayRuns, PlaysRunsToTheirEndAndReportsEach) {
     EXPECT_EQ(lines[2]["runs"], 2);
     EXPECT_EQ(lines[2]["bestScore"], best);
     EXPECT_EQ(engine::activeScene(), "Home");
-    EXPECT_NE(savedData().find("\"bestScoreZumbla\":" + std::to_string(best)), std::string::npos);
+    EXPECT_TRUE(test::holdsMembers(savedData(), {{"bestScoreZumbla", best}}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/timing.h"
+#include "tests/SavedMembers.h"
 #include "tests/ScenarioFile.h"
 #include "tests/TableNames.h"
 #include "tests/game/board/scenes/ClassicScene.h"
@@ -72,7 +73,7 @@ TEST_F(ClassicButtons, ThePausePanelsSwitchesTurnSoundAndMusicOffAndSaveAtOnce) 
     tap("MusicButtonScript");
     EXPECT_TRUE(shown("soundOff") && shown("musicOff"));
     EXPECT_FALSE(shown("soundOn") || shown("musicOn"));
-    EXPECT_NE(savedData().find(R"("isSoundOn":false,"isMusicOn":false)"), std::string::npos) << savedData();
+    EXPECT_TRUE(test::holdsMembers(savedData(), {{"isSoundOn", false}, {"isMusicOn", false}}));
     tap("clickButtonContinue");
     EXPECT_FALSE(engine::audio::musicState()->playing) << "music switched off stays off after continue";
 }
