@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -40,16 +39,6 @@ struct ScenarioSetup {
     std::string resources;  // empty: the packaged resources
     std::uint64_t seed = 1;
 };
-
-// The text of a file of tests/scenarios, found beside tests/data by name (tests/data need not exist).
-inline std::string scenarioFile(const std::string& name) {
-    const auto file = std::filesystem::path(TS_TEST_DATA_DIR).parent_path() / "scenarios" / name;
-    std::ifstream stream(file);
-    EXPECT_TRUE(stream) << "cannot read " << file;
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
 
 // Whether the dump lists an object of that name among the shown ones.
 inline bool shows(const nlohmann::json& dump, const std::string& name) {

@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "game/endless/EndlessAutoplay.h"
 #include "game/endless/EndlessBot.h"
+#include "tests/SavedMembers.h"
 #include "tests/TableNames.h"
 #include "tests/game/endless/EndlessScene.h"
 
@@ -92,7 +93,7 @@ TEST_F(EndlessSoak, TwoRunsPlayThroughAndTheHomeScreenShowsTheBest) {
     EXPECT_EQ(reports[2]["best"], best);
     EXPECT_EQ(engine::activeScene(), "Home");
     EXPECT_EQ(label("textLevelEndless"), "Best score " + std::to_string(best));
-    EXPECT_NE(savedData().find(R"("bestScoreEndless":)" + std::to_string(best)), std::string::npos);
+    EXPECT_TRUE(test::holdsMembers(savedData(), {{"bestScoreEndless", best}}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // save file that cannot be written.
 #include "game/endless/EndlessBot.h"
 #include "platform/tween.h"
+#include "tests/SavedMembers.h"
 #include "tests/TableNames.h"
 #include "tests/game/endless/EndlessScene.h"
 
@@ -57,13 +58,11 @@ TEST_P(EndlessBestScore, TheBestScoreIsSavedAtTheEndOnlyWhenBeaten) {
     EXPECT_EQ(game::GameStatic::dataSpec->bestScoreEndless, best);
     EXPECT_EQ(label("textBestScore"), "Best Score : " + std::to_string(best));
     if (bestCase.saved) {
-        EXPECT_NE(savedData().find(R"("levelClassic":9,"levelTravel":1,"bestScoreEndless":)" +
-                                   std::to_string(best)),
-                  std::string::npos)
-                << "saved in the frame the run ended: " << savedData();
+        EXPECT_TRUE(test::holdsMembers(savedData(),
+                                       {{"levelClassic", 9}, {"levelTravel", 1}, {"bestScoreEndless", best}}))
+                << "saved in the frame the run ended";
     } else {
-        EXPECT_NE(savedData().find(R"("levelClassic":1,)"), std::string::npos)
-                << "not saved: " << savedData();
+        EXPECT_TRUE(test::holdsMembers(savedData(), {{"levelClassic", 1}})) << "not saved";
     }
     runFor(1.5f);
     EXPECT_EQ(label("textGameOverBest"),
@@ -94,7 +93,7 @@ TEST_F(EndlessEnding, QuitFromThePausePanelClearsTheFieldAndTheHomeScreenShowsTh
     ASSERT_EQ(engine::activeScene(), "Home");
     runFrames(1);
     EXPECT_EQ(label("textLevelEndless"), "Best score 3");
-    EXPECT_NE(savedData().find(R"("bestScoreEndless":3)"), std::string::npos);
+    EXPECT_TRUE(test::holdsMembers(savedData(), {{"bestScoreEndless", 3}}));
 }
 
 TEST_F(EndlessEnding, LeavingDuringTheEndOfRunFallLeavesNoTileRoutineOrTweenRunning) {

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/SavedMembers.h"
+#include "tests/ScenarioFile.h"
 #include "tests/app/ScenarioHarness.h"
 
 namespace {
@@ -14,7 +16,7 @@ TEST(EndlessScenario, HomeToARunWithAThreeAPauseItsEndAndHomeAgain) {
     setup.dataDir = test::freshFolder();
     std::ofstream(setup.dataDir + "/Tutorial.json") << R"({"hasShowTutorial":true})";
     const test::ScenarioRun run =
-            test::runScenario(test::scenarioFile("endless_home_three_pause_end_home.scenario"), setup);
+            test::runScenario(test::scenarioFile("endless_home_three_pause_end_home"), setup);
     std::filesystem::remove_all(setup.dataDir);
     ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.dumps.size(), 6u);
@@ -47,8 +49,8 @@ TEST(EndlessScenario, HomeToARunWithAThreeAPauseItsEndAndHomeAgain) {
     EXPECT_EQ(over["labels"]["textGameOverBest"], "New best score!");
     EXPECT_EQ(over["labels"]["textBestScore"], "Best Score : 3");
     EXPECT_EQ(over["endless"]["best"], 3);
-    EXPECT_NE(over["files"]["DataSpec.json"].get<std::string>().find(R"("bestScoreEndless":3)"),
-              std::string::npos);
+    const std::string savedAtTheEnd = over["files"]["DataSpec.json"];
+    EXPECT_TRUE(test::holdsMembers(savedAtTheEnd, {{"bestScoreEndless", 3}}));
 
     const json& home = run.dumps[5];
     EXPECT_EQ(home["scene"], "Home");

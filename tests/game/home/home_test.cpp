@@ -20,6 +20,7 @@
 #include "platform/storage.h"
 #include "tests/FrameTime.h"
 #include "tests/FreshProcess.h"
+#include "tests/ScenarioFile.h"
 #include "tests/TableNames.h"
 #include "tests/app/ScenarioHarness.h"
 
@@ -140,7 +141,7 @@ protected:
 };
 
 TEST_F(HomeScene, TheTutorialOpensOnTheFirstVisitOnlyWithItsFlagAlreadySaved) {
-    test::ScenarioRun run = test::runScenario(test::scenarioFile("home_first_visit.scenario"));
+    test::ScenarioRun run = test::runScenario(test::scenarioFile("home_first_visit"));
     ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.dumps.size(), 6u);
 
@@ -245,10 +246,7 @@ std::ostream& operator<<(std::ostream& out, const TravelBadgeCase& row) {
 class TravelBadge : public HomeScene, public testing::WithParamInterface<TravelBadgeCase> {};
 
 TEST_P(TravelBadge, ShowsTheFlagOfTheCountryThePlayerIsInNow) {
-    const test::ScenarioSetup setup = returningPlayer(
-            R"({"levelUnlimited":1,"levelClassic":1,"levelTravel":)" +
-            std::to_string(GetParam().levelTravel) +
-            R"(,"bestScoreEndless":0,"bestScoreZumbla":0,"isSoundOn":true,"isMusicOn":true})");
+    const test::ScenarioSetup setup = returningPlayer(json{{"levelTravel", GetParam().levelTravel}}.dump());
     engine::setResourcesFolder(TS_RESOURCES_DIR);
     engine::storage::setDataFolder(setup.dataDir);
     engine::HeadlessBackend backend;

@@ -4,7 +4,6 @@
 
 #include <ctime>
 #include <memory>
-#include <optional>
 #include <ostream>
 #include <string>
 
@@ -16,6 +15,7 @@
 #include "platform/engine.h"
 #include "platform/scenes.h"
 #include "tests/FrameTime.h"
+#include "tests/GameClock.h"
 #include "tests/TableNames.h"
 
 namespace {
@@ -23,7 +23,7 @@ namespace {
 using game::IntersAdsScript;
 
 using test::frame;
-constexpr std::time_t someMorning = 1'800'000'000;  // a January morning: no clock change near it
+constexpr const char* someMorning = "2027-01-15T08:00:00";  // no clock change near it
 
 std::time_t secondsOf(std::tm localTime) {
     return std::mktime(&localTime);
@@ -74,11 +74,11 @@ protected:
     }
     void TearDown() override {
         engine::device::loadSettings("{}");
-        engine::device::setClockOverride(std::nullopt);
+        test::restoreLocalClock();
     }
 
     static void setClock(int minutes, int seconds) {
-        engine::device::setClockOverride(someMorning + minutes * 60 + seconds);
+        test::setLocalClock(someMorning, minutes * 60 + seconds);
     }
     void occasions(int count) {
         for (int i = 0; i < count; ++i)
@@ -121,7 +121,7 @@ TEST_F(AdvertPacing, ThreeOccasionsRequestNothingAndTheFourthRequestsAtOnce) {
     EXPECT_TRUE(advert().loadAsked);
     EXPECT_FALSE(pacer->firstTimes());
     EXPECT_EQ(pacer->countGameOver(), 4);
-    EXPECT_EQ(secondsOf(pacer->lastRequest()), someMorning + 40);
+    EXPECT_EQ(secondsOf(pacer->lastRequest()), test::localMoment(someMorning) + 40);
 }
 
 TEST_F(AdvertPacing, AnEndPanelWithinTenSecondsOfTheRequestShowsNothingEvenIfTheAdvertHasLoaded) {
@@ -206,7 +206,7 @@ TEST_P(LoadedAndUnshown, IsRequestedAnewOnlyTwentyWholeMinutesAfterItsRequestAnd
     EXPECT_EQ(requests.made, GetParam().requests ? 2 : 1);
     if (GetParam().requests) {
         EXPECT_EQ(requests.destroyed, 1) << "the waiting advert makes way for the new one";
-        EXPECT_EQ(secondsOf(pacer->lastRequest()), someMorning + GetParam().minutes * 60);
+        EXPECT_EQ(secondsOf(pacer->lastRequest()), test::localMoment(someMorning) + GetParam().minutes * 60);
     }
 }
 

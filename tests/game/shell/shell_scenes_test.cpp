@@ -2,16 +2,16 @@
 // bring the house advert on the fifth end panel, and the back key quitting from Home and GameClassic.
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <fstream>
 #include <functional>
 #include <map>
-#include <optional>
 #include <string>
 
 #include "game/shell/IntersAdsScript.h"
 #include "platform/ads.h"
 #include "platform/device.h"
+#include "tests/GameClock.h"
+#include "tests/ScenarioFile.h"
 #include "tests/TableNames.h"
 #include "tests/app/ScenarioHarness.h"
 #include "tests/game/board/scenes/ClassicScene.h"
@@ -21,18 +21,6 @@ namespace {
 using nlohmann::json;
 using test::Layers;
 
-// 2026-12-24T20:30:00 on this machine's clock, as --clock sets it.
-std::time_t christmasEve() {
-    std::tm local{};
-    local.tm_year = 2026 - 1900;
-    local.tm_mon = 11;
-    local.tm_mday = 24;
-    local.tm_hour = 20;
-    local.tm_min = 30;
-    local.tm_isdst = -1;
-    return std::mktime(&local);
-}
-
 // The board scene with the packaged settings (the advert unit identifier among them) and a set clock.
 class AdvertInScenes : public test::ClassicScene {
 protected:
@@ -40,10 +28,10 @@ protected:
         ClassicScene::SetUp();
         ASSERT_TRUE(engine::device::loadSettings(engine::loadText("settings").value_or("")));
         ASSERT_FALSE(engine::device::setting(game::IntersAdsScript::unitIdSetting).empty());
-        engine::device::setClockOverride(christmasEve());
+        test::setLocalClock("2026-12-24T20:30:00");
     }
     void TearDown() override {
-        engine::device::setClockOverride(std::nullopt);
+        test::restoreLocalClock();
         engine::device::loadSettings("{}");
         ClassicScene::TearDown();
     }
@@ -80,7 +68,7 @@ protected:
 TEST_F(AdvertInScenes, TheFifthEndPanelShowsTheHouseAdvertAndTheGameStandsStillUntilItIsClosed) {
     for (std::int32_t level = 1; level <= 5; ++level)
         writeClassic(level, Layers{{39, 40, 41}});
-    const std::vector<json> dumps = steps(test::scenarioFile("advert_fifth_ending.scenario"));
+    const std::vector<json> dumps = steps(test::scenarioFile("advert_fifth_ending"));
     ASSERT_EQ(dumps.size(), 6u);
 
     EXPECT_EQ(pacer(dumps[0])["Count_GameOver"], 3) << "three endings request nothing";
@@ -164,8 +152,8 @@ protected:
 };
 
 TEST_P(BackKeyQuits, TwoPressesPointThreeSecondsApartEndTheRunWithStatusZeroInThatScene) {
-    test::ScenarioRun run = test::runScenario(
-            GetParam().reachIt + test::scenarioFile("back_key_quits.scenario"), returningPlayer());
+    test::ScenarioRun run =
+            test::runScenario(GetParam().reachIt + test::scenarioFile("back_key_quits"), returningPlayer());
     ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.dumps.size(), 2u) << "the steps after the quit never run";
 

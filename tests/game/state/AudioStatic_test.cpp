@@ -7,6 +7,7 @@
 #include "game/state/GameStatic.h"
 #include "game/state/MusicStatic.h"
 #include "platform/audio.h"
+#include "tests/SavedMembers.h"
 #include "tests/TableNames.h"
 #include "tests/game/state/StateTest.h"
 
@@ -95,13 +96,13 @@ TEST_F(SoundTest, TheSoundSwitchFlipsItsIconsAndRewritesTheDataFile) {
     EXPECT_FALSE(GameStatic::dataSpec->isSoundOn);
     EXPECT_FALSE(isShown("soundOn"));
     EXPECT_TRUE(isShown("soundOff"));
-    EXPECT_NE(readFile(dataFile()).find(R"("isSoundOn":false)"), std::string::npos);
+    EXPECT_TRUE(test::holdsMembers(readFile(dataFile()), {{"isSoundOn", false}}));
 
     soundSwitch().SoundClick();
     EXPECT_TRUE(GameStatic::dataSpec->isSoundOn);
     EXPECT_TRUE(isShown("soundOn"));
     EXPECT_FALSE(isShown("soundOff"));
-    EXPECT_NE(readFile(dataFile()).find(R"("isSoundOn":true)"), std::string::npos);
+    EXPECT_TRUE(test::holdsMembers(readFile(dataFile()), {{"isSoundOn", true}}));
 }
 
 TEST_F(SoundTest, TurningSoundOffLetsTheEffectAlreadySoundingRunOn) {

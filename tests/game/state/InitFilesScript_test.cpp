@@ -8,7 +8,9 @@
 #include "game/state/GameStatic.h"
 #include "platform/json.h"
 #include "platform/timing.h"
+#include "tests/SavedMembers.h"
 #include "tests/TableNames.h"
+#include "tests/game/state/FirstRunSave.h"
 #include "tests/game/state/StateTest.h"
 
 namespace {
@@ -25,6 +27,7 @@ protected:
     }
 };
 
+// Both files to the byte: every member at its default, written compact with the keys in field order.
 TEST_F(SavesTest, TheFirstRunWritesBothFilesWithDefaultsAndReadsThemBack) {
     openScene(test::probeScene);
     EXPECT_EQ(readFile(dataFile()), defaultData);
@@ -69,7 +72,7 @@ TEST_F(SavesTest, SavesNeverCreateAFileAndTheNextHomeLoadRecreatesItWithDefaults
     EXPECT_FALSE(std::filesystem::exists(tutorialFile()));
 
     openScene("Home");
-    EXPECT_EQ(readFile(dataFile()), defaultData);
+    EXPECT_EQ(readFile(dataFile()), defaultData) << "recreated to the byte as a first run writes it";
     EXPECT_EQ(readFile(tutorialFile()), defaultTutorial);
     EXPECT_EQ(GameStatic::dataSpec->levelUnlimited, 5);
 
@@ -220,7 +223,7 @@ TEST_F(SavesTest, AnUnreadableDataFileIsKeptOnceAndNeverOverAnEarlierCopy) {
     EXPECT_EQ(readFile(dataFile() + ".unreadable.2"), second);
     EXPECT_FALSE(std::filesystem::exists(dataFile() + ".unreadable.3"));
     GameStatic::saveData();
-    EXPECT_EQ(readFile(dataFile()), defaultData);
+    EXPECT_TRUE(test::holdsMembers(readFile(dataFile()), test::membersOf(defaultData)));
     EXPECT_EQ(readFile(dataFile() + ".unreadable"), first);
 }
 

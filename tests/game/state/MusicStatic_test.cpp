@@ -6,6 +6,7 @@
 #include "game/state/GameStatic.h"
 #include "game/state/MusicButtonScript.h"
 #include "platform/audio.h"
+#include "tests/SavedMembers.h"
 #include "tests/TableNames.h"
 #include "tests/game/state/ScriptedRandom.h"
 #include "tests/game/state/StateTest.h"
@@ -89,14 +90,14 @@ TEST_F(MusicTest, TheMusicSwitchPausesAndResumesAndRewritesTheDataFile) {
     EXPECT_TRUE(source().isPaused());
     EXPECT_FALSE(isShown("musicOn"));
     EXPECT_TRUE(isShown("musicOff"));
-    EXPECT_NE(readFile(dataFile()).find(R"("isMusicOn":false)"), std::string::npos);
+    EXPECT_TRUE(test::holdsMembers(readFile(dataFile()), {{"isMusicOn", false}}));
 
     musicSwitch().SoundClick();
     EXPECT_TRUE(source().isPlaying());
     EXPECT_EQ(clip(), "1");
     EXPECT_TRUE(isShown("musicOn"));
     EXPECT_FALSE(isShown("musicOff"));
-    EXPECT_NE(readFile(dataFile()).find(R"("isMusicOn":true)"), std::string::npos);
+    EXPECT_TRUE(test::holdsMembers(readFile(dataFile()), {{"isMusicOn", true}}));
 }
 
 TEST_F(MusicTest, MusicSwitchedOnWhilePausedStaysSilentUntilContinue) {

@@ -7,8 +7,10 @@
 
 #include "game/state/GameStatic.h"
 #include "tests/FreshProcess.h"
+#include "tests/SavedMembers.h"
+#include "tests/ScenarioFile.h"
 #include "tests/app/ScenarioHarness.h"
-#include "tests/game/state/StateTest.h"
+#include "tests/game/state/FirstRunSave.h"
 
 namespace {
 
@@ -20,8 +22,9 @@ using test::defaultData;
 class StateScenario : public testing::Test, protected test::FreshProcess {};
 
 // The first dump comes before any frame: "Home" is built, its loader has run, its home screen has not.
+// The data file is checked to the byte, as a first run writes it, and memory holds the same defaults.
 TEST_F(StateScenario, AFirstRunShowsBothSaveFilesWithTheirDefaults) {
-    test::ScenarioRun run = test::runScenario(test::scenarioFile("state_first_run.scenario"));
+    test::ScenarioRun run = test::runScenario(test::scenarioFile("state_first_run"));
     ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.dumps.size(), 2u);
     const json& built = run.dumps[0];
@@ -40,17 +43,17 @@ TEST_F(StateScenario, AFirstRunShowsBothSaveFilesWithTheirDefaults) {
 }
 
 TEST_F(StateScenario, TheSwitchesRewriteTheDataFileAndTheirIconsFollow) {
-    test::ScenarioRun run = test::runScenario(test::scenarioFile("state_switches.scenario"));
+    test::ScenarioRun run = test::runScenario(test::scenarioFile("state_switches"));
     ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.dumps.size(), 3u);
 
     const std::string soundOff = run.dumps[0]["files"]["DataSpec.json"];
-    EXPECT_NE(soundOff.find(R"("isSoundOn":false,"isMusicOn":true)"), std::string::npos) << soundOff;
+    EXPECT_TRUE(test::holdsMembers(soundOff, {{"isSoundOn", false}, {"isMusicOn", true}}));
     EXPECT_TRUE(test::shows(run.dumps[0], "soundOff"));
     EXPECT_FALSE(test::shows(run.dumps[0], "soundOn"));
 
     const std::string bothOff = run.dumps[1]["files"]["DataSpec.json"];
-    EXPECT_NE(bothOff.find(R"("isSoundOn":false,"isMusicOn":false)"), std::string::npos) << bothOff;
+    EXPECT_TRUE(test::holdsMembers(bothOff, {{"isSoundOn", false}, {"isMusicOn", false}}));
     EXPECT_TRUE(test::shows(run.dumps[1], "musicOff"));
 
     const json& again = run.dumps[2];

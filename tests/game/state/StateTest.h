@@ -28,10 +28,6 @@ namespace test {
 
 inline constexpr const char* probeScene = "StateProbe";
 
-// The save file a first run writes.
-inline constexpr const char* defaultData =
-        R"({"levelUnlimited":1,"levelClassic":1,"levelTravel":1,"bestScoreEndless":0,"bestScoreZumbla":0,"isSoundOn":true,"isMusicOn":true})";
-
 // For suites that hold on both scenes carrying the loader and the players.
 inline auto probeAndHome() {
     return testing::Values(probeScene, "Home");

@@ -8,6 +8,8 @@
 
 #include "app/CommandLine.h"
 #include "game/zumbla/ZumblaAutoplay.h"
+#include "tests/SavedMembers.h"
+#include "tests/ScenarioFile.h"
 #include "tests/app/ScenarioHarness.h"
 #include "tests/game/zumbla/ZumblaScene.h"
 
@@ -23,7 +25,7 @@ test::ScenarioSetup seenTutorial() {
 TEST(ZumblaScenario, HomeToARunWithAMatchThenPauseContinueAndHome) {
     const test::ScenarioSetup setup = seenTutorial();
     const test::ScenarioRun run =
-            test::runScenario(test::scenarioFile("zumbla_home_match_pause_home.scenario"), setup);
+            test::runScenario(test::scenarioFile("zumbla_home_match_pause_home"), setup);
     std::filesystem::remove_all(setup.dataDir);
     ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_EQ(run.dumps.size(), 5u);
@@ -87,7 +89,7 @@ TEST_F(ZumblaAutoplayRuns, PlaysRunsToTheirEndAndReportsEach) {
     EXPECT_EQ(lines[2]["runs"], 2);
     EXPECT_EQ(lines[2]["bestScore"], best);
     EXPECT_EQ(engine::activeScene(), "Home");
-    EXPECT_NE(savedData().find("\"bestScoreZumbla\":" + std::to_string(best)), std::string::npos);
+    EXPECT_TRUE(test::holdsMembers(savedData(), {{"bestScoreZumbla", best}}));
 }
 
 }  // namespace

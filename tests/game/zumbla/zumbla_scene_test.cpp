@@ -10,6 +10,7 @@
 #include "platform/drawing.h"
 #include "platform/timing.h"
 #include "platform/tween.h"
+#include "tests/SavedMembers.h"
 #include "tests/TableNames.h"
 #include "tests/game/zumbla/ZumblaScene.h"
 
@@ -124,8 +125,9 @@ TEST_P(ZumblaBest, IsSavedOnlyWhenBeatenAndShownAtHome) {
     ASSERT_TRUE(manager().isGameOver);
 
     EXPECT_EQ(GameStatic::dataSpec->bestScoreZumbla, c.bestAfter);
-    EXPECT_EQ(savedData().find("\"levelClassic\":7") != std::string::npos, c.saves);
-    EXPECT_NE(savedData().find("\"bestScoreZumbla\":" + std::to_string(c.bestAfter)), std::string::npos);
+    const std::int32_t levelInTheFile = c.saves ? 7 : 1;  // memory's when saved, else the one saved before
+    EXPECT_TRUE(test::holdsMembers(savedData(),
+                                   {{"levelClassic", levelInTheFile}, {"bestScoreZumbla", c.bestAfter}}));
     EXPECT_EQ(label("textBestScore"), "Best Score : " + std::to_string(c.bestAfter));
 
     runFor(1.6f);

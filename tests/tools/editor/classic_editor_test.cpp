@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/board/levels/LevelFile.h"
-#include "tests/app/ScenarioHarness.h"
+#include "tests/ScenarioFile.h"
 #include "tests/tools/editor/EditorScene.h"
 
 namespace {
@@ -140,7 +140,7 @@ TEST_F(ClassicEditor, TheNextLevelAfterTwoHundredIsSavedAndPlayed) {
         writeClassic(f, test::Layers{{0, 1, 2}});
     open("MakeLevelClassic");
     EXPECT_EQ(label("textLevel"), "Level 201");
-    const nlohmann::json dump = steps(test::scenarioFile("editor_classic_level.scenario")).back();
+    const nlohmann::json dump = steps(test::scenarioFile("editor_classic_level")).back();
     EXPECT_EQ(dump["labels"]["textSaveResult"], "Save level 201");
     EXPECT_EQ(
             levelFile("LevelClassic", 201),

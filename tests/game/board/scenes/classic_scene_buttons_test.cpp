@@ -4,6 +4,8 @@
 #include <set>
 
 #include "platform/timing.h"
+#include "tests/SavedMembers.h"
+#include "tests/ScenarioFile.h"
 #include "tests/TableNames.h"
 #include "tests/game/board/scenes/ClassicScene.h"
 
@@ -71,7 +73,7 @@ TEST_F(ClassicButtons, ThePausePanelsSwitchesTurnSoundAndMusicOffAndSaveAtOnce) 
     tap("MusicButtonScript");
     EXPECT_TRUE(shown("soundOff") && shown("musicOff"));
     EXPECT_FALSE(shown("soundOn") || shown("musicOn"));
-    EXPECT_NE(savedData().find(R"("isSoundOn":false,"isMusicOn":false)"), std::string::npos) << savedData();
+    EXPECT_TRUE(test::holdsMembers(savedData(), {{"isSoundOn", false}, {"isMusicOn", false}}));
     tap("clickButtonContinue");
     EXPECT_FALSE(engine::audio::musicState()->playing) << "music switched off stays off after continue";
 }
@@ -213,8 +215,7 @@ TEST_F(ClassicButtons, TravelChosenOnTheHomeScreenIsPlayedAgainByOpenGameWithMod
 
 TEST_F(ClassicButtons, AScenarioGoesFromHomeIntoALevelWinsItByNameAndComesBackToLevel2) {
     writeClassic(1, Layers{{39, 40, 41}});
-    const std::string file = std::string(TS_TEST_DATA_DIR) + "/../scenarios/classic_home_win_home.scenario";
-    const std::vector<nlohmann::json> dumps = steps(engine::storage::readAllText(file).value_or("missing"));
+    const std::vector<nlohmann::json> dumps = steps(test::scenarioFile("classic_home_win_home"));
     ASSERT_EQ(dumps.size(), 2u);
     EXPECT_EQ(dumps[0]["scene"], "GameClassic");
     EXPECT_EQ(dumps[0]["board"]["amountUnit"], 0);

@@ -4,16 +4,15 @@
 
 #include "game/board/scene/Classic_PanelWinLose.h"
 #include "platform/tween.h"
+#include "tests/SavedMembers.h"
 #include "tests/TableNames.h"
 #include "tests/game/board/scenes/ClassicScene.h"
+#include "tests/game/state/FirstRunSave.h"
 
 namespace {
 
 using game::TypeGame;
 using test::Layers;
-
-constexpr const char* freshSave =
-        R"({"levelUnlimited":1,"levelClassic":1,"levelTravel":1,"bestScoreEndless":0,"bestScoreZumbla":0,"isSoundOn":true,"isMusicOn":true})";
 
 class ClassicEnding : public test::ClassicScene {
 protected:
@@ -48,6 +47,9 @@ protected:
         ASSERT_EQ(taken.size(), 7u);
     }
 
+    // The members of the data file as the first run wrote it, before any level was played.
+    static nlohmann::json freshSave() { return test::membersOf(test::defaultData); }
+
     game::Classic_PanelWinLose& presenter() {
         return *named("Classic_PanelWinLose")->get<game::Classic_PanelWinLose>();
     }
@@ -56,7 +58,8 @@ protected:
 struct WinCase {
     TypeGame mode;
     std::int32_t level;
-    const char* saved;
+    const char* savedLevel;  // the member of the mode's level in the data file
+    std::int32_t next;
 };
 
 std::ostream& operator<<(std::ostream& out, const WinCase& c) {
@@ -68,12 +71,14 @@ class ClassicWin : public ClassicEnding, public testing::WithParamInterface<WinC
 TEST_P(ClassicWin, AWinSavesTheModesNextLevelAndNothingElseInTheFrameItIsSeen) {
     writeLevelsThatCannotBeLost(GetParam().level);
     play(GetParam().mode, GetParam().level);
-    ASSERT_EQ(savedData(), freshSave);
+    ASSERT_TRUE(test::holdsMembers(savedData(), freshSave()));
+    nlohmann::json won = test::membersOf(savedData());
+    won[GetParam().savedLevel] = GetParam().next;
     tapAllButOne();
     sounds();
     tap(boardTiles()[0].name);
 
-    EXPECT_EQ(savedData(), GetParam().saved);
+    EXPECT_TRUE(test::holdsMembers(savedData(), won));
     EXPECT_TRUE(shown("panelWin")) << "the win panel shows at once";
     EXPECT_FALSE(shown("panelTop") || shown("panelQueue") || shown("panelBottom"));
     EXPECT_EQ(named("prefabWinPosition")->children().size(), 1u) << "one decoration per win";
@@ -88,26 +93,21 @@ TEST_P(ClassicWin, AWinSavesTheModesNextLevelAndNothingElseInTheFrameItIsSeen) {
     EXPECT_NEAR(card.x, centre.x, 1e-3);
     EXPECT_NEAR(card.y, centre.y, 1e-3);
     EXPECT_FALSE(presenter().enabled());
-    EXPECT_EQ(savedData(), GetParam().saved);
+    EXPECT_TRUE(test::holdsMembers(savedData(), won));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-        Modes, ClassicWin,
-        testing::Values(
-                WinCase{TypeGame::Classic, 7,
-                        R"({"levelUnlimited":1,"levelClassic":8,"levelTravel":1,"bestScoreEndless":0,"bestScoreZumbla":0,"isSoundOn":true,"isMusicOn":true})"},
-                WinCase{TypeGame::Travel, 12,
-                        R"({"levelUnlimited":1,"levelClassic":1,"levelTravel":13,"bestScoreEndless":0,"bestScoreZumbla":0,"isSoundOn":true,"isMusicOn":true})"},
-                WinCase{TypeGame::Unlimited, 5,
-                        R"({"levelUnlimited":6,"levelClassic":1,"levelTravel":1,"bestScoreEndless":0,"bestScoreZumbla":0,"isSoundOn":true,"isMusicOn":true})"}),
-        test::rowName);
+INSTANTIATE_TEST_SUITE_P(Modes, ClassicWin,
+                         testing::Values(WinCase{TypeGame::Classic, 7, "levelClassic", 8},
+                                         WinCase{TypeGame::Travel, 12, "levelTravel", 13},
+                                         WinCase{TypeGame::Unlimited, 5, "levelUnlimited", 6}),
+                         test::rowName);
 
 TEST_F(ClassicEnding, ALossAtTravel12NamesTheLevelSavesNothingAndShowsItsPanelAfterOnePointTwoSeconds) {
     writeClassic(12, Layers{test::firstCells(36)});
     play(TypeGame::Travel, 12);
     tapSevenDifferentAnimals();
     EXPECT_EQ(presenter().textFailed->text, "Level 12 failed");
-    EXPECT_EQ(savedData(), freshSave);
+    EXPECT_TRUE(test::holdsMembers(savedData(), freshSave()));
     EXPECT_TRUE(shown("panelQueue")) << "the full queue stays in view";
     EXPECT_FALSE(shown("panelTop") || shown("panelBottom"));
     EXPECT_FALSE(shown("panelLose"));
@@ -121,7 +121,7 @@ TEST_F(ClassicEnding, ALossAtTravel12NamesTheLevelSavesNothingAndShowsItsPanelAf
     EXPECT_TRUE(shown("panelLose"));
     EXPECT_EQ(sounds(), std::vector<std::string>{"gameOver"});
     EXPECT_FALSE(presenter().enabled());
-    EXPECT_EQ(savedData(), freshSave);
+    EXPECT_TRUE(test::holdsMembers(savedData(), freshSave()));
     EXPECT_EQ(game::GameStatic::dataSpec->levelTravel, 12);
 }
 
@@ -137,9 +137,10 @@ TEST_F(ClassicEnding, AtTheLargestLevelTheLabelsAndTheWinKeepTheLevelInsteadOfWr
         EXPECT_EQ(label("textNextLevel"), "Next level 2147483647");
         EXPECT_EQ((*game::GameStatic::dataSpec).*game::boardMode(mode)->counter, largest);
     }
-    EXPECT_EQ(
-            savedData(),
-            R"({"levelUnlimited":2147483647,"levelClassic":2147483647,"levelTravel":2147483647,"bestScoreEndless":0,"bestScoreZumbla":0,"isSoundOn":true,"isMusicOn":true})");
+    nlohmann::json largestEverywhere = freshSave();
+    for (const char* level : {"levelUnlimited", "levelClassic", "levelTravel"})
+        largestEverywhere[level] = largest;
+    EXPECT_TRUE(test::holdsMembers(savedData(), largestEverywhere));
 }
 
 TEST_F(ClassicEnding, AWinRaisedWhileThePausePanelIsUpStillPlaysTheWin) {
