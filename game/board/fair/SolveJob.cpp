@@ -8,6 +8,7 @@ namespace game::fair {
 
 namespace {
 
+constexpr std::int32_t trayLength = 7;
 constexpr std::uint64_t firstRestartBudget = 1024;
 constexpr std::uint64_t zobristSeed = 0x5EED'F00D'CAFE'0001;
 constexpr std::uint64_t noiseSeed = 0x5EED'F00D'CAFE'0002;
@@ -167,17 +168,16 @@ void SolveJob::untake(std::int32_t tile) {
 // Pushes the current position with its taps, best first. A tap that would leave the tray full is no
 // move at all.
 void SolveJob::enter(std::int32_t tile) {
-    candidates_.clear();
-    candidateLyingOn_.clear();
+    legal_.clear();
     free_.forEach([&](std::int32_t t) {
         if (waiting_[at(value_[at(t)])] != 2 && fill_ == trayLength - 1)
             return;
-        const std::uint64_t lyingOn = lyingOnSignature(t);
-        if (twinOfCandidate(t, lyingOn))
-            return;
-        candidates_.push_back({score(t), t});
-        candidateLyingOn_.push_back(lyingOn);
+        legal_.push_back(t);
     });
+    candidates_.clear();
+    for (std::size_t i = 0; i < legal_.size(); ++i)
+        if (!outdone(i))
+            candidates_.push_back({score(legal_[i]), legal_[i]});
     std::stable_sort(candidates_.begin(), candidates_.end(),
                      [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
     const auto begin = static_cast<std::uint32_t>(moves_.size());
@@ -200,38 +200,35 @@ void SolveJob::restart() {
     enter(-1);
 }
 
-std::uint64_t SolveJob::lyingOnSignature(std::int32_t tile) const {
-    std::uint64_t signature = 0;
-    for (std::int32_t below : layout_.liesOn(tile))
-        if (!taken_.test(below))
-            signature ^= zobrist_[at(below)];
-    return signature;
-}
-
-// Whether a candidate already listed has the same animal and lies on the same tiles still on the
-// board: both are free for good, so taking one or the other leaves the same game.
-bool SolveJob::twinOfCandidate(std::int32_t tile, std::uint64_t lyingOn) const {
-    auto onBoard = [&](std::span<const std::int32_t> tiles, std::size_t i) {
-        while (i < tiles.size() && taken_.test(tiles[i]))
-            ++i;
-        return i;
-    };
-    for (std::size_t c = 0; c < candidates_.size(); ++c) {
-        const std::int32_t other = candidates_[c].tile;
-        if (candidateLyingOn_[c] != lyingOn || value_[at(other)] != value_[at(tile)])
+// Whether another legal tap of the same animal lies on every tile still on the board that this one
+// lies on (of two that lie on the same tiles, the one listed first stands). Taking that one instead
+// leaves the same tray and a board on which every tile is covered by no more than after this tap, so
+// whatever wins after this tap wins after that one: this tap need not be tried.
+bool SolveJob::outdone(std::size_t i) const {
+    const std::int32_t tile = legal_[i];
+    for (std::size_t j = 0; j < legal_.size(); ++j) {
+        const std::int32_t other = legal_[j];
+        if (j == i || value_[at(other)] != value_[at(tile)] || !liesOnAllOf(other, tile))
             continue;
-        const std::span<const std::int32_t> mine = layout_.liesOn(tile);
-        const std::span<const std::int32_t> theirs = layout_.liesOn(other);
-        std::size_t i = onBoard(mine, 0);
-        std::size_t j = onBoard(theirs, 0);
-        while (i < mine.size() && j < theirs.size() && mine[i] == theirs[j]) {
-            i = onBoard(mine, i + 1);
-            j = onBoard(theirs, j + 1);
-        }
-        if (i == mine.size() && j == theirs.size())
+        if (j < i || !liesOnAllOf(tile, other))
             return true;
     }
     return false;
+}
+
+// Both lists of tiles lain on are in creation order, so one walk compares them.
+bool SolveJob::liesOnAllOf(std::int32_t wide, std::int32_t narrow) const {
+    const std::span<const std::int32_t> outer = layout_.liesOn(wide);
+    std::size_t o = 0;
+    for (std::int32_t below : layout_.liesOn(narrow)) {
+        if (taken_.test(below))
+            continue;
+        while (o < outer.size() && outer[o] < below)
+            ++o;
+        if (o == outer.size() || outer[o] != below)
+            return false;
+    }
+    return true;
 }
 
 std::int32_t SolveJob::score(std::int32_t tile) {

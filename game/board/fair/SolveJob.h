@@ -5,8 +5,9 @@
 // Depth first over the free tiles, from any position. The moves are ordered by a rule of thumb
 // (complete a three, then pair, then open an animal with copies free; tiles that free others first),
 // which only decides what is tried first. Two cuts are exact: a position already known lost is not
-// searched again (DeadPositions), and of free tiles of one animal lying on the same tiles still on the
-// board only one is tried, since taking either leaves the same game. The search restarts from the
+// searched again (DeadPositions), and a free tile is not tried when another free tile of its animal
+// lies on all that it lies on, since taking that one instead leaves the same tray and a board at
+// least as open. The search restarts from the
 // top with a growing node budget and a shuffled order, keeping what it learnt of lost positions, so
 // that one unlucky early choice cannot hold it for long.
 //
@@ -40,8 +41,6 @@ public:
     // Positions entered so far, over all slices.
     std::uint64_t nodes() const { return nodes_; }
 
-    static constexpr std::int32_t trayLength = 7;
-
 private:
     struct Frame {
         std::uint32_t begin;  // this position's moves in moves_, best first
@@ -58,8 +57,8 @@ private:
     void untake(std::int32_t tile);
     void enter(std::int32_t tile);
     void restart();
-    bool twinOfCandidate(std::int32_t tile, std::uint64_t lyingOn) const;
-    std::uint64_t lyingOnSignature(std::int32_t tile) const;
+    bool outdone(std::size_t i) const;
+    bool liesOnAllOf(std::int32_t wide, std::int32_t narrow) const;
     std::int32_t score(std::int32_t tile);
     void win(std::int32_t lastTile);
 
@@ -78,8 +77,8 @@ private:
     DeadPositions dead_;
     std::vector<Frame> stack_;
     std::vector<std::int32_t> moves_;
+    std::vector<std::int32_t> legal_;  // the current position's taps that keep the tray from filling
     std::vector<Candidate> candidates_;
-    std::vector<std::uint64_t> candidateLyingOn_;
 
     std::uint64_t noise_;  // the state of the restarts' own generator
     std::int32_t noiseSpan_ = 0;

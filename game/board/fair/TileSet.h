@@ -13,7 +13,6 @@ class TileSet {
 public:
     static constexpr std::int32_t wordBits = 64;
     static constexpr std::int32_t wordCount = 7;
-    static constexpr std::int32_t capacity = wordBits * wordCount;
 
     using Words = std::array<std::uint64_t, wordCount>;
 
@@ -21,12 +20,6 @@ public:
     void reset(std::int32_t tile) { words_[word(tile)] &= ~bit(tile); }
     bool test(std::int32_t tile) const { return (words_[word(tile)] & bit(tile)) != 0; }
 
-    bool none() const {
-        for (std::uint64_t w : words_)
-            if (w != 0)
-                return false;
-        return true;
-    }
     std::int32_t count() const {
         std::int32_t n = 0;
         for (std::uint64_t w : words_)
@@ -50,8 +43,6 @@ public:
     }
 
     const Words& words() const { return words_; }
-
-    friend bool operator==(const TileSet&, const TileSet&) = default;
 
 private:
     static std::size_t word(std::int32_t tile) { return static_cast<std::size_t>(tile / wordBits); }
