@@ -9,6 +9,7 @@ namespace game::fair {
 namespace {
 
 constexpr std::int32_t trayLength = 7;
+constexpr std::int32_t noTap = -1;
 constexpr std::uint64_t firstRestartBudget = 1024;
 constexpr std::uint64_t zobristSeed = 0x5EED'F00D'CAFE'0001;
 constexpr std::uint64_t noiseSeed = 0x5EED'F00D'CAFE'0002;
@@ -58,6 +59,7 @@ SolveJob::SolveJob(const BoardLayout& layout, const Position& from)
         animals = std::max(animals, animal);
     freeOf_.assign(at(animals + 1), 0);
     waiting_.assign(at(animals + 1), 0);
+    lastOfAnimal_.assign(at(animals + 1), noTap);
     for (std::int32_t animal : from.tray)
         ++waiting_[at(animal)];
     fill_ = static_cast<std::int32_t>(from.tray.size());
@@ -170,14 +172,22 @@ void SolveJob::untake(std::int32_t tile) {
 void SolveJob::enter(std::int32_t tile) {
     legal_.clear();
     free_.forEach([&](std::int32_t t) {
-        if (waiting_[at(value_[at(t)])] != 2 && fill_ == trayLength - 1)
+        const std::int32_t animal = value_[at(t)];
+        if (waiting_[at(animal)] != 2 && fill_ == trayLength - 1)
             return;
-        legal_.push_back(t);
+        std::int32_t lyingOn = 0;
+        for (std::int32_t below : layout_.liesOn(t))
+            lyingOn += !taken_.test(below);
+        // Each tap links to the one before it of its animal, so a tap is only compared with its kind.
+        legal_.push_back({t, lyingOn, lastOfAnimal_[at(animal)]});
+        lastOfAnimal_[at(animal)] = static_cast<std::int32_t>(legal_.size()) - 1;
     });
     candidates_.clear();
     for (std::size_t i = 0; i < legal_.size(); ++i)
         if (!outdone(i))
-            candidates_.push_back({score(legal_[i]), legal_[i]});
+            candidates_.push_back({score(legal_[i].tile), legal_[i].tile});
+    for (const LegalTap& tap : legal_)
+        lastOfAnimal_[at(value_[at(tap.tile)])] = noTap;
     std::stable_sort(candidates_.begin(), candidates_.end(),
                      [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
     const auto begin = static_cast<std::uint32_t>(moves_.size());
@@ -203,14 +213,16 @@ void SolveJob::restart() {
 // Whether another legal tap of the same animal lies on every tile still on the board that this one
 // lies on (of two that lie on the same tiles, the one listed first stands). Taking that one instead
 // leaves the same tray and a board on which every tile is covered by no more than after this tap, so
-// whatever wins after this tap wins after that one: this tap need not be tried.
+// whatever wins after this tap wins after that one: this tap need not be tried. Only a tap lying on
+// as many tiles or more can lie on all of them, and with as many it lies on the same ones.
 bool SolveJob::outdone(std::size_t i) const {
-    const std::int32_t tile = legal_[i];
-    for (std::size_t j = 0; j < legal_.size(); ++j) {
-        const std::int32_t other = legal_[j];
-        if (j == i || value_[at(other)] != value_[at(tile)] || !liesOnAllOf(other, tile))
+    const LegalTap& tap = legal_[i];
+    const auto self = static_cast<std::int32_t>(i);
+    for (std::int32_t j = lastOfAnimal_[at(value_[at(tap.tile)])]; j != noTap; j = legal_[at(j)].sameAnimalBefore) {
+        const LegalTap& other = legal_[at(j)];
+        if (j == self || other.lyingOn < tap.lyingOn || (other.lyingOn == tap.lyingOn && j > self))
             continue;
-        if (j < i || !liesOnAllOf(tile, other))
+        if (tap.lyingOn == 0 || liesOnAllOf(other.tile, tap.tile))
             return true;
     }
     return false;

@@ -48,6 +48,11 @@ private:
         std::uint32_t end;
         std::int32_t tile;  // the tap that led here; -1 for the starting position
     };
+    struct LegalTap {
+        std::int32_t tile;
+        std::int32_t lyingOn;           // tiles on the board it lies on
+        std::int32_t sameAnimalBefore;  // the legal tap of its animal listed before it, or -1
+    };
     struct Candidate {
         std::int32_t score;
         std::int32_t tile;
@@ -77,7 +82,8 @@ private:
     DeadPositions dead_;
     std::vector<Frame> stack_;
     std::vector<std::int32_t> moves_;
-    std::vector<std::int32_t> legal_;  // the current position's taps that keep the tray from filling
+    std::vector<LegalTap> legal_;  // the current position's taps that keep the tray from filling
+    std::vector<std::int32_t> lastOfAnimal_;  // per animal: its last tap in legal_, while they are listed
     std::vector<Candidate> candidates_;
 
     std::uint64_t noise_;  // the state of the restarts' own generator
