@@ -7,9 +7,8 @@
 // which only decides what is tried first. Two cuts are exact: a position already known lost is not
 // searched again (DeadPositions), and a free tile is not tried when another free tile of its animal
 // lies on all that it lies on, since taking that one instead leaves the same tray and a board at
-// least as open. The search restarts from the
-// top with a growing node budget and a shuffled order, keeping what it learnt of lost positions, so
-// that one unlucky early choice cannot hold it for long.
+// least as open. The search restarts from the top with a growing node budget and a shuffled order,
+// keeping what it learnt of lost positions, so that one unlucky early choice cannot hold it for long.
 //
 // A job runs in slices: run(nodes) goes on where the last slice stopped, so a frame can spend a
 // bounded time on it. The verdict is Winnable with a line of taps, NotWinnable only once every play
