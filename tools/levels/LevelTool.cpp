@@ -10,6 +10,7 @@
 #include <ostream>
 
 #include "tools/levels/BotTable.h"
+#include "tools/levels/FairnessSurvey.h"
 #include "tools/levels/LevelFiles.h"
 #include "tools/levels/LevelTrial.h"
 #include "tools/levels/LevelTuner.h"
@@ -30,6 +31,7 @@ struct Options {
     std::int32_t stacks = 200;
     std::int32_t stackDeals = 40;
     std::string out = "build/levels";
+    std::uint64_t budget = FairnessSurvey::defaultBudget;
 };
 
 std::optional<std::int64_t> number(const std::string& text) {
@@ -58,6 +60,11 @@ std::optional<Options> parse(const std::vector<std::string>& args, std::ostream&
     // The pieces alone get a log of their own, so the one of a whole generation is kept.
     if (args[0] == "pieces")
         options.log = "build/levels/pieces.csv";
+    // Every deal of the survey is searched, so it deals fewer than the bot plays.
+    if (args[0] == "fairness") {
+        options.deals = FairnessSurvey::defaultDeals;
+        options.stacks = FairnessSurvey::defaultStacks;
+    }
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& option = args[i];
         if (i + 1 >= args.size()) {
@@ -83,6 +90,8 @@ std::optional<Options> parse(const std::vector<std::string>& args, std::ostream&
             options.stackDeals = static_cast<std::int32_t>(*count);
         else if (option == "--out")
             options.out = value;
+        else if (option == "--budget" && count && *count > 0)
+            options.budget = static_cast<std::uint64_t>(*count);
         else
             ok = false;
         if (!ok) {
@@ -276,18 +285,22 @@ int measure(const Options& options, LevelTrial& trial, LevelTuner& tuner, LevelT
 }  // namespace
 
 int LevelTool::run(const std::vector<std::string>& args) {
-    const bool known =
-            !args.empty() && (args[0] == "generate" || args[0] == "pieces" || args[0] == "measure");
+    const bool known = !args.empty() && (args[0] == "generate" || args[0] == "pieces" || args[0] == "measure" ||
+                                         args[0] == "fairness");
     if (!known) {
         err_ << "usage: tslevels generate [--seed N] [--resources DIR] [--levels A-B] [--log FILE.csv]\n"
                 "       tslevels pieces [--seed N] [--resources DIR] [--log FILE.csv]\n"
                 "       tslevels measure [--seed N] [--resources DIR] [--levels A-B] [--deals N]\n"
-                "                        [--stacks N] [--stack-deals N] [--out DIR]\n";
+                "                        [--stacks N] [--stack-deals N] [--out DIR]\n"
+                "       tslevels fairness [--seed N] [--resources DIR] [--deals N] [--stacks N] [--budget N]\n";
         return 2;
     }
     const std::optional<Options> options = parse(args, err_);
     if (!options)
         return 2;
+    if (args[0] == "fairness")
+        return FairnessSurvey(options->budget)
+                .run(options->resources, options->deals, options->stacks, options->seed, out_, err_);
     BotTable table;
     LevelTrial trial(table);
     const LevelGenerator generator(options->seed);

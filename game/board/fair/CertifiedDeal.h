@@ -1,0 +1,37 @@
+// Deals that can be won, by construction. A random order in which a player could tap the whole
+// board is drawn first (again and again a random free tile, taken); then the animals are given along
+// that order while a tray is simulated: a three of a new animal is opened only while few enough tiles
+// wait, and every three opened is finished. The order is the deal's certificate: played as it
+// stands, it clears the board and never holds more than `trayCap` tiles in the tray.
+//
+// Every draw comes from engine::random, so a seed gives the same deal on every platform.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "game/board/fair/BoardLayout.h"
+
+namespace game::fair {
+
+struct CertifiedDeal {
+    std::vector<std::int32_t> values;       // per tile in creation order, as the board fill takes arrValue
+    std::vector<std::int32_t> certificate;  // a winning order of taps, tile indices
+};
+
+class DealMaker {
+public:
+    DealMaker() = delete;
+
+    // The difficulty: the most tiles that wait in the tray along the certificate. Two is one three
+    // after another; six leaves a player the most room to go wrong.
+    static constexpr std::int32_t leastTrayCap = 2;
+    static constexpr std::int32_t mostTrayCap = 6;
+
+    // `pool`: the animals to deal, one per tile in any order, each animal a multiple of three times
+    // (BoardFill::dealValues deals the same multiset). `trayCap` lies in [leastTrayCap, mostTrayCap].
+    static CertifiedDeal deal(const BoardLayout& layout, std::span<const std::int32_t> pool, std::int32_t trayCap);
+};
+
+}  // namespace game::fair
