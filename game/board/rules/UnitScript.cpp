@@ -114,9 +114,11 @@ void UnitScript::vanish(float delay) {
 }
 
 // The cell's world position is read by standing the tile in it for a moment; the flight then starts
-// from where the tile is seen.
+// from where the tile is seen. A tile that never left its cell stays as it is.
 void UnitScript::flyToCell(float duration) {
     engine::Object& tile = object();
+    if (tile.parent() == cellParent.get() && tile.local().position == cellPlace)
+        return;
     stopVanishing();
     const engine::Vec3 seenAt = tile.position();
     tile.setParent(cellParent.get());

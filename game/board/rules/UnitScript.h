@@ -59,8 +59,8 @@ public:
     // Matched: after `delay` the tile rises from the tray, grows and fades out; it stays in the model,
     // invisible, and no longer shields what lies behind it.
     void vanish(float delay);
-    // Taken back or done again: the tile flies over `duration` back to its cell on its layer, or into
-    // a queue slot, fully shown and at its own size; a vanish still under way stops.
+    // Taken back or done again: the tile flies over `duration` back to its cell on its layer (unless it
+    // is there), or into a queue slot, fully shown and at its own size; a vanish still under way stops.
     void flyToCell(float duration);
     void flyToSlot(const engine::Object& slot, float duration);
     // After a flight to the cell: exactly in the cell, even if the layer moved meanwhile.
