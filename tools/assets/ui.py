@@ -48,6 +48,15 @@ def slash():
     return '<path d="M16 82 L82 16" stroke="#3a2a5a" stroke-width="16" stroke-linecap="round" opacity="0.25"/>' + stroke("M16 80 L80 16", 9)
 
 
+def back_arrow():
+    """An arrow that turns back on itself to the left: the step taken back."""
+    return stroke("M34 32 H56 A23 23 0 0 1 56 78 H30", 11) + fill("M10 32 L38 10 L38 54z")
+
+
+def mirrored(markup):
+    return f'<g transform="translate(96 0) scale(-1 1)">{markup}</g>'
+
+
 GLYPHS = {
     "iconPause": lambda: fill("M24 16 h16 v64 h-16z M56 16 h16 v64 h-16z".replace("h16 v64 h-16z", "h16 a4 4 0 0 1 4 4 v56 a4 4 0 0 1 -4 4 h-16 a4 4 0 0 1 -4 -4 v-56 a4 4 0 0 1 4 -4z")),
     "iconPlay": lambda: f'<path d="M30 16 L78 48 L30 80z" fill="{GLYPH}" stroke="{GLYPH}" stroke-width="8" stroke-linejoin="round"/>',
@@ -63,6 +72,10 @@ GLYPHS = {
     "iconShuffle": lambda: stroke("M12 30 h18 q12 0 20 18 t20 18 h10", 9) + stroke("M12 66 h18 q12 0 20 -18 t20 -18 h10", 9)
     + fill("M76 18 L90 30 L76 42z") + fill("M76 54 L90 66 L76 78z"),
     "iconClose": lambda: stroke("M24 24 L72 72 M72 24 L24 72", 14),
+    "iconUndo": back_arrow,
+    "iconRedo": lambda: mirrored(back_arrow()),
+    "iconSameDeal": lambda: stroke("M80 48 A32 32 0 1 1 62 19", 8) + fill("M77 28 L52 26 L68 6z")
+    + f'<rect x="35" y="34" width="26" height="28" rx="6" fill="{GLYPH}"/>',
 }
 
 # The pictures that keep their own colours come from the emoji set.

@@ -1,8 +1,10 @@
-// The tile template and the "board" section of the scenario dump: the queue, the counts and every
-// tile still on the board with its animal and whether it is free to tap.
+// The tile template and two sections of the scenario dump: "board", the queue, the counts and every
+// tile still on the board with its animal and whether it is free to tap; and "fair", what the player
+// may take back and do again.
 #include "game/board/rules/BoardContent.h"
 
 #include "game/board/rules/BoardFill.h"
+#include "game/board/rules/BoardHistory.h"
 #include "game/board/rules/MatrixStatic.h"
 #include "game/board/rules/UnitPrefab.h"
 #include "game/board/rules/UnitScript.h"
@@ -42,11 +44,19 @@ ordered_json boardSection() {
             {"tiles", tilesOnBoard()}};
 }
 
+// Steps that can be taken back, steps that can be done again, and the undos of this level.
+ordered_json fairSection() {
+    return {{"history", BoardHistory::undoable()},
+            {"redo", BoardHistory::redoable()},
+            {"undos", BoardHistory::undos()}};
+}
+
 }  // namespace
 
 void registerBoardContent() {
     registerUnitPrefab();
     engine::inspect::addDumpSection("board", boardSection);
+    engine::inspect::addDumpSection("fair", fairSection);
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
-// Registers what the layered board adds to the engine: the tile template and the "board" dump section.
+// Registers what the layered board adds to the engine: the tile template and the "board" and "fair"
+// dump sections.
 #pragma once
 
 namespace game {

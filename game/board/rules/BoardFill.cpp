@@ -29,12 +29,18 @@ std::string BoardFill::tileName(std::int32_t matrix, std::int32_t x, std::int32_
 
 namespace {
 
-// Tiles leave their layer for the tray one by one; the rest of the layer must stay in its cells.
-void freezeLayout(engine::Object* panel) {
-    if (!panel)
-        return;
-    if (auto* grid = panel->get<engine::GridLayout>())
-        grid->freeze();
+// Tiles leave their layer for the tray one by one; the rest of the layer must stay in its cells, and
+// each tile remembers its cell to come back to.
+void freezeLayout(engine::Object* panel, std::int32_t matrix) {
+    if (panel)
+        if (auto* grid = panel->get<engine::GridLayout>())
+            grid->freeze();
+    const MatrixStatic::ObjectGrid& tiles =
+            *MatrixStatic::listObjectAllMatrix[static_cast<std::size_t>(matrix)];
+    for (std::int32_t x = 0; x < tiles.side(); ++x)
+        for (std::int32_t y = 0; y < tiles.side(); ++y)
+            if (tiles.at(x, y))
+                MatrixStatic::unitOf(*tiles.at(x, y)).rememberCell();
 }
 
 }  // namespace
@@ -68,7 +74,7 @@ void BoardFill::createTiles(const ClassicSpec& spec, const std::vector<std::int3
                     engine::instantiate(prefabEmpty, panelMatrix[layer]);
                 }
             }
-        freezeLayout(panelMatrix[layer]);
+        freezeLayout(panelMatrix[layer], k);
     }
 }
 

@@ -32,7 +32,7 @@ public:
     // the next value of `arrValue`, named "layer_row_column" and set up with the picture of its
     // animal (arrSriteNeed[value − 1]); any other cell gets a placeholder from `prefabEmpty`, which
     // may be an empty template when there is no layout to keep. A null panel makes root objects.
-    // Each filled panel's grid is laid out at once and then frozen.
+    // Each filled panel's grid is laid out at once and then frozen, and its tiles remember their cells.
     static void createTiles(const ClassicSpec& spec, const std::vector<std::int32_t>& arrValue,
                             const std::vector<engine::Sprite>& arrSriteNeed,
                             const engine::Template& unitPrefab, const engine::Template& prefabEmpty,

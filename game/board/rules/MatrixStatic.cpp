@@ -2,6 +2,7 @@
 #include "game/board/rules/MatrixStatic.h"
 
 #include "game/board/modes/BoardMode.h"
+#include "game/board/rules/BoardHistory.h"
 #include "game/board/rules/UnitScript.h"
 #include "game/state/GameStatic.h"
 
@@ -44,8 +45,12 @@ bool layerCovers(std::int32_t above, std::int32_t matrix, std::int32_t x, std::i
 }  // namespace
 
 void MatrixStatic::randomAnimalDifferent() {
-    if (const BoardMode* mode = boardMode(GameStatic::typeGame))
-        amountAnimalDifferent = mode->animals.draw();
+    const BoardMode* mode = boardMode(GameStatic::typeGame);
+    setAmountAnimalDifferent(mode ? mode->animals.draw() : amountAnimalDifferent);
+}
+
+void MatrixStatic::setAmountAnimalDifferent(std::int32_t animals) {
+    amountAnimalDifferent = animals;
     lengthAnimalDifferent = 3 * amountAnimalDifferent;
     arrValueDefault.assign(static_cast<std::size_t>(lengthAnimalDifferent), 0);
     for (std::int32_t i = 0; i < lengthAnimalDifferent; ++i)
@@ -88,6 +93,7 @@ void MatrixStatic::deleteAllMatrix() {
                            &object_matrix3_8x8, &object_matrix4_9x9, &object_matrix5_8x8};
     listValueAllMatrix = {&value_matrix0_9x9, &value_matrix1_8x8, &value_matrix2_9x9,
                           &value_matrix3_8x8, &value_matrix4_9x9, &value_matrix5_8x8};
+    BoardHistory::clear();
 }
 
 bool MatrixStatic::hasUnitAt(std::int32_t matrix, std::int32_t x, std::int32_t y) {
@@ -127,12 +133,18 @@ void MatrixStatic::setActiveUnit(std::int32_t matrix, std::int32_t x, std::int32
 }
 
 void MatrixStatic::active_At_UnitWith_AbovePosition(std::int32_t matrix, std::int32_t x, std::int32_t y) {
-    if (!hasUnitAt(matrix, x, y))
-        return;
-    if (hasUnitAbove(matrix, x, y))
-        unitOf(*objects(matrix).at(x, y)).showCoverDepth();
-    else
+    if (hasUnitAt(matrix, x, y))
+        showFreeOrCovered(matrix, x, y);
+}
+
+void MatrixStatic::showFreeOrCovered(std::int32_t matrix, std::int32_t x, std::int32_t y) {
+    if (!hasUnitAbove(matrix, x, y)) {
         setActiveUnit(matrix, x, y);
+        return;
+    }
+    UnitScript& unit = unitOf(*objects(matrix).at(x, y));
+    unit.canNotClick();
+    unit.showCoverDepth();
 }
 
 void MatrixStatic::active_Square_UnitWith_AbovePosition(std::int32_t matrix, std::int32_t x, std::int32_t y) {

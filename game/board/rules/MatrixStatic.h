@@ -62,11 +62,14 @@ public:
     // The number of animals drawn from the range of GameStatic::typeGame's board mode (None keeps
     // it), then the pool arrValueDefault.
     static void randomAnimalDifferent();
+    // A level dealt again: that number of animals, and their pool.
+    static void setAmountAnimalDifferent(std::int32_t animals);
     // lengthUnitsAllMatrix from the number of cells listed in each layer of the level.
     static void setLengthAllMatrix(const ClassicSpec& classicSpec);
     // [index ÷ n, index mod n] with n = 9 or 8.
     static std::array<std::int32_t, 2> indexToXY(std::int32_t index, bool isMatrix_9x9);
-    // Destroys every tile object (on the board, in the queue, faded) and empties the model.
+    // Destroys every tile object (on the board, in the queue, faded) and empties the model and the
+    // level's history of steps.
     static void deleteAllMatrix();
 
     // ---- blocking rules ----
@@ -82,6 +85,8 @@ public:
     // How many higher layers hold a tile overlapping (matrix; x, y): how deep the tile lies.
     static std::int32_t coveringLayers(std::int32_t matrix, std::int32_t x, std::int32_t y);
     static void setActiveUnit(std::int32_t matrix, std::int32_t x, std::int32_t y);
+    // The tile on (matrix; x, y) free and bright, or covered and greyed to its depth.
+    static void showFreeOrCovered(std::int32_t matrix, std::int32_t x, std::int32_t y);
     static void active_At_UnitWith_AbovePosition(std::int32_t matrix, std::int32_t x, std::int32_t y);
     static void active_Square_UnitWith_AbovePosition(std::int32_t matrix, std::int32_t x, std::int32_t y);
     // After a tile left (matrix; x, y): frees the tiles it overlapped that nothing else covers; those

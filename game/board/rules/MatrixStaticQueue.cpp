@@ -3,14 +3,11 @@
 #include "game/board/rules/UnitScript.h"
 #include "game/state/AudioStatic.h"
 #include "game/state/GameStatic.h"
-#include "platform/drawing.h"
 #include "platform/tween.h"
 
 namespace game {
 
 namespace {
-
-constexpr float vanishScale = 1.3f;
 
 bool isEmpty(std::int32_t slot) {
     return MatrixStatic::queue7Value[static_cast<std::size_t>(slot)] == 0;
@@ -28,17 +25,6 @@ void moveSlot(std::int32_t from, std::int32_t to) {
     tiles[f] = {};
     engine::tween::moveX(*tiles[t], MatrixStatic::QueueObjectPosition[t]->position().x,
                          GameStatic::timeMoveFast);
-}
-
-// Starts once the tile that completed the three has landed; the tile stays in the model, invisible.
-void vanish(engine::Object& tile) {
-    engine::CanvasGroup& group = *MatrixStatic::unitOf(tile).canvasGroup;
-    const float delay = GameStatic::timeMoveFast;
-    const float duration = GameStatic::timeUnitDestroy;
-    engine::tween::moveY(tile, MatrixStatic::positionQueueMoveTo->position().y, duration).delay(delay);
-    engine::tween::scale(tile, {vanishScale, vanishScale, vanishScale}, duration).delay(delay);
-    engine::tween::fade(group, 0, duration).delay(delay);
-    group.blocksRaycasts = false;
 }
 
 void closeGaps() {
@@ -120,7 +106,8 @@ void MatrixStatic::checkMatch3(std::int32_t lastIndexQueue) {
         engine::Object& tile = *queue7Object[k];
         queue7Value[k] = 0;
         queue7Object[k] = {};
-        vanish(tile);
+        // Once the tile that completed the three has landed.
+        unitOf(tile).vanish(GameStatic::timeMoveFast);
     }
     closeGaps();
 }

@@ -1,8 +1,9 @@
-// The board tile's states: free, covered, taken into the queue.
+// The board tile's states: free, covered, taken into the queue, vanished, and its flights back.
 #include "game/board/rules/UnitScript.h"
 
 #include <utility>
 
+#include "game/board/rules/BoardHistory.h"
 #include "game/board/rules/MatrixStatic.h"
 #include "game/state/AudioStatic.h"
 #include "game/state/GameStatic.h"
@@ -10,6 +11,13 @@
 #include "platform/tween.h"
 
 namespace game {
+
+namespace {
+
+constexpr float vanishScale = 1.3f;
+constexpr engine::Vec3 ownSize{1, 1, 1};
+
+}  // namespace
 
 engine::Color UnitScript::coverShade(std::int32_t coveringLayers) {
     constexpr float deeperLayer = 0.85f;
@@ -37,7 +45,9 @@ void UnitScript::setData(std::int32_t matrix, std::int32_t x, std::int32_t y, en
 void UnitScript::clickUnit() {
     if (!GameStatic::isClickable)
         return;
+    BoardState before = BoardState::capture();
     MatrixStatic::clickUnit(matrix, x, y);
+    BoardHistory::record(std::move(before));
     AudioStatic::tell(&AudioStatic::playAudioTapUnit);
 }
 
@@ -86,6 +96,64 @@ engine::Sprite UnitScript::getSpriteAnimal() const {
 
 void UnitScript::setSprite(engine::Sprite sprite) {
     spriteAnimal->sprite = std::move(sprite);
+}
+
+void UnitScript::rememberCell() {
+    cellParent = object().parent();
+    cellPlace = object().local().position;
+}
+
+void UnitScript::vanish(float delay) {
+    engine::Object& tile = object();
+    const float duration = GameStatic::timeUnitDestroy;
+    vanishing_ = {engine::tween::moveY(tile, MatrixStatic::positionQueueMoveTo->position().y, duration)
+                          .delay(delay),
+                  engine::tween::scale(tile, {vanishScale, vanishScale, vanishScale}, duration).delay(delay),
+                  engine::tween::fade(*canvasGroup, 0, duration).delay(delay)};
+    canvasGroup->blocksRaycasts = false;
+}
+
+// The cell's world position is read by standing the tile in it for a moment; the flight then starts
+// from where the tile is seen. A tile that never left its cell stays as it is.
+void UnitScript::flyToCell(float duration) {
+    engine::Object& tile = object();
+    if (tile.parent() == cellParent.get() && tile.local().position == cellPlace)
+        return;
+    stopVanishing();
+    const engine::Vec3 seenAt = tile.position();
+    tile.setParent(cellParent.get());
+    tile.setLocalPosition(cellPlace);
+    const engine::Vec3 cell = tile.position();
+    tile.setPosition(seenAt);
+    tile.setLocalRotation(0);
+    flightToCell_ = engine::tween::move(tile, cell, duration);
+    engine::tween::scale(tile, ownSize, duration);
+    engine::tween::fade(*canvasGroup, 1, duration);
+    canvasGroup->blocksRaycasts = true;
+}
+
+void UnitScript::flyToSlot(const engine::Object& slot, float duration) {
+    engine::Object& tile = object();
+    stopVanishing();
+    tile.setParentKeepingPosition(slot.parent());
+    tile.setLocalRotation(0);
+    engine::tween::move(tile, slot.position(), duration);
+    engine::tween::scale(tile, ownSize, duration);
+    engine::tween::fade(*canvasGroup, 1, duration);
+    canvasGroup->blocksRaycasts = true;
+    canNotClick();
+    engine::tween::color(*spriteAnimal, engine::Color::white(), duration);
+    engine::tween::color(*background, engine::Color::white(), duration);
+}
+
+void UnitScript::settleInCell() {
+    flightToCell_.stop();
+    object().setLocalPosition(cellPlace);
+}
+
+void UnitScript::stopVanishing() {
+    for (engine::tween::Tween& tween : vanishing_)
+        tween.stop();
 }
 
 }  // namespace game

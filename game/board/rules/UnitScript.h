@@ -5,11 +5,14 @@
 // is what keeps covered tiles and tiles in the queue from being tapped.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "platform/drawing.h"
 #include "platform/objects.h"
 #include "platform/resources.h"
+#include "platform/tween.h"
+#include "platform/types.h"
 
 namespace game {
 
@@ -21,13 +24,18 @@ public:
     std::int32_t x = 0;
     std::int32_t y = 0;
     std::int32_t matrix = 0;
+    // Where the layout put the tile: its layer's panel and its place there, taken once the panel's
+    // grid is frozen, so that a tile taken back returns to its very cell.
+    engine::Ref<engine::Object> cellParent;
+    engine::Vec3 cellPlace;
 
     // The level's tile background.
     void start() override;
 
     // Right after the tile and its value are stored in the model: a tile with a tile above it greys.
     void setData(std::int32_t matrix, std::int32_t x, std::int32_t y, engine::Sprite animal);
-    // Bound to the tile's tap: only while GameStatic::isClickable, then the tap sound.
+    // Bound to the tile's tap: only while GameStatic::isClickable, a step of the level's history,
+    // then the tap sound.
     void clickUnit();
     // A press on a covered tile on the board: a short shake, no sound, nothing else.
     void onPointerDown() override;
@@ -46,8 +54,25 @@ public:
     engine::Sprite getSpriteAnimal() const;
     void setSprite(engine::Sprite sprite);
 
+    // Right after the layer's grid is frozen: cellParent and cellPlace.
+    void rememberCell();
+    // Matched: after `delay` the tile rises from the tray, grows and fades out; it stays in the model,
+    // invisible, and no longer shields what lies behind it.
+    void vanish(float delay);
+    // Taken back or done again: the tile flies over `duration` back to its cell on its layer (unless it
+    // is there), or into a queue slot, fully shown and at its own size; a vanish still under way stops.
+    void flyToCell(float duration);
+    void flyToSlot(const engine::Object& slot, float duration);
+    // After a flight to the cell: exactly in the cell, even if the layer moved meanwhile.
+    void settleInCell();
+
 private:
+    void stopVanishing();
+
     double shakeEnds_ = 0;  // game time; a press during a shake does not start another
+    std::array<engine::tween::Tween, 3> vanishing_{engine::tween::Tween(0), engine::tween::Tween(0),
+                                                   engine::tween::Tween(0)};
+    engine::tween::Tween flightToCell_{0};
 };
 
 }  // namespace game

@@ -1,4 +1,4 @@
-// The booster buttons' counter and greyed state.
+// The booster buttons' counter and greyed state, and the uses an undo gives back.
 #include "game/board/scene/BoosterButtonScript.h"
 
 #include <string>
@@ -7,13 +7,22 @@
 
 namespace game {
 
-namespace {
-constexpr float usedUpAlpha = 0.3f;
-}
-
 void BoosterButtonScript::start() {
     amountValue = GameStatic::plusSupport;
     setNewText();
+    countInSteps();
+}
+
+std::int32_t BoosterButtonScript::count() const {
+    return amountValue;
+}
+
+void BoosterButtonScript::restoreCount(std::int32_t count) {
+    amountValue = count;
+    setNewText();
+    canvasGroup->alpha = 1;
+    canvasGroup->interactable = true;
+    greyWhenUsedUp();
 }
 
 void BoosterButtonScript::useOne() {

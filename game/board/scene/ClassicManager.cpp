@@ -1,10 +1,13 @@
-// Building a board level, sliding its layers in, and the pause, continue, quit and shuffle buttons.
+// Building a board level, sliding its layers in, and the pause, continue, quit, shuffle, undo and redo
+// buttons.
 #include "game/board/scene/ClassicManager.h"
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "game/board/rules/BoardFill.h"
+#include "game/board/rules/BoardHistory.h"
 #include "game/board/scene/ButtonRefreshScript.h"
 #include "game/mode/PauseFlow.h"
 #include "game/mode/SceneScript.h"
@@ -23,6 +26,7 @@ constexpr float timeLayersAway = 0.2f;  // added to timeMoveFast while a shuffle
 }  // namespace
 
 void ClassicManager::awake() {
+    const bool sameDeal = DealRecord::takeSameDeal();
     if (!mode || !GameStatic::dataSpec) {
         goHome();
         return;
@@ -30,18 +34,14 @@ void ClassicManager::awake() {
     level = (*GameStatic::dataSpec).*mode->counter;
     GameStatic::setTargetFrame();
     GameStatic::startGame();
-    std::optional<ClassicSpec> read = mode->readLevel(level);
-    if (!read) {
+    if (sameDeal) {
+        dealAgain(DealRecord::lastDeal);
+    } else if (!dealAnew()) {
         GameStatic::defaultSleep();
         goHome();
         return;
     }
-    classicSpec = std::move(*read);
-    MatrixStatic::randomAnimalDifferent();
-    MatrixStatic::setLengthAllMatrix(classicSpec);
-    GameStatic::randomIndexBackgroundUnit();
-    initArrayValue();
-    showPicturesAndLabels();
+    showLabels();
     for (std::size_t slot = 0; slot < arrQueuePosition.size(); ++slot)
         MatrixStatic::QueueObjectPosition[slot] = arrQueuePosition[slot];
     initMatrix();
@@ -61,14 +61,40 @@ void ClassicManager::goHome() {
     sceneScript->OpenHome();
 }
 
+// The level, the animals, the tile background, the values and the pictures, drawn in this order, and
+// kept as the deal of the level.
+bool ClassicManager::dealAnew() {
+    std::optional<ClassicSpec> read = mode->readLevel(level);
+    if (!read)
+        return false;
+    classicSpec = std::move(*read);
+    MatrixStatic::randomAnimalDifferent();
+    MatrixStatic::setLengthAllMatrix(classicSpec);
+    GameStatic::randomIndexBackgroundUnit();
+    initArrayValue();
+    arrSriteNeed = mode->pictures(level, MatrixStatic::amountAnimalDifferent);
+    DealRecord::lastDeal = {classicSpec, MatrixStatic::amountAnimalDifferent, arrValue, arrSriteNeed,
+                            GameStatic::indexBackgroundUnit};
+    return true;
+}
+
+// Nothing is drawn: the board, the animals and their pictures are the deal's.
+void ClassicManager::dealAgain(const BoardDeal& deal) {
+    classicSpec = deal.spec;
+    MatrixStatic::setAmountAnimalDifferent(deal.animals);
+    MatrixStatic::setLengthAllMatrix(classicSpec);
+    GameStatic::indexBackgroundUnit = deal.backgroundUnit;
+    arrValue = deal.values;
+    arrSriteNeed = deal.pictures;
+}
+
 // Dealt in runs of three over a tile count that is a multiple of 3: every animal comes in threes.
 void ClassicManager::initArrayValue() {
     arrValue = BoardFill::dealValues(classicSpec.lengthUnit);
 }
 
-void ClassicManager::showPicturesAndLabels() {
+void ClassicManager::showLabels() {
     textNextLevel->text = "Next level " + std::to_string(levelAfter(level));
-    arrSriteNeed = mode->pictures(level, MatrixStatic::amountAnimalDifferent);
     textCurrentlevel->text = mode->levelLabel(level);
 }
 
@@ -105,12 +131,56 @@ engine::Routine ClassicManager::delayRefresh() {
                                 GameStatic::timeMoveFast);
     co_await engine::wait(GameStatic::timeMoveFast + timeLayersAway);
     MatrixStatic::supportRefresh();
+    BoardHistory::record(std::move(beforeShuffle_));
     startRoutine(delayMoveMatrixToCenter());
 }
 
 void ClassicManager::clickButtonRefresh() {
-    if (buttonRefresh && buttonRefresh->clickButtonRefresh())
+    BoardState before = BoardState::capture();
+    if (buttonRefresh && buttonRefresh->clickButtonRefresh()) {
+        beforeShuffle_ = std::move(before);
         startRoutine(delayRefresh());
+    }
+}
+
+void ClassicManager::clickButtonUndo() {
+    if (GameStatic::isClickable)
+        restoreStep(&BoardHistory::undo);
+}
+
+void ClassicManager::clickButtonRedo() {
+    if (GameStatic::isClickable)
+        restoreStep(&BoardHistory::redo);
+}
+
+// What the loss stopped starts again: the music, and the screen's two minutes awake.
+void ClassicManager::undoTheLoss() {
+    MusicStatic::tell(&MusicStatic::continueMusic);
+    GameStatic::neverSleep();
+    stopRoutine(coroutineDelaySleep);
+    coroutineDelaySleep = startRoutine(delaydefaultSleep());
+    restoreStep(&BoardHistory::undo);
+}
+
+void ClassicManager::clickButtonSameDeal() {
+    clickButtonQuit();
+    DealRecord::dealSameNext();
+}
+
+void ClassicManager::restoreStep(bool (*step)()) {
+    if (!step())
+        return;
+    AudioStatic::tell(&AudioStatic::playAudioMoveFast);
+    const bool playOn = !GameStatic::isWin && !GameStatic::isLose;
+    GameStatic::isClickable = false;
+    startRoutine(delayRestored(playOn));
+}
+
+// A step done again may lose the level again: then taps stay refused.
+engine::Routine ClassicManager::delayRestored(bool playOn) {
+    co_await engine::wait(GameStatic::timeMoveToQueue);
+    BoardState::settle();
+    GameStatic::isClickable = playOn;
 }
 
 void ClassicManager::clickButtonPause() {

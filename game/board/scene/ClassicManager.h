@@ -1,11 +1,12 @@
 // The board scene's controller: turns the board mode's row and its saved level into a running level
 // (the row's level, animals dealt in threes, one tile per occupied cell, the row's pictures and label),
-// slides the layers in, and serves the pause, continue, quit and shuffle buttons. It does not watch
-// for the level's end.
+// slides the layers in, and serves the pause, continue, quit, shuffle, undo and redo buttons. It does
+// not watch for the level's end.
 //
-// When its object is created it builds the whole board; before its first frame it starts the entry
-// slide, the screen-sleep countdown and the music. With no board mode chosen, no saves loaded or a
-// level file that cannot be read, it builds nothing and goes back to the home screen.
+// When its object is created it builds the whole board, dealt anew or, after the lose card's "Same
+// deal", with the deal just played; before its first frame it starts the entry slide, the
+// screen-sleep countdown and the music. With no board mode chosen, no saves loaded or a level file
+// that cannot be read, it builds nothing and goes back to the home screen.
 #pragma once
 
 #include <array>
@@ -14,6 +15,8 @@
 
 #include "game/board/levels/ClassicSpec.h"
 #include "game/board/modes/BoardMode.h"
+#include "game/board/rules/BoardDeal.h"
+#include "game/board/rules/BoardState.h"
 #include "game/board/rules/MatrixStatic.h"
 #include "platform/drawing.h"
 #include "platform/objects.h"
@@ -61,16 +64,32 @@ public:
     // Every button that leaves the board scene calls this before its scene change.
     void clickButtonQuit();
     void clickButtonRefresh();
+    // The last step taken back, or the last one taken back done again; refused while taps are.
+    void clickButtonUndo();
+    void clickButtonRedo();
+    // The lose card's undo: back to before the losing step, and play goes on.
+    void undoTheLoss();
+    // The lose card's "Same deal": leaves the level like clickButtonQuit, and the board built next
+    // deals this level again exactly as it was dealt.
+    void clickButtonSameDeal();
 
 private:
+    // False when the level's file cannot be read.
+    bool dealAnew();
+    void dealAgain(const BoardDeal& deal);
     void initArrayValue();
-    void showPicturesAndLabels();
+    void showLabels();
     void initMatrix();
     void goHome();
+    // One step of the history restored; taps wait for the tiles to land.
+    void restoreStep(bool (*step)());
 
     engine::Routine delayMoveMatrixToCenter();
     engine::Routine delaydefaultSleep();
     engine::Routine delayRefresh();
+    engine::Routine delayRestored(bool playOn);
+
+    BoardState beforeShuffle_;  // a shuffle becomes a step once its second deal is done
 };
 
 }  // namespace game

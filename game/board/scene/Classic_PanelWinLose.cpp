@@ -1,4 +1,4 @@
-// The win and loss presentations of a board level.
+// The win and loss presentations of a board level, and a loss taken back.
 #include "game/board/scene/Classic_PanelWinLose.h"
 
 #include <string>
@@ -51,7 +51,17 @@ engine::Routine Classic_PanelWinLose::whenWin() {
     setEnabled(false);
 }
 
+void Classic_PanelWinLose::clickButtonUndoLoss() {
+    panelLose->setActive(false);
+    panelLoseMovement->setPosition(loseCardWaits_);
+    panelTop->setActive(true);
+    panelBottom->setActive(true);
+    setEnabled(true);
+    classicManager->undoTheLoss();
+}
+
 engine::Routine Classic_PanelWinLose::whenLose() {
+    loseCardWaits_ = panelLoseMovement->position();
     engine::tween::move(*panelLoseMovement, panelPositionCenter->position(), timeSlidePanel);
     co_await engine::wait(timeSlidePanel);
     setEnabled(false);

@@ -1,11 +1,13 @@
 // The end of a board level: watches the win and loss flags every frame, silences the music, plays the
 // ending, hides the playing interface, slides an end panel in and, on a win, saves the next level.
+// A loss can be taken back from its card.
 #pragma once
 
 #include "game/board/scene/ClassicManager.h"
 #include "platform/drawing.h"
 #include "platform/objects.h"
 #include "platform/timing.h"
+#include "platform/types.h"
 
 namespace game {
 
@@ -25,9 +27,14 @@ public:
 
     // Consumes a raised isWin, then a raised isLose, in the same frame; runs while paused too.
     void update() override;
+    // The lose card's undo: the card goes back where it waited, the bars come back, the presenter
+    // watches again, and the controller takes back the losing step.
+    void clickButtonUndoLoss();
 
 private:
     static constexpr float timeSlidePanel = 1.2f;
+
+    engine::Vec3 loseCardWaits_;  // where the lose card waits before it slides in
 
     void beginWin();
     void beginLose();

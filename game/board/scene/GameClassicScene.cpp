@@ -3,7 +3,10 @@
 // the tray stay around the centre.
 #include "game/board/scene/GameClassicScene.h"
 
+#include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "game/board/levels/LayerGrid.h"
 #include "game/board/modes/BoardMode.h"
@@ -12,6 +15,7 @@
 #include "game/board/scene/ClassicManager.h"
 #include "game/board/scene/Classic_PanelWinLose.h"
 #include "game/board/scene/TrayWarning.h"
+#include "game/board/scene/UndoButtons.h"
 #include "game/board/scene/WinStars.h"
 #include "game/board/win/PrefabWin.h"
 #include "game/mode/SceneScript.h"
@@ -47,6 +51,18 @@ constexpr float queueMoveToLift = 1.3f;  // matched tiles rise to just above the
 constexpr float topBarDrop = 0.95f;
 constexpr float bottomBarLift = 1.35f;
 
+// The row under the tray: round buttons of the booster's size, a quarter of one apart, centred. The
+// undo button keeps room at its right for the small redo button.
+constexpr float rowGap = ui::theme::boosterSize.x / 4;
+constexpr float boosterIconLift = 0.06f;  // as the kit lays a booster's icon
+constexpr float redoShare = 0.7f;         // of a round button
+constexpr Vec2 shareOf(Vec2 size, float share) {
+    return {size.x * share, size.y * share};
+}
+constexpr Vec2 redoSize = shareOf(ui::theme::roundButtonSize, redoShare);
+constexpr float redoGap = 0.1f;
+constexpr float undoPairWidth = ui::theme::boosterSize.x + redoGap + redoSize.x;
+
 // The level label's ribbon spans the bar beside the pause button; its face holds the longest label
 // ("The Netherlands - Level 1000", 28 letters) at this letter height.
 constexpr Vec2 levelRibbonSize{7.3f, 1.5f};
@@ -55,7 +71,17 @@ constexpr float levelLabelSize = 0.37f;
 constexpr float cardY = 0.4f;
 constexpr float cardWaitY = 14;  // end cards wait above every fitted view
 
-// The end cards' row: home on the left, the scene change `play` names on the right.
+// The lose card, from the top: the two lines, the undo pill, and a row of round buttons with their
+// captions under them.
+constexpr float loseHeadlineY = 2.05f;
+constexpr float loseNoteY = 1.3f;
+constexpr float loseUndoY = 0.0f;
+constexpr float loseRowY = -1.75f;
+constexpr float loseRowPitch = 2.2f;
+constexpr float loseCaptionY = -2.75f;
+constexpr float loseCaptionLetters = 0.36f;
+
+// The win card's row: home on the left, the scene change `play` names on the right.
 ui::EndButtons homeAndPlay(ClassicManager& manager, SceneScript& scenes, const char* play,
                            void (SceneScript::*open)()) {
     return {ui::leaving("OpenHome", manager, &SceneScript::OpenHome, scenes),
@@ -107,15 +133,63 @@ Object& buildTopBar(ClassicManager& manager) {
     return bar;
 }
 
-Object& buildBottomBar(ClassicManager& manager) {
-    Object& bar = ui::anchored("panelBottom", nullptr, {0, -1}, {0, bottomBarLift});
-    auto& match3 = ui::booster<ButtonMatch3Script>("ButtonMatch3Script", &bar, {-1.5f, 0}, "Purple",
-                                                   "UI/iconAutoMatch");
+// One button of the row, or the undo pair: how wide it is and how it is built about its centre x.
+struct RowPiece {
+    float width;
+    std::function<void(Object& bar, float x)> build;
+};
+
+void layOutRow(Object& bar, const std::vector<RowPiece>& pieces) {
+    float width = -rowGap;
+    for (const RowPiece& piece : pieces)
+        width += piece.width + rowGap;
+    float left = -width / 2;
+    for (const RowPiece& piece : pieces) {
+        piece.build(bar, left + piece.width / 2);
+        left += piece.width + rowGap;
+    }
+}
+
+// The undo button, and the small redo button at its right; the redo is the undo's sibling, so the
+// undo's greyed fader leaves it alone.
+void buildUndoPair(ClassicManager& manager, Object& bar, float x) {
+    const float undoX = x - undoPairWidth / 2 + ui::theme::boosterSize.x / 2;
+    Button& undo = ui::button("ButtonUndo", &bar, {undoX, 0}, "UI/buttonRoundBlue", ui::theme::boosterSize);
+    ui::picture({}, &undo.object(), {0, boosterIconLift}, "UI/iconUndo",
+                {ui::theme::boosterIconSize, ui::theme::boosterIconSize});
+    undo.addBinding([&manager] { manager.clickButtonUndo(); });
+    const float redoX = x + undoPairWidth / 2 - redoSize.x / 2;
+    Button& redo = ui::button("ButtonRedo", &bar, {redoX, 0}, "UI/buttonRoundBlue", redoSize);
+    const float iconSize = ui::theme::iconSize * redoShare;
+    ui::picture({}, &redo.object(), {0, ui::theme::iconLift * redoShare}, "UI/iconRedo",
+                {iconSize, iconSize});
+    redo.addBinding([&manager] { manager.clickButtonRedo(); });
+    auto& looks = undo.object().add<UndoButtons>();
+    looks.undoGroup = undo.object().add<CanvasGroup>();
+    looks.redo = redo.object();
+    redo.object().setActive(false);
+}
+
+void buildAutoMatch(Object& bar, float x) {
+    auto& match3 =
+            ui::booster<ButtonMatch3Script>("ButtonMatch3Script", &bar, {x, 0}, "Purple", "UI/iconAutoMatch");
     match3.object().get<Button>()->addBinding([&match3] { match3.clickButtonMatch3(); });
-    auto& refresh = ui::booster<ButtonRefreshScript>("ButtonRefreshScript", &bar, {1.5f, 0}, "Green",
-                                                     "UI/iconShuffle");
+}
+
+void buildShuffle(ClassicManager& manager, Object& bar, float x) {
+    auto& refresh =
+            ui::booster<ButtonRefreshScript>("ButtonRefreshScript", &bar, {x, 0}, "Green", "UI/iconShuffle");
     refresh.object().get<Button>()->addBinding([&manager] { manager.clickButtonRefresh(); });
     manager.buttonRefresh = refresh;
+}
+
+// Left to right: undo (with redo), auto-match, shuffle.
+Object& buildBottomBar(ClassicManager& manager) {
+    Object& bar = ui::anchored("panelBottom", nullptr, {0, -1}, {0, bottomBarLift});
+    const float booster = ui::theme::boosterSize.x;
+    layOutRow(bar, {{undoPairWidth, [&manager](Object& row, float x) { buildUndoPair(manager, row, x); }},
+                    {booster, buildAutoMatch},
+                    {booster, [&manager](Object& row, float x) { buildShuffle(manager, row, x); }}});
     return bar;
 }
 
@@ -151,22 +225,46 @@ WinStars& buildWinPanel(Classic_PanelWinLose& presenter, ClassicManager& manager
     return stars;
 }
 
+// A round button of the lose card with its caption under it.
+struct CaptionedButton {
+    ui::PanelButton button;
+    const char* colour;
+    const char* icon;
+    const char* caption;
+};
+
+// The lose card offers the step back first, then home, the same deal again, and a new deal.
 void buildLosePanel(Classic_PanelWinLose& presenter, ClassicManager& manager, SceneScript& scenes) {
     Object& panel = ui::veiledPanel("panelLose", nullptr);
     addAdvertTriggers(panel);
-    ui::EndCard lost =
-            ui::endCard("panelLoseMovement", &panel, {0, cardWaitY},
-                        {.title = "Oh no!",
-                         .headlineName = "textFailed",
-                         .headline = "Level failed",
-                         .note = "The tray is full",
-                         .playColour = "Orange",
-                         .playIcon = "UI/iconRetry",
-                         .playCaption = "Retry"},
-                        homeAndPlay(manager, scenes, "OpenGameWithMode", &SceneScript::OpenGameWithMode));
-    presenter.textFailed = lost.headline;
+    Object& card = ui::card("panelLoseMovement", &panel, {0, cardWaitY}, "Oh no!");
+    presenter.textFailed = ui::label("textFailed", &card, {0, loseHeadlineY}, "Level failed",
+                                     ui::theme::headlineLetters, ui::theme::ink);
+    ui::label({}, &card, {0, loseNoteY}, "The tray is full", ui::theme::noteLetters, ui::theme::softInk);
+    ui::clickThen(
+            ui::pillButton("clickButtonUndoLoss", &card, {0, loseUndoY}, "Green", "UI/iconUndo", "Undo"),
+            [&presenter] { presenter.clickButtonUndoLoss(); });
+    const std::array<CaptionedButton, 3> row{{
+            {ui::leaving("OpenHome", manager, &SceneScript::OpenHome, scenes), "Blue", "UI/iconHome", "Home"},
+            {{"clickButtonSameDeal",
+              [&manager, &scenes] {
+                  manager.clickButtonSameDeal();
+                  scenes.OpenGameWithMode();
+              }},
+             "Purple",
+             "UI/iconSameDeal",
+             "Same deal"},
+            {ui::leaving("OpenGameWithMode", manager, &SceneScript::OpenGameWithMode, scenes), "Orange",
+             "UI/iconRetry", "Retry"},
+    }};
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const float x = (static_cast<float>(i) - static_cast<float>(row.size() - 1) / 2) * loseRowPitch;
+        ui::roundButton(row[i].button.name, &card, {x, loseRowY}, row[i].colour, row[i].icon)
+                .addBinding(row[i].button.tap);
+        ui::label({}, &card, {x, loseCaptionY}, row[i].caption, loseCaptionLetters, ui::theme::softInk);
+    }
     presenter.panelLose = panel;
-    presenter.panelLoseMovement = lost.card;
+    presenter.panelLoseMovement = card;
     panel.setActive(false);
 }
 

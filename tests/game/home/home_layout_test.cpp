@@ -28,20 +28,15 @@
 #include "platform/scenes.h"
 #include "tests/FreshProcess.h"
 #include "tests/TableNames.h"
+#include "tests/game/ViewShapes.h"
 #include "tests/platform/TempFolderTest.h"
 
 namespace {
 
 using engine::Vec2;
 
-struct ViewShape {
-    const char* name;
-    int width;
-    int height;
-};
-
-const std::array<ViewShape, 4> viewShapes{
-        {{"9x19_5", 1080, 2340}, {"9x16", 1080, 1920}, {"3x4", 1200, 1600}, {"Letterboxed", 1200, 1000}}};
+using test::ViewShape;
+using test::viewShapes;
 
 struct HomeLayoutCase {
     ViewShape opened;

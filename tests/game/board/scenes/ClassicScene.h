@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -129,6 +130,20 @@ protected:
         for (const BoardTile& tile : boardTiles())
             names.push_back(tile.name);
         return names;
+    }
+
+    // Fills the tray up to that many tiles without a match, all seven by default (the level is lost):
+    // free tiles whose animal waits fewer than twice.
+    void fillTheTray(std::int32_t tiles = game::MatrixStatic::queueLength) {
+        const auto& queue = game::MatrixStatic::queue7Value;
+        while (std::count(queue.begin(), queue.end(), 0) > game::MatrixStatic::queueLength - tiles) {
+            const std::vector<BoardTile> board = boardTiles();
+            const auto next = std::find_if(board.begin(), board.end(), [&queue](const BoardTile& tile) {
+                return tile.free && std::count(queue.begin(), queue.end(), tile.value) < 2;
+            });
+            ASSERT_NE(next, board.end()) << "no free tile fills the tray without a match";
+            tap(next->name);
+        }
     }
 
     // Taps free tiles, top layer first, until the level ends; for levels that cannot be lost.

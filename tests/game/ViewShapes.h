@@ -1,0 +1,19 @@
+// The screen shapes the layout tables of the scenes run through: the tallest and the reference phone,
+// the squarest tablet the scenes are laid out for, and a window wider still, which shows the view
+// letterboxed.
+#pragma once
+
+#include <array>
+
+namespace test {
+
+struct ViewShape {
+    const char* name;
+    int width;
+    int height;
+};
+
+inline constexpr std::array<ViewShape, 4> viewShapes{
+        {{"9x19_5", 1080, 2340}, {"9x16", 1080, 1920}, {"3x4", 1200, 1600}, {"Letterboxed", 1200, 1000}}};
+
+}  // namespace test
