@@ -16,6 +16,7 @@
 #include "game/GameContent.h"
 #include "game/board/bot/Autoplay.h"
 #include "game/board/modes/BoardMode.h"
+#include "game/board/rules/FairPlay.h"
 #include "game/endless/EndlessAutoplay.h"
 #include "game/zumbla/ZumblaAutoplay.h"
 #include "platform/audio.h"
@@ -75,6 +76,8 @@ bool configureServices(const Options& options) {
     engine::audio::keepStartedEffects(!options.scenario.empty());  // only a scenario's dumps read them
     if (options.seed)
         engine::random::seed(*options.seed);
+    if (options.plainDeals)
+        game::FairPlay::deals = game::DealKind::Plain;
     if (!options.language.empty())
         engine::device::setLanguageOverride(options.language);
     if (options.clock)

@@ -15,7 +15,7 @@ namespace app {
 const char* const usage =
         "usage: tilesafari [--scene NAME] [--data-dir DIR] [--resources DIR] [--seed N] [--lang CODE]\n"
         "                  [--clock YYYY-MM-DDTHH:MM:SS] [--window WxH] [--headless] [--scenario FILE]\n"
-        "                  [--screenshot FILE.png] [--help]\n"
+        "                  [--screenshot FILE.png] [--deals certified|plain] [--help]\n"
         "                  [--autoplay classic|travel|unlimited --levels A-B [--runs N]]\n"
         "                  [--dev-project DIR] [--icon-folder DIR] [--check-assets]\n"
         "                  [--autoplay endless|zumbla [--runs N]]\n";
@@ -117,6 +117,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
                 return {std::nullopt, "--window takes WIDTHxHEIGHT, like 540x960"};
             std::tie(options.windowWidth, options.windowHeight) = *size;
             options.windowGiven = true;
+        } else if (option == "--deals") {
+            if (*text != "certified" && *text != "plain")
+                return {std::nullopt, "--deals takes certified or plain, not " + *text};
+            options.plainDeals = *text == "plain";
         } else if (option == "--scenario") {
             options.scenario = *text;
         } else if (option == "--screenshot") {

@@ -39,7 +39,9 @@ INSTANTIATE_TEST_SUITE_P(Lines, CommandLineFaults,
                                                   "unexpected extra: every option starts with --"},
                                          LineCase{{"--data-dir", ""}, "--data-dir needs a folder"},
                                          LineCase{{"--resources", ""}, "--resources needs a folder"},
-                                         LineCase{{"--scene"}, "--scene needs a value"}),
+                                         LineCase{{"--scene"}, "--scene needs a value"},
+                                         LineCase{{"--deals", "shuffled"},
+                                                  "--deals takes certified or plain, not shuffled"}),
                          test::rowName);
 
 // "{folder}" in an argument or the line stands for the test's own folder.

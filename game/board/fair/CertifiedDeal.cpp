@@ -25,16 +25,19 @@ std::int32_t drawBelow(std::size_t count) {
     return engine::random::range(0, static_cast<int>(count));
 }
 
-std::vector<std::int32_t> randomTapOrder(const BoardLayout& layout) {
+// Over the tiles not `taken`.
+std::vector<std::int32_t> randomTapOrder(const BoardLayout& layout, const TileSet& taken) {
     std::vector<std::int32_t> blockers(slot(layout.tileCount()));
     std::vector<std::int32_t> free;
     for (std::int32_t tile = 0; tile < layout.tileCount(); ++tile) {
-        blockers[slot(tile)] = layout.coveredBy(tile).count();
+        if (taken.test(tile))
+            continue;
+        layout.coveredBy(tile).forEach([&](std::int32_t above) { blockers[slot(tile)] += !taken.test(above); });
         if (blockers[slot(tile)] == 0)
             free.push_back(tile);
     }
     std::vector<std::int32_t> order;
-    order.reserve(slot(layout.tileCount()));
+    order.reserve(slot(layout.tileCount() - taken.count()));
     while (!free.empty()) {
         const std::size_t pick = slot(drawBelow(free.size()));
         const std::int32_t tile = free[pick];
@@ -42,26 +45,66 @@ std::vector<std::int32_t> randomTapOrder(const BoardLayout& layout) {
         free.pop_back();
         order.push_back(tile);
         for (std::int32_t below : layout.liesOn(tile))
-            if (--blockers[slot(below)] == 0)
+            if (!taken.test(below) && --blockers[slot(below)] == 0)
                 free.push_back(below);
     }
     return order;
 }
 
-// One entry per three of the pool.
-std::vector<std::int32_t> threesOf(std::span<const std::int32_t> pool) {
+struct OpenThree {
+    std::int32_t animal;
+    std::int32_t tiles;
+};
+
+// The threes still to deal: those the tray has opened, with the tiles waiting, and whole ones.
+struct Threes {
+    std::vector<OpenThree> open;
+    std::vector<std::int32_t> unopened;
+};
+
+// Whole threes only: one entry per three of the pool.
+Threes threesOf(std::span<const std::int32_t> pool) {
     std::map<std::int32_t, std::int32_t> counts;
     for (std::int32_t animal : pool)
         ++counts[animal];
-    std::vector<std::int32_t> threes;
+    Threes threes;
     for (const auto& [animal, count] : counts)
-        threes.insert(threes.end(), slot(count / 3), animal);
+        threes.unopened.insert(threes.unopened.end(), slot(count / 3), animal);
     return threes;
+}
+
+// The tray's animals open their threes; the tiles on the board finish them, and the rest of each
+// animal's tiles make whole threes.
+Threes threesOf(const Position& from) {
+    std::map<std::int32_t, std::int32_t> waiting;
+    for (std::int32_t animal : from.tray)
+        ++waiting[animal];
+    std::map<std::int32_t, std::int32_t> onBoard;
+    for (std::size_t tile = 0; tile < from.values.size(); ++tile)
+        if (!from.taken.test(static_cast<std::int32_t>(tile)))
+            ++onBoard[from.values[tile]];
+    Threes threes;
+    for (const auto& [animal, count] : waiting) {
+        threes.open.push_back({animal, count});
+        onBoard[animal] -= 3 - count;
+    }
+    for (const auto& [animal, count] : onBoard)
+        threes.unopened.insert(threes.unopened.end(), slot(count / 3), animal);
+    return threes;
+}
+
+std::int32_t singlesOf(const Threes& threes) {
+    return static_cast<std::int32_t>(
+            std::count_if(threes.open.begin(), threes.open.end(), [](const OpenThree& t) { return t.tiles == 1; }));
 }
 
 class TrayAlongOrder {
 public:
-    TrayAlongOrder(std::vector<std::int32_t> threes, std::int32_t cap) : unopened_(std::move(threes)), cap_(cap) {}
+    TrayAlongOrder(Threes threes, std::int32_t cap)
+        : unopened_(std::move(threes.unopened)), open_(std::move(threes.open)), cap_(cap) {
+        for (const OpenThree& three : open_)
+            fill_ += three.tiles;
+    }
 
     // The animal of the next tap of the order.
     std::int32_t next() {
@@ -85,11 +128,6 @@ public:
     }
 
 private:
-    struct OpenThree {
-        std::int32_t animal;
-        std::int32_t tiles;
-    };
-
     bool isOpen(std::int32_t animal) const {
         return std::any_of(open_.begin(), open_.end(), [&](const OpenThree& t) { return t.animal == animal; });
     }
@@ -124,14 +162,32 @@ private:
     std::int32_t fill_ = 0;
 };
 
-}  // namespace
 
-CertifiedDeal DealMaker::deal(const BoardLayout& layout, std::span<const std::int32_t> pool, std::int32_t trayCap) {
-    CertifiedDeal deal{std::vector<std::int32_t>(slot(layout.tileCount())), randomTapOrder(layout)};
-    TrayAlongOrder tray(threesOf(pool), std::clamp(trayCap, leastTrayCap, mostTrayCap));
+// Along a random tap order from `taken`, the tray starting with the open threes.
+CertifiedDeal dealAlong(const BoardLayout& layout, const TileSet& taken, std::vector<std::int32_t> values,
+                        Threes threes, std::int32_t cap) {
+    CertifiedDeal deal{std::move(values), randomTapOrder(layout, taken)};
+    TrayAlongOrder tray(std::move(threes), cap);
     for (std::int32_t tile : deal.certificate)
         deal.values[slot(tile)] = tray.next();
     return deal;
+}
+
+}  // namespace
+
+CertifiedDeal DealMaker::deal(const BoardLayout& layout, std::span<const std::int32_t> pool, std::int32_t trayCap) {
+    return dealAlong(layout, TileSet{}, std::vector<std::int32_t>(slot(layout.tileCount())), threesOf(pool),
+                     std::clamp(trayCap, leastTrayCap, mostTrayCap));
+}
+
+std::optional<CertifiedDeal> DealMaker::redeal(const BoardLayout& layout, const Position& from,
+                                               std::int32_t trayCap) {
+    Threes threes = threesOf(from);
+    const std::int32_t singles = singlesOf(threes);
+    if (singles >= mostTrayCap)
+        return std::nullopt;
+    const std::int32_t cap = std::max(std::clamp(trayCap, leastTrayCap, mostTrayCap), singles + 1);
+    return dealAlong(layout, from.taken, from.values, std::move(threes), cap);
 }
 
 }  // namespace game::fair

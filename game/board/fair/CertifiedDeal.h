@@ -1,17 +1,20 @@
 // Deals that can be won, by construction. A random order in which a player could tap the whole
 // board is drawn first (again and again a random free tile, taken); then the animals are given along
 // that order while a tray is simulated: a three of a new animal is opened only while few enough tiles
-// wait, and every three opened is finished. The order is the deal's certificate: played as it
+// wait, and every three opened is finished. A shuffle deals the tiles still on the board again the same
+// way, from the tray as it stands. The order is the deal's certificate: played as it
 // stands, it clears the board and never holds more than `trayCap` tiles in the tray.
 //
 // Every draw comes from engine::random, so a seed gives the same deal on every platform.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "game/board/fair/BoardLayout.h"
+#include "game/board/fair/Position.h"
 
 namespace game::fair {
 
@@ -32,6 +35,15 @@ public:
     // `pool`: the animals to deal, one per tile in any order, each animal a multiple of three times
     // (BoardFill::dealValues deals the same multiset). `trayCap` lies in [leastTrayCap, mostTrayCap].
     static CertifiedDeal deal(const BoardLayout& layout, std::span<const std::int32_t> pool, std::int32_t trayCap);
+
+    // A shuffle that keeps the play winnable: the animals of the tiles still on the board of `from`
+    // dealt again among those tiles, so that a play from `from`, its tray as it stands, clears the
+    // board; the certificate is that play, from `from` on. The tray along it holds at most `trayCap`
+    // tiles, or one more than the animals that wait alone when more wait so. Nullopt when no deal of
+    // these animals can be won from this tray: six animals wait, none twice. Tiles taken keep their
+    // values.
+    static std::optional<CertifiedDeal> redeal(const BoardLayout& layout, const Position& from,
+                                               std::int32_t trayCap);
 };
 
 }  // namespace game::fair

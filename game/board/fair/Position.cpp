@@ -1,4 +1,5 @@
-// Positions reached by plain taps: the tray is what the taken tiles leave over per animal.
+// Positions reached by plain taps: the tray is what the taken tiles leave over per animal; and when
+// two positions are one.
 #include "game/board/fair/Position.h"
 
 #include <algorithm>
@@ -11,16 +12,31 @@ Position Position::start(std::vector<std::int32_t> values) {
 
 Position Position::afterTaps(std::vector<std::int32_t> values, std::span<const std::int32_t> taps) {
     Position position = start(std::move(values));
-    for (std::int32_t tile : taps) {
-        position.taken.set(tile);
-        const std::int32_t animal = position.values[static_cast<std::size_t>(tile)];
-        const auto waiting = std::count(position.tray.begin(), position.tray.end(), animal);
-        if (waiting == 2)
-            std::erase(position.tray, animal);
-        else
-            position.tray.push_back(animal);
-    }
+    for (std::int32_t tile : taps)
+        position.tap(tile);
     return position;
+}
+
+void Position::tap(std::int32_t tile) {
+    taken.set(tile);
+    const std::int32_t animal = values[static_cast<std::size_t>(tile)];
+    if (std::count(tray.begin(), tray.end(), animal) == 2)
+        std::erase(tray, animal);
+    else
+        tray.push_back(animal);
+}
+
+bool operator==(const Position& a, const Position& b) {
+    if (a.taken.words() != b.taken.words() || a.values.size() != b.values.size())
+        return false;
+    for (std::size_t tile = 0; tile < a.values.size(); ++tile)
+        if (!a.taken.test(static_cast<std::int32_t>(tile)) && a.values[tile] != b.values[tile])
+            return false;
+    std::vector<std::int32_t> trayA = a.tray;
+    std::vector<std::int32_t> trayB = b.tray;
+    std::sort(trayA.begin(), trayA.end());
+    std::sort(trayB.begin(), trayB.end());
+    return trayA == trayB;
 }
 
 }  // namespace game::fair

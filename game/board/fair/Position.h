@@ -23,6 +23,13 @@ struct Position {
     static Position start(std::vector<std::int32_t> values);
     // After `taps` from the start of a deal, played without a loss.
     static Position afterTaps(std::vector<std::int32_t> values, std::span<const std::int32_t> taps);
+
+    // A tap of a tile on the board: it leaves the board, joins the tray and completes a three there
+    // when two of its animal wait. Whether it was free is the caller's affair.
+    void tap(std::int32_t tile);
 };
+
+// The same tiles on the board with the same animals, and the same animals waiting.
+bool operator==(const Position& a, const Position& b);
 
 }  // namespace game::fair

@@ -47,6 +47,8 @@ struct BoardMode {
     AnimalRange animals;
     // Level L's board; nullopt, after one log line, when a file it needs cannot be read.
     std::optional<ClassicSpec> (*readLevel)(std::int32_t level);
+    // The difficulty of the level's certified deal: the most tiles waiting along its certificate.
+    std::int32_t (*trayCap)(std::int32_t level);
     // The pictures of the animal values 1 … `animals`, entry v − 1 for value v.
     std::vector<engine::Sprite> (*pictures)(std::int32_t level, std::int32_t animals);
     // The saved field that counts the mode's progress: a board opens at its level, a win advances it.

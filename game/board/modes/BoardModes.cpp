@@ -6,6 +6,7 @@
 
 #include "game/board/modes/LevelDress.h"
 #include "game/board/modes/LevelSources.h"
+#include "game/board/modes/TrayCaps.h"
 #include "game/mode/SceneScript.h"
 #include "platform/random.h"
 
@@ -24,6 +25,7 @@ constexpr std::array<BoardMode, 3> table{{
          .labelPrefix = [](std::int32_t) { return std::string("Easy"); },
          .animals = {6, 9},
          .readLevel = designedLevel,
+         .trayCap = classicTrayCap,
          .pictures = animalPictures,
          .counter = &DataSpec::levelClassic,
          .winPlay = nextLevel},
@@ -33,6 +35,7 @@ constexpr std::array<BoardMode, 3> table{{
          .labelPrefix = countryName,
          .animals = {7, 10},
          .readLevel = designedLevel,
+         .trayCap = travelTrayCap,
          .pictures = countryPictures,
          .counter = &DataSpec::levelTravel,
          .winPlay = nextLevel},
@@ -42,6 +45,7 @@ constexpr std::array<BoardMode, 3> table{{
          .labelPrefix = [](std::int32_t) { return std::string("Hard"); },
          .animals = {16, 17},
          .readLevel = threeStackedPieces,
+         .trayCap = hardTrayCap,
          .pictures = animalPictures,
          .counter = &DataSpec::levelUnlimited,
          .winPlay = nextLevel},

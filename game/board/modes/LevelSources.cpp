@@ -21,11 +21,15 @@ void logUnreadableFile(const char* folder, std::int32_t number) {
 
 }  // namespace
 
+std::int32_t designedFile(std::int32_t level) {
+    const std::int32_t designed = GameStatic::amountLevelClassicDesigned;
+    const std::int32_t file = level % designed;
+    return file == 0 ? designed : file;
+}
+
 std::optional<ClassicSpec> designedLevel(std::int32_t level) {
     const std::int32_t designed = GameStatic::amountLevelClassicDesigned;
-    std::int32_t file = level % designed;
-    if (file == 0)
-        file = designed;
+    const std::int32_t file = designedFile(level);
     std::optional<ClassicSpec> spec = LevelFile::readClassic(file);
     if (!spec) {
         logUnreadableFile("LevelClassic/", file);

@@ -10,6 +10,9 @@
 
 namespace game {
 
+// The number of the designed file that level L plays: L mod 200, 200 for 0.
+std::int32_t designedFile(std::int32_t level);
+
 // The designed file of level L (file L mod 200, 200 for 0), turned a quarter turn on every second
 // pass through the designed files; each pass reads the stored file again, so turns never add up.
 std::optional<ClassicSpec> designedLevel(std::int32_t level);

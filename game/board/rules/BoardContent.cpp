@@ -1,10 +1,15 @@
 // The tile template and two sections of the scenario dump: "board", the queue, the counts and every
 // tile still on the board with its animal and whether it is free to tap; and "fair", what the player
-// may take back and do again.
+// may take back and do again, and whether and how the board can still be won.
 #include "game/board/rules/BoardContent.h"
+
+#include <cstdio>
+#include <optional>
 
 #include "game/board/rules/BoardFill.h"
 #include "game/board/rules/BoardHistory.h"
+#include "game/board/rules/FairPlay.h"
+#include "game/board/rules/LiveVerdict.h"
 #include "game/board/rules/MatrixStatic.h"
 #include "game/board/rules/UnitPrefab.h"
 #include "game/board/rules/UnitScript.h"
@@ -44,11 +49,47 @@ ordered_json boardSection() {
             {"tiles", tilesOnBoard()}};
 }
 
-// Steps that can be taken back, steps that can be done again, and the undos of this level.
+template <class Value>
+ordered_json orNull(const std::optional<Value>& value) {
+    return value ? ordered_json(*value) : ordered_json(nullptr);
+}
+
+ordered_json certificateNames() {
+    ordered_json names = ordered_json::array();
+    if (FairPlay::inPlay())
+        for (std::int32_t tile : FairPlay::certificate())
+            names.push_back(FairPlay::tileName(tile));
+    return names;
+}
+
+ordered_json hintName() {
+    const std::optional<std::int32_t> tile = LiveVerdict::hint();
+    return tile ? ordered_json(FairPlay::tileName(*tile)) : ordered_json(nullptr);
+}
+
+// The deal's hash as 16 hexadecimal digits: a JSON number would lose bits in the browser.
+ordered_json dealHash() {
+    if (!FairPlay::inPlay())
+        return nullptr;
+    char digits[17];
+    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(FairPlay::dealHash()));
+    return digits;
+}
+
+// Steps that can be taken back, steps that can be done again, the undos of this level; the deal's
+// certificate (after a shuffle the new deal's), whether the board can be won (null while not known),
+// the hint, the undos back to a board that can be won, the hint presses of this level and the
+// deal's hash.
 ordered_json fairSection() {
     return {{"history", BoardHistory::undoable()},
             {"redo", BoardHistory::redoable()},
-            {"undos", BoardHistory::undos()}};
+            {"undos", BoardHistory::undos()},
+            {"certificate", certificateNames()},
+            {"winnable", orNull(LiveVerdict::winnable())},
+            {"hint", hintName()},
+            {"undoToWinnable", orNull(LiveVerdict::undoToWinnable())},
+            {"hints", LiveVerdict::hints()},
+            {"dealHash", dealHash()}};
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The deal of a board level: its board (for Hard the three stacked pieces as they fell), how many
-// animals, the animal of every tile in creation order, the animals' pictures and the tile background.
+// animals, the animal of every tile in creation order with the deal's certificate, the animals'
+// pictures and the tile background.
 // The board controller keeps the deal of the level it builds, for the whole process, so that a lost
 // level can be played again with exactly the same deal.
 #pragma once
@@ -16,6 +17,8 @@ struct BoardDeal {
     ClassicSpec spec;
     std::int32_t animals = 0;              // MatrixStatic::amountAnimalDifferent
     std::vector<std::int32_t> values;      // one per tile, top layer first, row by row
+    std::int32_t trayCap = 0;                // FairPlay::trayCap
+    std::vector<std::int32_t> certificate;  // FairPlay::certificate as dealt
     std::vector<engine::Sprite> pictures;  // entry v − 1 shows animal value v
     std::int32_t backgroundUnit = 0;       // GameStatic::indexBackgroundUnit
 };

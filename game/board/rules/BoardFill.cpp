@@ -9,11 +9,16 @@
 
 namespace game {
 
+std::vector<std::int32_t> BoardFill::pool(std::int32_t lengthUnit) {
+    std::vector<std::int32_t> animals(static_cast<std::size_t>(lengthUnit));
+    const auto types = MatrixStatic::arrValueDefault.size();
+    for (std::size_t i = 0; i < animals.size(); ++i)
+        animals[i] = MatrixStatic::arrValueDefault[i % types];
+    return animals;
+}
+
 std::vector<std::int32_t> BoardFill::dealValues(std::int32_t lengthUnit) {
-    std::vector<std::int32_t> arrValue(static_cast<std::size_t>(lengthUnit));
-    const auto pool = MatrixStatic::arrValueDefault.size();
-    for (std::size_t i = 0; i < arrValue.size(); ++i)
-        arrValue[i] = MatrixStatic::arrValueDefault[i % pool];
+    std::vector<std::int32_t> arrValue = pool(lengthUnit);
     GameStatic::sortRandomInt(arrValue);
     return arrValue;
 }

@@ -20,8 +20,10 @@ public:
 
     using Panels = std::array<engine::Object*, ClassicSpec::layerCount>;
 
-    // One value per tile: MatrixStatic::arrValueDefault laid out again and again, then shuffled
-    // with GameStatic::sortRandomInt. The pool must exist (MatrixStatic::randomAnimalDifferent).
+    // The animals of a level, one per tile: MatrixStatic::arrValueDefault laid out again and again.
+    // The pool must exist (MatrixStatic::randomAnimalDifferent).
+    static std::vector<std::int32_t> pool(std::int32_t lengthUnit);
+    // The plain deal: the pool shuffled with GameStatic::sortRandomInt.
     static std::vector<std::int32_t> dealValues(std::int32_t lengthUnit);
 
     // "3_4_5" for the tile of layer 3, row 4, column 5.

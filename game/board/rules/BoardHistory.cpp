@@ -8,6 +8,7 @@ namespace game {
 void BoardHistory::record(BoardState before) {
     done_.push_back({std::move(before), BoardState::capture()});
     undone_.clear();
+    ++changes_;
 }
 
 bool BoardHistory::undo() {
@@ -16,6 +17,7 @@ bool BoardHistory::undo() {
     undone_.push_back(std::move(done_.back()));
     done_.pop_back();
     ++undos_;
+    ++changes_;
     undone_.back().before.restore();
     return true;
 }
@@ -25,6 +27,7 @@ bool BoardHistory::redo() {
         return false;
     done_.push_back(std::move(undone_.back()));
     undone_.pop_back();
+    ++changes_;
     done_.back().after.restore();
     return true;
 }
@@ -41,10 +44,19 @@ std::int32_t BoardHistory::undos() {
     return undos_;
 }
 
+const BoardState& BoardHistory::before(std::size_t steps) {
+    return done_[done_.size() - steps].before;
+}
+
+std::uint64_t BoardHistory::changes() {
+    return changes_;
+}
+
 void BoardHistory::clear() {
     done_.clear();
     undone_.clear();
     undos_ = 0;
+    ++changes_;
     BoardState::forgetCounters();
 }
 

@@ -27,6 +27,11 @@ public:
     static std::size_t redoable();
     // Steps taken back in this level.
     static std::int32_t undos();
+    // The board as it stood `steps` undos back, 1 … undoable().
+    static const BoardState& before(std::size_t steps);
+    // Goes up with every step recorded, taken back or done again, and when the history is cleared:
+    // a watcher that saw the same number saw the same board.
+    static std::uint64_t changes();
 
     static void clear();
 
@@ -39,6 +44,7 @@ private:
     static inline std::vector<Step> done_;
     static inline std::vector<Step> undone_;
     static inline std::int32_t undos_ = 0;
+    static inline std::uint64_t changes_ = 0;
 };
 
 }  // namespace game

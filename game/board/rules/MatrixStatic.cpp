@@ -3,6 +3,7 @@
 
 #include "game/board/modes/BoardMode.h"
 #include "game/board/rules/BoardHistory.h"
+#include "game/board/rules/FairPlay.h"
 #include "game/board/rules/UnitScript.h"
 #include "game/state/GameStatic.h"
 
@@ -94,6 +95,7 @@ void MatrixStatic::deleteAllMatrix() {
     listValueAllMatrix = {&value_matrix0_9x9, &value_matrix1_8x8, &value_matrix2_9x9,
                           &value_matrix3_8x8, &value_matrix4_9x9, &value_matrix5_8x8};
     BoardHistory::clear();
+    FairPlay::end();
 }
 
 bool MatrixStatic::hasUnitAt(std::int32_t matrix, std::int32_t x, std::int32_t y) {

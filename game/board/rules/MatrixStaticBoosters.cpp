@@ -1,7 +1,13 @@
-// The rules behind the two boosters: auto-match takes tiles through the tap path, shuffle swaps animals.
+// The rules behind the two boosters: auto-match takes tiles through the tap path, shuffle deals the
+// animals again. In a level dealt through FairPlay both keep the board winnable where they can.
 #include <algorithm>
+#include <map>
 #include <numeric>
+#include <optional>
 
+#include "game/board/fair/SolveJob.h"
+#include "game/board/rules/FairPlay.h"
+#include "game/board/rules/LiveVerdict.h"
 #include "game/board/rules/MatrixStatic.h"
 #include "game/board/rules/UnitScript.h"
 #include "game/state/GameStatic.h"
@@ -51,6 +57,102 @@ void swapAnimals(const Cell& a, const Cell& b) {
     unitB.setSprite(spriteA);
 }
 
+
+// The auto-match's search: a few thousand nodes for each choice of tiles, and at most this in all.
+constexpr std::uint64_t nodesPerChoice = 2'000;
+constexpr std::uint64_t autoMatchNodes = 20'000;
+
+// The tiles of `value` on the board, in the order the plain take meets them: higher layers first,
+// then row, then column.
+std::vector<Cell> cellsOfValue(std::int32_t value) {
+    std::vector<Cell> cells;
+    for (std::int32_t matrix = ClassicSpec::layerCount - 1; matrix >= 0; --matrix) {
+        if (MatrixStatic::lengthUnitsAllMatrix[static_cast<std::size_t>(matrix)] <= 0)
+            continue;
+        const std::int32_t n = layerSide(matrix);
+        for (std::int32_t x = 0; x < n; ++x)
+            for (std::int32_t y = 0; y < n; ++y)
+                if (valueAt({matrix, x, y}) == value)
+                    cells.push_back({matrix, x, y});
+    }
+    return cells;
+}
+
+// The choices of `amount` (one or two) of `count` tiles, in the order of their first tile, then
+// their second: the first is the plain take.
+std::vector<std::vector<std::size_t>> choicesOf(std::size_t count, std::int32_t amount) {
+    std::vector<std::vector<std::size_t>> choices;
+    for (std::size_t first = 0; first < count; ++first) {
+        if (amount == 1) {
+            choices.push_back({first});
+            continue;
+        }
+        for (std::size_t second = first + 1; second < count; ++second)
+            choices.push_back({first, second});
+    }
+    return choices;
+}
+
+// The first choice after which the board can be won, its winning line known to the verdict; the
+// plain take when none is found within the budget.
+std::vector<Cell> winnableTake(const std::vector<Cell>& cells, std::int32_t amount) {
+    std::vector<std::vector<std::size_t>> choices = choicesOf(cells.size(), amount);
+    if (choices.empty())
+        return cells;
+    const fair::Position here = FairPlay::position();
+    std::uint64_t left = autoMatchNodes;
+    for (const std::vector<std::size_t>& choice : choices) {
+        if (left == 0)
+            break;
+        fair::Position after = here;
+        for (std::size_t index : choice)
+            after.tap(FairPlay::tileAt(cells[index].matrix, cells[index].x, cells[index].y));
+        const fair::Solution found = fair::solve(FairPlay::layout(), after, std::min(left, nodesPerChoice));
+        left -= std::min(left, std::max<std::uint64_t>(found.nodes, 1));
+        if (found.verdict != fair::Verdict::Winnable)
+            continue;
+        LiveVerdict::know(std::move(after), found.line);
+        std::vector<Cell> take;
+        for (std::size_t index : choice)
+            take.push_back(cells[index]);
+        return take;
+    }
+    std::vector<Cell> plain;
+    for (std::size_t index : choices.front())
+        plain.push_back(cells[index]);
+    return plain;
+}
+
+void takeWinnable(std::int32_t value, std::int32_t amount) {
+    for (const Cell& cell : winnableTake(cellsOfValue(value), amount))
+        unitAt(cell).supportClickUnit();
+}
+
+// The new animals put on the board, each tile showing its animal's picture.
+void showDeal(const std::vector<std::int32_t>& values) {
+    std::map<std::int32_t, engine::Sprite> pictures;
+    for (const Cell& cell : cellsWithTiles())
+        pictures.emplace(valueAt(cell), unitAt(cell).getSpriteAnimal());
+    for (std::int32_t tile = 0; tile < FairPlay::layout().tileCount(); ++tile) {
+        const fair::TileCell& at = FairPlay::layout().cell(tile);
+        const Cell cell{at.layer, at.x, at.y};
+        if (valueAt(cell) == 0)
+            continue;
+        valueAt(cell) = values[static_cast<std::size_t>(tile)];
+        unitAt(cell).setSprite(pictures[valueAt(cell)]);
+    }
+}
+
+// Before certified deals: every tile's animal swapped with a random tile's.
+void plainShuffle() {
+    const std::vector<Cell> cells = cellsWithTiles();
+    std::vector<std::int32_t> order(cells.size());
+    std::iota(order.begin(), order.end(), 0);
+    GameStatic::sortRandomInt(order);
+    for (std::size_t j = 0; j < cells.size(); ++j)
+        swapAnimals(cells[j], cells[static_cast<std::size_t>(order[j])]);
+}
+
 }  // namespace
 
 bool MatrixStatic::supportMatch3() {
@@ -69,40 +171,28 @@ bool MatrixStatic::supportMatch3() {
             chosenCount = count;
         }
     }
-    if (length == queueLength - 1)
-        findUnitSameValue(chosen, 1);
-    else if (chosenCount == 1)
-        findUnitSameValue(chosen, 2);
-    else if (chosenCount == 2)
-        findUnitSameValue(chosen, 1);
+    const std::int32_t amount = length == queueLength - 1 ? 1 : 3 - chosenCount;
+    if (FairPlay::inPlay())
+        takeWinnable(chosen, amount);
+    else
+        findUnitSameValue(chosen, amount);
     return true;
 }
 
 void MatrixStatic::findUnitSameValue(std::int32_t value, std::int32_t amount) {
-    std::int32_t taken = 0;
-    for (std::int32_t matrix = ClassicSpec::layerCount - 1; matrix >= 0; --matrix) {
-        if (lengthUnitsAllMatrix[static_cast<std::size_t>(matrix)] <= 0)
-            continue;
-        const std::int32_t n = layerSide(matrix);
-        for (std::int32_t x = 0; x < n; ++x)
-            for (std::int32_t y = 0; y < n; ++y) {
-                const Cell cell{matrix, x, y};
-                if (valueAt(cell) != value)
-                    continue;
-                unitAt(cell).supportClickUnit();
-                if (++taken == amount)
-                    return;
-            }
-    }
+    std::vector<Cell> cells = cellsOfValue(value);
+    cells.resize(std::min(cells.size(), static_cast<std::size_t>(amount)));
+    for (const Cell& cell : cells)
+        unitAt(cell).supportClickUnit();
 }
 
 void MatrixStatic::supportRefresh() {
-    const std::vector<Cell> cells = cellsWithTiles();
-    std::vector<std::int32_t> order(cells.size());
-    std::iota(order.begin(), order.end(), 0);
-    GameStatic::sortRandomInt(order);
-    for (std::size_t j = 0; j < cells.size(); ++j)
-        swapAnimals(cells[j], cells[static_cast<std::size_t>(order[j])]);
+    if (FairPlay::inPlay())
+        if (std::optional<std::vector<std::int32_t>> values = FairPlay::redeal()) {
+            showDeal(*values);
+            return;
+        }
+    plainShuffle();
 }
 
 }  // namespace game

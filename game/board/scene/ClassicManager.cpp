@@ -8,6 +8,7 @@
 
 #include "game/board/rules/BoardFill.h"
 #include "game/board/rules/BoardHistory.h"
+#include "game/board/rules/FairPlay.h"
 #include "game/board/scene/ButtonRefreshScript.h"
 #include "game/mode/PauseFlow.h"
 #include "game/mode/SceneScript.h"
@@ -71,10 +72,11 @@ bool ClassicManager::dealAnew() {
     MatrixStatic::randomAnimalDifferent();
     MatrixStatic::setLengthAllMatrix(classicSpec);
     GameStatic::randomIndexBackgroundUnit();
-    initArrayValue();
+    const std::int32_t trayCap = mode->trayCap(level);
+    arrValue = FairPlay::deal(classicSpec, trayCap);
     arrSriteNeed = mode->pictures(level, MatrixStatic::amountAnimalDifferent);
-    DealRecord::lastDeal = {classicSpec, MatrixStatic::amountAnimalDifferent, arrValue, arrSriteNeed,
-                            GameStatic::indexBackgroundUnit};
+    DealRecord::lastDeal = {classicSpec,  MatrixStatic::amountAnimalDifferent, arrValue, trayCap,
+                            FairPlay::certificate(), arrSriteNeed, GameStatic::indexBackgroundUnit};
     return true;
 }
 
@@ -85,12 +87,8 @@ void ClassicManager::dealAgain(const BoardDeal& deal) {
     MatrixStatic::setLengthAllMatrix(classicSpec);
     GameStatic::indexBackgroundUnit = deal.backgroundUnit;
     arrValue = deal.values;
+    FairPlay::dealAgain(classicSpec, deal.trayCap, deal.certificate, arrValue);
     arrSriteNeed = deal.pictures;
-}
-
-// Dealt in runs of three over a tile count that is a multiple of 3: every animal comes in threes.
-void ClassicManager::initArrayValue() {
-    arrValue = BoardFill::dealValues(classicSpec.lengthUnit);
 }
 
 void ClassicManager::showLabels() {

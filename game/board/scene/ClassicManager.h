@@ -77,7 +77,6 @@ private:
     // False when the level's file cannot be read.
     bool dealAnew();
     void dealAgain(const BoardDeal& deal);
-    void initArrayValue();
     void showLabels();
     void initMatrix();
     void goHome();

@@ -10,6 +10,7 @@
 
 #include "game/board/levels/LayerGrid.h"
 #include "game/board/modes/BoardMode.h"
+#include "game/board/scene/ButtonHintScript.h"
 #include "game/board/scene/ButtonMatch3Script.h"
 #include "game/board/scene/ButtonRefreshScript.h"
 #include "game/board/scene/ClassicManager.h"
@@ -62,6 +63,11 @@ constexpr Vec2 shareOf(Vec2 size, float share) {
 constexpr Vec2 redoSize = shareOf(ui::theme::roundButtonSize, redoShare);
 constexpr float redoGap = 0.1f;
 constexpr float undoPairWidth = ui::theme::boosterSize.x + redoGap + redoSize.x;
+
+// The hint's line when the board can no longer be won: a ribbon just above the tray.
+constexpr float hintNoteLift = 1.45f;
+constexpr Vec2 hintNoteSize{8.2f, 1.0f};
+constexpr float hintNoteLetters = 0.36f;
 
 // The level label's ribbon spans the bar beside the pause button; its face holds the longest label
 // ("The Netherlands - Level 1000", 28 letters) at this letter height.
@@ -152,7 +158,7 @@ void layOutRow(Object& bar, const std::vector<RowPiece>& pieces) {
 
 // The undo button, and the small redo button at its right; the redo is the undo's sibling, so the
 // undo's greyed fader leaves it alone.
-void buildUndoPair(ClassicManager& manager, Object& bar, float x) {
+Object& buildUndoPair(ClassicManager& manager, Object& bar, float x) {
     const float undoX = x - undoPairWidth / 2 + ui::theme::boosterSize.x / 2;
     Button& undo = ui::button("ButtonUndo", &bar, {undoX, 0}, "UI/buttonRoundBlue", ui::theme::boosterSize);
     ui::picture({}, &undo.object(), {0, boosterIconLift}, "UI/iconUndo",
@@ -168,6 +174,7 @@ void buildUndoPair(ClassicManager& manager, Object& bar, float x) {
     looks.undoGroup = undo.object().add<CanvasGroup>();
     looks.redo = redo.object();
     redo.object().setActive(false);
+    return undo.object();
 }
 
 void buildAutoMatch(Object& bar, float x) {
@@ -183,13 +190,30 @@ void buildShuffle(ClassicManager& manager, Object& bar, float x) {
     manager.buttonRefresh = refresh;
 }
 
-// Left to right: undo (with redo), auto-match, shuffle.
+// The hint button, and the line it shows over the tray when the board can no longer be won.
+void buildHint(Object& bar, float x, Object& undo) {
+    Button& hint = ui::button("ButtonHint", &bar, {x, 0}, "UI/buttonRoundOrange", ui::theme::boosterSize);
+    ui::picture({}, &hint.object(), {0, boosterIconLift}, "UI/iconHint",
+                {ui::theme::boosterIconSize, ui::theme::boosterIconSize});
+    auto& script = hint.object().add<ButtonHintScript>();
+    hint.addBinding([&script] { script.clickButtonHint(); });
+    script.undoButton = undo;
+    Object& note = ui::node("hintNote", nullptr, {0, trayY + hintNoteLift});
+    ui::addPicture(note, "UI/panelHeader", hintNoteSize);
+    script.note = note;
+    script.noteText = ui::label("textHintNote", &note, {0, 0.04f}, "", hintNoteLetters, ui::theme::ink);
+    note.setActive(false);
+}
+
+// Left to right: undo (with redo), auto-match, shuffle, hint.
 Object& buildBottomBar(ClassicManager& manager) {
     Object& bar = ui::anchored("panelBottom", nullptr, {0, -1}, {0, bottomBarLift});
     const float booster = ui::theme::boosterSize.x;
-    layOutRow(bar, {{undoPairWidth, [&manager](Object& row, float x) { buildUndoPair(manager, row, x); }},
+    Object* undo = nullptr;
+    layOutRow(bar, {{undoPairWidth, [&manager, &undo](Object& row, float x) { undo = &buildUndoPair(manager, row, x); }},
                     {booster, buildAutoMatch},
-                    {booster, [&manager](Object& row, float x) { buildShuffle(manager, row, x); }}});
+                    {booster, [&manager](Object& row, float x) { buildShuffle(manager, row, x); }},
+                    {booster, [&undo](Object& row, float x) { buildHint(row, x, *undo); }}});
     return bar;
 }
 

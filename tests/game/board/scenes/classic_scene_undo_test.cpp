@@ -44,7 +44,11 @@ public:
                 return;
             }
     }
-    nlohmann::json fair() { return steps("dump\n").at(0)["fair"]; }
+    // The history's part of the dump's "fair" section.
+    nlohmann::json fair() {
+        const nlohmann::json section = steps("dump\n").at(0)["fair"];
+        return {{"history", section["history"]}, {"redo", section["redo"]}, {"undos", section["undos"]}};
+    }
     const engine::CanvasGroup& undoLook() const { return *named("ButtonUndo")->get<engine::CanvasGroup>(); }
 };
 

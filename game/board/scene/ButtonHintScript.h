@@ -1,0 +1,30 @@
+// The hint button, free and unlimited. Every frame it gives the live verdict its slice of search
+// (LiveVerdict::think). A press is counted, then: while the board can be won, the hinted tile pulses
+// (its tap keeps the board winnable); once it cannot, a short line says how many undos lead back to
+// a board that can, and the undo button pulses; while the verdict is unknown, nothing is shown.
+#pragma once
+
+#include <string>
+
+#include "platform/drawing.h"
+#include "platform/objects.h"
+
+namespace game {
+
+class ButtonHintScript : public engine::Script {
+public:
+    engine::Ref<engine::Object> undoButton;
+    engine::Ref<engine::Object> note;  // the line's ribbon, hidden until needed
+    engine::Ref<engine::Text> noteText;
+
+    void update() override;
+    void clickButtonHint();
+
+    // "No way to win from here: undo 4 moves".
+    static std::string noWayLine(std::int32_t undos);
+
+private:
+    double noteEnds_ = 0;  // game time
+};
+
+}  // namespace game
