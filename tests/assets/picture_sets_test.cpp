@@ -206,6 +206,7 @@ TEST(PictureSets, EveryNamedPictureTheScenesUseIsPresentAndDecodes) {
             "UI/iconUndo",
             "UI/iconRedo",
             "UI/iconSameDeal",
+            "UI/iconHint",
             "UI/iconStar",
             "UI/iconCoin",
             "UI/tray",

@@ -53,6 +53,15 @@ def back_arrow():
     return stroke("M34 32 H56 A23 23 0 0 1 56 78 H30", 11) + fill("M10 32 L38 10 L38 54z")
 
 
+def bulb():
+    """A light bulb with its screw base and three short rays: the hint."""
+    glass = fill("M48 14 A24 24 0 0 1 63 57 Q60 60 60 66 H36 Q36 60 33 57 A24 24 0 0 1 48 14z")
+    base = f'<rect x="36" y="70" width="24" height="7" rx="3.5" fill="{GLYPH}"/>' \
+        f'<rect x="40" y="80" width="16" height="7" rx="3.5" fill="{GLYPH}"/>'
+    rays = stroke("M48 2 V6", 6) + stroke("M16 16 L20 20", 6) + stroke("M80 16 L76 20", 6)
+    return glass + base + rays
+
+
 def mirrored(markup):
     return f'<g transform="translate(96 0) scale(-1 1)">{markup}</g>'
 
@@ -74,6 +83,7 @@ GLYPHS = {
     "iconClose": lambda: stroke("M24 24 L72 72 M72 24 L24 72", 14),
     "iconUndo": back_arrow,
     "iconRedo": lambda: mirrored(back_arrow()),
+    "iconHint": bulb,
     "iconSameDeal": lambda: stroke("M80 48 A32 32 0 1 1 62 19", 8) + fill("M77 28 L52 26 L68 6z")
     + f'<rect x="35" y="34" width="26" height="28" rx="6" fill="{GLYPH}"/>',
 }
