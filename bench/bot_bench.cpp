@@ -33,7 +33,7 @@ void playLevel(benchmark::State& state, bool boosters) {
     engine::random::seed(1);
     std::int64_t wins = 0;
     for (auto _ : state)
-        wins += trial.playOnce(level, game::TypeGame::Classic, boosters);
+        wins += trial.playOnce(level, game::TypeGame::Classic, 150, boosters);
     state.SetItemsProcessed(state.iterations());
     state.counters["tiles"] = level.lengthUnit;
     state.counters["won"] =

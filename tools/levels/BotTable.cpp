@@ -5,7 +5,9 @@
 
 #include "game/board/levels/LayerGrid.h"
 #include "game/board/rules/BoardContent.h"
+#include "game/board/modes/BoardMode.h"
 #include "game/board/rules/BoardFill.h"
+#include "game/board/rules/FairPlay.h"
 #include "game/board/rules/MatrixStatic.h"
 #include "game/board/rules/UnitScript.h"
 #include "game/state/GameStatic.h"
@@ -41,13 +43,13 @@ BotTable::~BotTable() {
     MatrixStatic::deleteAllMatrix();
 }
 
-void BotTable::start(const ClassicSpec& spec, TypeGame mode) {
+void BotTable::start(const ClassicSpec& spec, TypeGame mode, std::int32_t level) {
     leave();
     GameStatic::typeGame = mode;
     GameStatic::startGame();
     MatrixStatic::randomAnimalDifferent();
     MatrixStatic::setLengthAllMatrix(spec);
-    const std::vector<std::int32_t> arrValue = BoardFill::dealValues(spec.lengthUnit);
+    const std::vector<std::int32_t> arrValue = FairPlay::deal(spec, boardMode(mode)->trayCap(level));
     for (std::size_t i = 0; i < slots_.size(); ++i)
         MatrixStatic::QueueObjectPosition[i] = *slots_[i];
     // No pictures: the bot tells the animals apart by their values.

@@ -9,6 +9,7 @@
 #include <optional>
 #include <ostream>
 
+#include "game/board/rules/FairPlay.h"
 #include "tools/levels/BotTable.h"
 #include "tools/levels/FairnessSurvey.h"
 #include "tools/levels/LevelFiles.h"
@@ -32,6 +33,7 @@ struct Options {
     std::int32_t stackDeals = 40;
     std::string out = "build/levels";
     std::uint64_t budget = FairnessSurvey::defaultBudget;
+    bool plainDeals = false;  // --deals plain: the pool shuffled, as before certified deals
 };
 
 std::optional<std::int64_t> number(const std::string& text) {
@@ -84,6 +86,8 @@ std::optional<Options> parse(const std::vector<std::string>& args, std::ostream&
             options.log = value;
         else if (option == "--deals" && count && *count > 0)
             options.deals = static_cast<std::int32_t>(*count);
+        else if (option == "--deals" && value == "plain")
+            options.plainDeals = true;
         else if (option == "--stacks" && count && *count > 0)
             options.stacks = static_cast<std::int32_t>(*count);
         else if (option == "--stack-deals" && count && *count > 0)
@@ -219,19 +223,21 @@ WinRate lowestStackAtLength(const std::vector<UnlimitedSpec>& pieces, const std:
         const std::size_t stack = order[i];
         const WinRate again =
                 trial.measure(LevelTuner::stackOf(pieces, options.seed, stack), TypeGame::Unlimited,
-                              options.stackDeals * lengthFactor, options.seed + 1 + stack, true);
+                              LevelTrial::anyHardLevel, options.stackDeals * lengthFactor, options.seed + 1 + stack,
+                              true);
         if (again.rate() < lowest.rate())
             lowest = again;
     }
     return lowest;
 }
 
-int measure(const Options& options, LevelTrial& trial, LevelTuner& tuner, LevelTuner& casualTuner,
-            std::ostream& out, std::ostream& err) {
+int measure(const Options& options, LevelTrial& trial, LevelTuner& tuner, LevelTrial& casualTrial,
+            LevelTuner& casualTuner, std::ostream& out, std::ostream& err) {
     std::ofstream levels =
             openTable(options.out + "/classic.csv",
                       "level,tiles,layers,target,classic_wins,classic_plays,classic_rate,classic_low,"
-                      "classic_high,travel_wins,travel_plays,travel_rate,travel_low,travel_high");
+                      "classic_high,travel_wins,travel_plays,travel_rate,travel_low,travel_high,"
+                      "casual_wins,casual_plays,casual_rate,casual_low,casual_high");
     std::vector<WinRate> classicRates;
     for (std::int32_t level = options.firstLevel; level <= options.lastLevel; ++level) {
         const std::optional<ClassicSpec> spec = LevelFiles::readClassic(options.resources, level);
@@ -240,16 +246,19 @@ int measure(const Options& options, LevelTrial& trial, LevelTuner& tuner, LevelT
             return 2;
         }
         const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(level);
-        const WinRate classic = trial.measure(*spec, TypeGame::Classic, options.deals, seed, false);
+        const WinRate classic = trial.measure(*spec, TypeGame::Classic, level, options.deals, seed, false);
         classicRates.push_back(classic);
-        const WinRate travel = trial.measure(*spec, TypeGame::Travel, options.deals, seed, false);
+        const WinRate travel = trial.measure(*spec, TypeGame::Travel, level, options.deals, seed, false);
+        const WinRate casual = casualTrial.measure(*spec, TypeGame::Classic, level, options.deals, seed, false);
         levels << level << "," << spec->lengthUnit << "," << layersUsed(*spec) << ","
                << LevelCurve::target(level).winRate;
         writeRate(levels, classic);
         writeRate(levels, travel);
+        writeRate(levels, casual);
         levels << "\n";
         out << "level " << level << ": Classic " << classic.rate() << " [" << classic.low() << ", "
-            << classic.high() << "], Travel " << travel.rate() << std::endl;
+            << classic.high() << "], Travel " << travel.rate() << ", casual Classic " << casual.rate()
+            << std::endl;
     }
     std::vector<UnlimitedSpec> pieces;
     for (std::int32_t number = 1; number <= LevelTuner::pieceCount; ++number) {
@@ -291,13 +300,15 @@ int LevelTool::run(const std::vector<std::string>& args) {
         err_ << "usage: tslevels generate [--seed N] [--resources DIR] [--levels A-B] [--log FILE.csv]\n"
                 "       tslevels pieces [--seed N] [--resources DIR] [--log FILE.csv]\n"
                 "       tslevels measure [--seed N] [--resources DIR] [--levels A-B] [--deals N]\n"
-                "                        [--stacks N] [--stack-deals N] [--out DIR]\n"
+                "                        [--stacks N] [--stack-deals N] [--out DIR] [--deals plain]\n"
                 "       tslevels fairness [--seed N] [--resources DIR] [--deals N] [--stacks N] [--budget N]\n";
         return 2;
     }
     const std::optional<Options> options = parse(args, err_);
     if (!options)
         return 2;
+    if (options->plainDeals)
+        FairPlay::deals = DealKind::Plain;
     if (args[0] == "fairness")
         return FairnessSurvey(options->budget)
                 .run(options->resources, options->deals, options->stacks, options->seed, out_, err_);
@@ -314,7 +325,7 @@ int LevelTool::run(const std::vector<std::string>& args) {
     // The same stacks played by a casual player, for what a person may expect of Hard.
     LevelTrial casualTrial(table, BoardBot::casualReach);
     LevelTuner casualTuner(casualTrial, generator, options->seed);
-    return measure(*options, trial, tuner, casualTuner, out_, err_);
+    return measure(*options, trial, tuner, casualTrial, casualTuner, out_, err_);
 }
 
 }  // namespace game::levels

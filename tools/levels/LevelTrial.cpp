@@ -6,8 +6,8 @@
 
 namespace game::levels {
 
-bool LevelTrial::playOnce(const ClassicSpec& spec, TypeGame mode, bool boosters) {
-    table_.start(spec, mode);
+bool LevelTrial::playOnce(const ClassicSpec& spec, TypeGame mode, std::int32_t level, bool boosters) {
+    table_.start(spec, mode, level);
     BoardBot bot(boosters, reach_);
     bot.begin(table_.sight());
     // Every tap takes a tile and each booster has a few uses: a play that runs longer is stuck.
@@ -19,12 +19,12 @@ bool LevelTrial::playOnce(const ClassicSpec& spec, TypeGame mode, bool boosters)
     return won;
 }
 
-WinRate LevelTrial::measure(const ClassicSpec& spec, TypeGame mode, std::int32_t deals, std::uint64_t seed,
-                            bool boosters) {
+WinRate LevelTrial::measure(const ClassicSpec& spec, TypeGame mode, std::int32_t level, std::int32_t deals,
+                            std::uint64_t seed, bool boosters) {
     engine::random::seed(seed);
     WinRate record;
     for (std::int32_t deal = 0; deal < deals; ++deal) {
-        record.wins += playOnce(spec, mode, boosters);
+        record.wins += playOnce(spec, mode, level, boosters);
         ++record.plays;
     }
     return record;
@@ -35,7 +35,7 @@ WinRate LevelTrial::measureUnlimited(const std::vector<UnlimitedSpec>& pieces, s
     engine::random::seed(seed);
     WinRate record;
     for (std::int32_t deal = 0; deal < deals; ++deal) {
-        record.wins += playOnce(UnlimitedStack::draw(pieces), TypeGame::Unlimited, boosters);
+        record.wins += playOnce(UnlimitedStack::draw(pieces), TypeGame::Unlimited, anyHardLevel, boosters);
         ++record.plays;
     }
     return record;

@@ -20,10 +20,13 @@ public:
     explicit LevelTrial(BotTable& table, std::int32_t reach = BoardBot::carefulReach)
         : table_(table), reach_(reach) {}
 
-    // One deal played to its end; true when the bot cleared the board.
-    bool playOnce(const ClassicSpec& spec, TypeGame mode, bool boosters);
-    WinRate measure(const ClassicSpec& spec, TypeGame mode, std::int32_t deals, std::uint64_t seed,
-                    bool boosters);
+    // Hard deals every level alike: its stacks are measured as this level.
+    static constexpr std::int32_t anyHardLevel = 1;
+
+    // One deal of `spec` as level `level` of `mode`, played to its end; true when the bot cleared the board.
+    bool playOnce(const ClassicSpec& spec, TypeGame mode, std::int32_t level, bool boosters);
+    WinRate measure(const ClassicSpec& spec, TypeGame mode, std::int32_t level, std::int32_t deals,
+                    std::uint64_t seed, bool boosters);
     // Every deal stacks three random pieces first, as an Unlimited level does.
     WinRate measureUnlimited(const std::vector<UnlimitedSpec>& pieces, std::int32_t deals, std::uint64_t seed,
                              bool boosters);

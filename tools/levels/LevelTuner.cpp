@@ -106,7 +106,7 @@ TunedLevel LevelTuner::tuneClassic(std::int32_t level) {
         const auto stream = static_cast<std::uint64_t>(level * rounds + round);
         std::vector<Judged> screened;
         for (std::size_t i = 0; i < designs.size(); ++i) {
-            const WinRate rate = trial_.measure(designs[i].spec, TypeGame::Classic, screenDeals,
+            const WinRate rate = trial_.measure(designs[i].spec, TypeGame::Classic, level, screenDeals,
                                                 measureSeed(seed_, stream, i), false);
             screened.push_back({&designs[i], distanceFromAim(rate, target.winRate)});
         }
@@ -115,7 +115,7 @@ TunedLevel LevelTuner::tuneClassic(std::int32_t level) {
                   [&](const Judged& a, const Judged& b) { return isBetter(a, b, screenTolerance); });
         for (std::size_t look = 0; look < screened.size() && look < closerLooks; ++look) {
             const LevelDesign& design = *screened[look].design;
-            const WinRate rate = trial_.measure(design.spec, TypeGame::Classic, closerDeals,
+            const WinRate rate = trial_.measure(design.spec, TypeGame::Classic, level, closerDeals,
                                                 measureSeed(seed_, stream, 1000 + look), false);
             const Judged judged{&design, distanceFromAim(rate, target.winRate)};
             if (best.design.shape.empty() || isBetter(judged, bestJudged, tolerance)) {
@@ -140,8 +140,8 @@ std::vector<WinRate> LevelTuner::stackWinRates(const std::vector<UnlimitedSpec>&
                                                std::int32_t deals, std::uint64_t seed, bool boosters) {
     std::vector<WinRate> rates;
     for (std::size_t stack = 0; stack < static_cast<std::size_t>(stacks); ++stack)
-        rates.push_back(trial_.measure(stackOf(pieces, seed, stack), TypeGame::Unlimited, deals,
-                                       measureSeed(seed, 91000, stack), boosters));
+        rates.push_back(trial_.measure(stackOf(pieces, seed, stack), TypeGame::Unlimited, LevelTrial::anyHardLevel,
+                                       deals, measureSeed(seed, 91000, stack), boosters));
     return rates;
 }
 
