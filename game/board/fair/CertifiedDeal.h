@@ -38,10 +38,10 @@ public:
 
     // A shuffle that keeps the play winnable: the animals of the tiles still on the board of `from`
     // dealt again among those tiles, so that a play from `from`, its tray as it stands, clears the
-    // board; the certificate is that play, from `from` on. The tray along it holds at most `trayCap`
-    // tiles, or one more than the animals that wait alone when more wait so. Nullopt when no deal of
-    // these animals can be won from this tray: six animals wait, none twice. Tiles taken keep their
-    // values.
+    // board; the certificate is that play, from `from` on. Along it the tray never grows past
+    // `trayCap` tiles, or past one more than the animals waiting alone when more wait so (a tray
+    // already fuller only shrinks at first). Nullopt when no deal of these animals can be won from
+    // this tray: six animals wait, none twice. Tiles taken keep their values.
     static std::optional<CertifiedDeal> redeal(const BoardLayout& layout, const Position& from,
                                                std::int32_t trayCap);
 };
