@@ -23,18 +23,13 @@ std::int32_t capOf(const std::array<CapBand, N>& bands, std::int32_t level) {
     return bands.back().trayCap;
 }
 
-constexpr std::array<CapBand, 5> classicBands{{{10, 4}, {50, 5}, {100, 6}, {150, 6}, {200, 6}}};
-constexpr std::array<CapBand, 5> travelBands{{{10, 4}, {50, 5}, {100, 6}, {150, 6}, {200, 6}}};
+constexpr std::array<CapBand, 4> designedBands{{{10, 3}, {50, 4}, {100, 5}, {200, 6}}};
 constexpr std::int32_t hardCap = 6;
 
 }  // namespace
 
-std::int32_t classicTrayCap(std::int32_t level) {
-    return capOf(classicBands, level);
-}
-
-std::int32_t travelTrayCap(std::int32_t level) {
-    return capOf(travelBands, level);
+std::int32_t designedTrayCap(std::int32_t level) {
+    return capOf(designedBands, level);
 }
 
 std::int32_t hardTrayCap(std::int32_t) {

@@ -9,8 +9,7 @@
 namespace game {
 
 // Classic and Travel, by the designed file the level plays (designedFile).
-std::int32_t classicTrayCap(std::int32_t level);
-std::int32_t travelTrayCap(std::int32_t level);
+std::int32_t designedTrayCap(std::int32_t level);
 // Hard: every level alike.
 std::int32_t hardTrayCap(std::int32_t level);
 
