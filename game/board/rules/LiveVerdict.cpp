@@ -201,22 +201,25 @@ void LiveVerdict::forget() {
 }
 
 std::optional<bool> LiveVerdict::winnable() {
-    return state().winnable;
+    const State& live = state();
+    if (!live.looked || BoardHistory::changes() != live.seen)
+        return std::nullopt;
+    return live.winnable;
 }
 
 std::optional<std::int32_t> LiveVerdict::hint() {
     const State& live = state();
-    if (live.winnable != true || live.line.empty())
+    if (winnable() != true || live.line.empty())
         return std::nullopt;
     return live.line.front();
 }
 
 std::optional<std::int32_t> LiveVerdict::undoToWinnable() {
-    const State& live = state();
-    if (live.winnable == true)
+    const std::optional<bool> known = winnable();
+    if (known == true)
         return 0;
-    if (live.winnable == false)
-        return live.undoToWinnable;
+    if (known == false)
+        return state().undoToWinnable;
     return std::nullopt;
 }
 

@@ -40,7 +40,7 @@ public:
     // The level left.
     static void forget();
 
-    // True or false once known, for the board as the last think() saw it.
+    // True or false once known; unknown too while the board has changed since the last think().
     static std::optional<bool> winnable();
     // A free tile whose tap keeps the board winnable: the next tap of a winning line.
     static std::optional<std::int32_t> hint();

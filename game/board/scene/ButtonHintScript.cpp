@@ -49,7 +49,6 @@ std::string ButtonHintScript::noWayLine(std::int32_t undos) {
 }
 
 void ButtonHintScript::update() {
-    LiveVerdict::think();
     if (note->activeSelf() && engine::time() >= noteEnds_)
         note->setActive(false);
 }

@@ -1,5 +1,4 @@
-// The hint button, free and unlimited. Every frame it gives the live verdict its slice of search
-// (LiveVerdict::think). A press is counted, then: while the board can be won, the hinted tile pulses
+// The hint button, free and unlimited. A press is counted, then: while the board can be won, the hinted tile pulses
 // (its tap keeps the board winnable); once it cannot, a short line says how many undos lead back to
 // a board that can, and the undo button pulses; while the verdict is unknown, nothing is shown.
 #pragma once

@@ -9,6 +9,7 @@
 #include "game/board/rules/BoardFill.h"
 #include "game/board/rules/BoardHistory.h"
 #include "game/board/rules/FairPlay.h"
+#include "game/board/rules/LiveVerdict.h"
 #include "game/board/scene/ButtonRefreshScript.h"
 #include "game/mode/PauseFlow.h"
 #include "game/mode/SceneScript.h"
@@ -54,6 +55,10 @@ void ClassicManager::start() {
     startRoutine(delayMoveMatrixToCenter());
     coroutineDelaySleep = startRoutine(delaydefaultSleep());
     MusicStatic::tell(&MusicStatic::playMusic);
+}
+
+void ClassicManager::update() {
+    LiveVerdict::think();
 }
 
 // Disabled, the controller never starts its slide; the home screen replaces the scene next frame.

@@ -1,7 +1,7 @@
 // The board scene's controller: turns the board mode's row and its saved level into a running level
 // (the row's level, animals dealt in threes, one tile per occupied cell, the row's pictures and label),
-// slides the layers in, and serves the pause, continue, quit, shuffle, undo and redo buttons. It does
-// not watch for the level's end.
+// slides the layers in, gives the live verdict its search every frame, and serves the pause, continue,
+// quit, shuffle, undo and redo buttons. It does not watch for the level's end.
 //
 // When its object is created it builds the whole board, dealt anew or, after the lose card's "Same
 // deal", with the deal just played; before its first frame it starts the entry slide, the
@@ -58,6 +58,8 @@ public:
 
     void awake() override;
     void start() override;
+    // The live verdict's slice of search (LiveVerdict::think), whatever is shown.
+    void update() override;
 
     void clickButtonPause();
     void clickButtonContinue();
