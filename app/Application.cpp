@@ -33,8 +33,8 @@
 
 #ifdef __EMSCRIPTEN__
 #include "app/Dump.h"
-#include "platform/web/BrowserLoop.h"
 #include "platform/PageServices.h"
+#include "platform/web/BrowserLoop.h"
 #include "platform/web/TestHook.h"
 #endif
 

@@ -18,7 +18,7 @@ struct Options {
     int windowWidth = 540;
     int windowHeight = 960;
     bool windowGiven = false;  // headless runs keep the 1080 × 1920 reference screen unless given
-    bool plainDeals = false;  // --deals plain: board levels shuffle their animals as before certified deals
+    bool plainDeals = false;   // --deals plain: board levels shuffle their animals as before certified deals
     bool headless = false;
     bool help = false;  // print the usage and stop
     std::string scenario;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "game/board/levels/LayerGrid.h"
-#include "game/board/rules/BoardContent.h"
 #include "game/board/modes/BoardMode.h"
+#include "game/board/rules/BoardContent.h"
 #include "game/board/rules/BoardFill.h"
 #include "game/board/rules/FairPlay.h"
 #include "game/board/rules/MatrixStatic.h"

@@ -1,7 +1,8 @@
 // The board the bot plays on: the game's own model, tiles and rules, without a screen. A level starts
 // as the board controller starts it (animals chosen by mode, values dealt through FairPlay with the
-// tray cap of the mode's row for the level, tiles created from the top layer down); taps go through each tile's own tap and boosters through the board's
-// booster rules; what the bot sees is read back from the board after every move.
+// tray cap of the mode's row for the level, tiles created from the top layer down); taps go through each
+// tile's own tap and boosters through the board's booster rules; what the bot sees is read back from the
+// board after every move.
 //
 // One table owns one engine, so it must be the only engine alive while it is used.
 #pragma once

@@ -221,10 +221,9 @@ WinRate lowestStackAtLength(const std::vector<UnlimitedSpec>& pieces, const std:
     WinRate lowest{1, 1};
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t stack = order[i];
-        const WinRate again =
-                trial.measure(LevelTuner::stackOf(pieces, options.seed, stack), TypeGame::Unlimited,
-                              LevelTrial::anyHardLevel, options.stackDeals * lengthFactor, options.seed + 1 + stack,
-                              true);
+        const WinRate again = trial.measure(
+                LevelTuner::stackOf(pieces, options.seed, stack), TypeGame::Unlimited,
+                LevelTrial::anyHardLevel, options.stackDeals * lengthFactor, options.seed + 1 + stack, true);
         if (again.rate() < lowest.rate())
             lowest = again;
     }
@@ -249,7 +248,8 @@ int measure(const Options& options, LevelTrial& trial, LevelTuner& tuner, LevelT
         const WinRate classic = trial.measure(*spec, TypeGame::Classic, level, options.deals, seed, false);
         classicRates.push_back(classic);
         const WinRate travel = trial.measure(*spec, TypeGame::Travel, level, options.deals, seed, false);
-        const WinRate casual = casualTrial.measure(*spec, TypeGame::Classic, level, options.deals, seed, false);
+        const WinRate casual =
+                casualTrial.measure(*spec, TypeGame::Classic, level, options.deals, seed, false);
         levels << level << "," << spec->lengthUnit << "," << layersUsed(*spec) << ","
                << LevelCurve::target(level).winRate;
         writeRate(levels, classic);
@@ -294,14 +294,15 @@ int measure(const Options& options, LevelTrial& trial, LevelTuner& tuner, LevelT
 }  // namespace
 
 int LevelTool::run(const std::vector<std::string>& args) {
-    const bool known = !args.empty() && (args[0] == "generate" || args[0] == "pieces" || args[0] == "measure" ||
-                                         args[0] == "fairness");
+    const bool known = !args.empty() && (args[0] == "generate" || args[0] == "pieces" ||
+                                         args[0] == "measure" || args[0] == "fairness");
     if (!known) {
         err_ << "usage: tslevels generate [--seed N] [--resources DIR] [--levels A-B] [--log FILE.csv]\n"
                 "       tslevels pieces [--seed N] [--resources DIR] [--log FILE.csv]\n"
                 "       tslevels measure [--seed N] [--resources DIR] [--levels A-B] [--deals N]\n"
                 "                        [--stacks N] [--stack-deals N] [--out DIR] [--deals plain]\n"
-                "       tslevels fairness [--seed N] [--resources DIR] [--deals N] [--stacks N] [--budget N]\n";
+                "       tslevels fairness [--seed N] [--resources DIR] [--deals N] [--stacks N] [--budget "
+                "N]\n";
         return 2;
     }
     const std::optional<Options> options = parse(args, err_);

@@ -140,8 +140,9 @@ std::vector<WinRate> LevelTuner::stackWinRates(const std::vector<UnlimitedSpec>&
                                                std::int32_t deals, std::uint64_t seed, bool boosters) {
     std::vector<WinRate> rates;
     for (std::size_t stack = 0; stack < static_cast<std::size_t>(stacks); ++stack)
-        rates.push_back(trial_.measure(stackOf(pieces, seed, stack), TypeGame::Unlimited, LevelTrial::anyHardLevel,
-                                       deals, measureSeed(seed, 91000, stack), boosters));
+        rates.push_back(trial_.measure(stackOf(pieces, seed, stack), TypeGame::Unlimited,
+                                       LevelTrial::anyHardLevel, deals, measureSeed(seed, 91000, stack),
+                                       boosters));
     return rates;
 }
 

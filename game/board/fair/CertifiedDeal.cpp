@@ -32,7 +32,8 @@ std::vector<std::int32_t> randomTapOrder(const BoardLayout& layout, const TileSe
     for (std::int32_t tile = 0; tile < layout.tileCount(); ++tile) {
         if (taken.test(tile))
             continue;
-        layout.coveredBy(tile).forEach([&](std::int32_t above) { blockers[slot(tile)] += !taken.test(above); });
+        layout.coveredBy(tile).forEach(
+                [&](std::int32_t above) { blockers[slot(tile)] += !taken.test(above); });
         if (blockers[slot(tile)] == 0)
             free.push_back(tile);
     }
@@ -94,8 +95,8 @@ Threes threesOf(const Position& from) {
 }
 
 std::int32_t singlesOf(const Threes& threes) {
-    return static_cast<std::int32_t>(
-            std::count_if(threes.open.begin(), threes.open.end(), [](const OpenThree& t) { return t.tiles == 1; }));
+    return static_cast<std::int32_t>(std::count_if(threes.open.begin(), threes.open.end(),
+                                                   [](const OpenThree& t) { return t.tiles == 1; }));
 }
 
 class TrayAlongOrder {
@@ -129,7 +130,8 @@ public:
 
 private:
     bool isOpen(std::int32_t animal) const {
-        return std::any_of(open_.begin(), open_.end(), [&](const OpenThree& t) { return t.animal == animal; });
+        return std::any_of(open_.begin(), open_.end(),
+                           [&](const OpenThree& t) { return t.animal == animal; });
     }
 
     bool mayOpen() {
@@ -162,7 +164,6 @@ private:
     std::int32_t fill_ = 0;
 };
 
-
 // Along a random tap order from `taken`, the tray starting with the open threes.
 CertifiedDeal dealAlong(const BoardLayout& layout, const TileSet& taken, std::vector<std::int32_t> values,
                         Threes threes, std::int32_t cap) {
@@ -175,7 +176,8 @@ CertifiedDeal dealAlong(const BoardLayout& layout, const TileSet& taken, std::ve
 
 }  // namespace
 
-CertifiedDeal DealMaker::deal(const BoardLayout& layout, std::span<const std::int32_t> pool, std::int32_t trayCap) {
+CertifiedDeal DealMaker::deal(const BoardLayout& layout, std::span<const std::int32_t> pool,
+                              std::int32_t trayCap) {
     return dealAlong(layout, TileSet{}, std::vector<std::int32_t>(slot(layout.tileCount())), threesOf(pool),
                      std::clamp(trayCap, leastTrayCap, mostTrayCap));
 }

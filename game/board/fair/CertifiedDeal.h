@@ -34,7 +34,8 @@ public:
 
     // `pool`: the animals to deal, one per tile in any order, each animal a multiple of three times
     // (BoardFill::dealValues deals the same multiset). `trayCap` lies in [leastTrayCap, mostTrayCap].
-    static CertifiedDeal deal(const BoardLayout& layout, std::span<const std::int32_t> pool, std::int32_t trayCap);
+    static CertifiedDeal deal(const BoardLayout& layout, std::span<const std::int32_t> pool,
+                              std::int32_t trayCap);
 
     // A shuffle that keeps the play winnable: the animals of the tiles still on the board of `from`
     // dealt again among those tiles, so that a play from `from`, its tray as it stands, clears the

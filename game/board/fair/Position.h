@@ -16,8 +16,9 @@ namespace game::fair {
 
 struct Position {
     TileSet taken;
-    std::vector<std::int32_t> values;  // per tile in creation order, animals 1 … n; read for tiles on the board
-    std::vector<std::int32_t> tray;    // the animals waiting, in any order, none more than twice
+    std::vector<std::int32_t>
+            values;  // per tile in creation order, animals 1 … n; read for tiles on the board
+    std::vector<std::int32_t> tray;  // the animals waiting, in any order, none more than twice
 
     // The start of a deal: every tile on the board, the tray empty.
     static Position start(std::vector<std::int32_t> values);

@@ -15,12 +15,12 @@ namespace game {
 
 struct BoardDeal {
     ClassicSpec spec;
-    std::int32_t animals = 0;              // MatrixStatic::amountAnimalDifferent
-    std::vector<std::int32_t> values;      // one per tile, top layer first, row by row
-    std::int32_t trayCap = 0;                // FairPlay::trayCap
+    std::int32_t animals = 0;               // MatrixStatic::amountAnimalDifferent
+    std::vector<std::int32_t> values;       // one per tile, top layer first, row by row
+    std::int32_t trayCap = 0;               // FairPlay::trayCap
     std::vector<std::int32_t> certificate;  // FairPlay::certificate as dealt
-    std::vector<engine::Sprite> pictures;  // entry v − 1 shows animal value v
-    std::int32_t backgroundUnit = 0;       // GameStatic::indexBackgroundUnit
+    std::vector<engine::Sprite> pictures;   // entry v − 1 shows animal value v
+    std::int32_t backgroundUnit = 0;        // GameStatic::indexBackgroundUnit
 };
 
 class DealRecord {

@@ -46,8 +46,9 @@ std::uint64_t hashOf(const std::vector<std::int32_t>& values) {
 void begin(const ClassicSpec& spec, std::int32_t trayCap, std::vector<std::int32_t> certificate,
            const std::vector<std::int32_t>& values) {
     LiveVerdict::restart(fair::Position::start(values), certificate);
-    Level made{spec, fair::BoardLayout(spec), trayCap, std::move(certificate), hashOf(values),
-               std::vector<std::int32_t>(ClassicSpec::layerCount * cellsPerLayer, -1)};
+    Level made{spec,           fair::BoardLayout(spec),
+               trayCap,        std::move(certificate),
+               hashOf(values), std::vector<std::int32_t>(ClassicSpec::layerCount * cellsPerLayer, -1)};
     for (std::int32_t tile = 0; tile < made.layout.tileCount(); ++tile) {
         const fair::TileCell& cell = made.layout.cell(tile);
         made.tileOfCell[static_cast<std::size_t>(cellKey(cell.layer, cell.x, cell.y))] = tile;
@@ -56,7 +57,8 @@ void begin(const ClassicSpec& spec, std::int32_t trayCap, std::vector<std::int32
 }
 
 template <class ValueAt>
-fair::Position positionFrom(ValueAt valueAt, const std::array<std::int32_t, MatrixStatic::queueLength>& queue) {
+fair::Position positionFrom(ValueAt valueAt,
+                            const std::array<std::int32_t, MatrixStatic::queueLength>& queue) {
     const fair::BoardLayout& layout = level()->layout;
     fair::Position position;
     position.values.resize(static_cast<std::size_t>(layout.tileCount()));
@@ -107,6 +109,10 @@ bool FairPlay::inPlay() {
     return level().has_value();
 }
 
+bool FairPlay::certified() {
+    return inPlay() && !level()->certificate.empty();
+}
+
 const fair::BoardLayout& FairPlay::layout() {
     return level()->layout;
 }
@@ -126,7 +132,8 @@ std::uint64_t FairPlay::dealHash() {
 fair::Position FairPlay::position() {
     return positionFrom(
             [](const fair::TileCell& cell) {
-                return MatrixStatic::listValueAllMatrix[static_cast<std::size_t>(cell.layer)]->at(cell.x, cell.y);
+                return MatrixStatic::listValueAllMatrix[static_cast<std::size_t>(cell.layer)]->at(cell.x,
+                                                                                                  cell.y);
             },
             MatrixStatic::queue7Value);
 }

@@ -38,13 +38,16 @@ public:
     // instead, after one log line.
     static std::vector<std::int32_t> deal(const ClassicSpec& spec, std::int32_t trayCap);
     // The lose card's "Same deal": a deal made before, with the certificate it was made with.
-    static void dealAgain(const ClassicSpec& spec, std::int32_t trayCap, std::vector<std::int32_t> certificate,
-                          const std::vector<std::int32_t>& values);
+    static void dealAgain(const ClassicSpec& spec, std::int32_t trayCap,
+                          std::vector<std::int32_t> certificate, const std::vector<std::int32_t>& values);
     // The level left (MatrixStatic::deleteAllMatrix).
     static void end();
 
     // Whether a level was dealt through deal() or dealAgain() and is still on the board.
     static bool inPlay();
+    // In play, and dealt with a certificate: the boosters keep such a board winnable where they can,
+    // while a plain deal keeps the boosters of plain deals too.
+    static bool certified();
     static const fair::BoardLayout& layout();
     static std::int32_t trayCap();
     // The deal's winning order of taps as dealt, or the last certified shuffle's from where it was

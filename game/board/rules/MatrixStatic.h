@@ -111,15 +111,16 @@ public:
     // ---- boosters ----
 
     // Takes the tiles that complete three of the animal waiting most often (one when six wait);
-    // false when the queue is empty or full. In a level dealt through FairPlay, of the tiles of that
-    // animal it takes the first choice, in findUnitSameValue's order, after which an exact search
-    // within a budget finds the board winnable; findUnitSameValue's when none is found.
+    // false when the queue is empty or full. In a certified deal (FairPlay::certified), of the tiles
+    // of that animal it takes the first choice, in findUnitSameValue's order, after which an exact
+    // search within a budget finds the board winnable; findUnitSameValue's when none is found.
     static bool supportMatch3();
     // Takes up to `amount` tiles of the animal, higher layers first, then row, then column.
     static void findUnitSameValue(std::int32_t value, std::int32_t amount);
-    // Deals the animals still on the board again among their tiles. In a level dealt through
-    // FairPlay, so that the board can be won from the queue as it stands (FairPlay::redeal) when such a
-    // deal exists; otherwise every tile's animal is swapped with a random tile's.
+    // Deals the animals still on the board again among their tiles. In a certified deal
+    // (FairPlay::certified), so that the board can be won from the queue as it stands
+    // (FairPlay::redeal) when such a deal exists; otherwise every tile's animal is swapped with a
+    // random tile's.
     static void supportRefresh();
 
     // The tile script of a tile object.

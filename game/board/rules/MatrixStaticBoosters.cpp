@@ -1,5 +1,5 @@
 // The rules behind the two boosters: auto-match takes tiles through the tap path, shuffle deals the
-// animals again. In a level dealt through FairPlay both keep the board winnable where they can.
+// animals again. In a certified deal (FairPlay) both keep the board winnable where they can.
 #include <algorithm>
 #include <map>
 #include <numeric>
@@ -56,7 +56,6 @@ void swapAnimals(const Cell& a, const Cell& b) {
     unitA.setSprite(unitB.getSpriteAnimal());
     unitB.setSprite(spriteA);
 }
-
 
 // The auto-match's search: a few thousand nodes for each choice of tiles, and at most this in all.
 constexpr std::uint64_t nodesPerChoice = 2'000;
@@ -172,7 +171,7 @@ bool MatrixStatic::supportMatch3() {
         }
     }
     const std::int32_t amount = length == queueLength - 1 ? 1 : 3 - chosenCount;
-    if (FairPlay::inPlay())
+    if (FairPlay::certified())
         takeWinnable(chosen, amount);
     else
         findUnitSameValue(chosen, amount);
@@ -187,7 +186,7 @@ void MatrixStatic::findUnitSameValue(std::int32_t value, std::int32_t amount) {
 }
 
 void MatrixStatic::supportRefresh() {
-    if (FairPlay::inPlay())
+    if (FairPlay::certified())
         if (std::optional<std::vector<std::int32_t>> values = FairPlay::redeal()) {
             showDeal(*values);
             return;

@@ -80,8 +80,9 @@ bool ClassicManager::dealAnew() {
     const std::int32_t trayCap = mode->trayCap(level);
     arrValue = FairPlay::deal(classicSpec, trayCap);
     arrSriteNeed = mode->pictures(level, MatrixStatic::amountAnimalDifferent);
-    DealRecord::lastDeal = {classicSpec,  MatrixStatic::amountAnimalDifferent, arrValue, trayCap,
-                            FairPlay::certificate(), arrSriteNeed, GameStatic::indexBackgroundUnit};
+    DealRecord::lastDeal = {
+            classicSpec,  MatrixStatic::amountAnimalDifferent, arrValue, trayCap, FairPlay::certificate(),
+            arrSriteNeed, GameStatic::indexBackgroundUnit};
     return true;
 }
 

@@ -210,7 +210,8 @@ Object& buildBottomBar(ClassicManager& manager) {
     Object& bar = ui::anchored("panelBottom", nullptr, {0, -1}, {0, bottomBarLift});
     const float booster = ui::theme::boosterSize.x;
     Object* undo = nullptr;
-    layOutRow(bar, {{undoPairWidth, [&manager, &undo](Object& row, float x) { undo = &buildUndoPair(manager, row, x); }},
+    layOutRow(bar, {{undoPairWidth,
+                     [&manager, &undo](Object& row, float x) { undo = &buildUndoPair(manager, row, x); }},
                     {booster, buildAutoMatch},
                     {booster, [&manager](Object& row, float x) { buildShuffle(manager, row, x); }},
                     {booster, [&undo](Object& row, float x) { buildHint(row, x, *undo); }}});

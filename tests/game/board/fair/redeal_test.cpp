@@ -48,7 +48,8 @@ std::int32_t singlesOf(const std::vector<std::int32_t>& tray) {
 // Up to `taps` random taps that do not fill the tray, so that the play goes on with every fill of it.
 std::vector<std::int32_t> tapsShortOfALoss(game::fair::ReplayBoard& board, std::int32_t taps) {
     std::vector<std::int32_t> played;
-    for (std::int32_t tries = 0; tries < 50 * taps && static_cast<std::int32_t>(played.size()) < taps; ++tries) {
+    for (std::int32_t tries = 0; tries < 50 * taps && static_cast<std::int32_t>(played.size()) < taps;
+         ++tries) {
         game::fair::ReplayBoard next = board;
         const std::int32_t tile = engine::random::range(0, board.tileCount());
         if (next.tap(tile) && !next.lost()) {
@@ -67,7 +68,8 @@ protected:
         const BoardLayout layout(spec);
         const CertifiedDeal start = DealMaker::deal(layout, gamePool(mode, spec.lengthUnit), 6);
         game::fair::ReplayBoard played(spec, start.values);
-        const std::vector<std::int32_t> taps = tapsShortOfALoss(played, engine::random::range(0, spec.lengthUnit));
+        const std::vector<std::int32_t> taps =
+                tapsShortOfALoss(played, engine::random::range(0, spec.lengthUnit));
         if (played.cleared())
             return;
         const Position from = Position::afterTaps(start.values, taps);
@@ -80,7 +82,8 @@ protected:
         const Position dealt{from.taken, again->values, from.tray};
         EXPECT_EQ(onBoard(dealt), onBoard(from)) << "the same animals";
         for (std::int32_t tile : goneOf(from))
-            EXPECT_EQ(again->values[static_cast<std::size_t>(tile)], start.values[static_cast<std::size_t>(tile)]);
+            EXPECT_EQ(again->values[static_cast<std::size_t>(tile)],
+                      start.values[static_cast<std::size_t>(tile)]);
         game::fair::ReplayBoard board(spec, again->values, goneOf(from), from.tray);
         std::int32_t accepted = 0;
         std::int32_t most = board.waiting();
@@ -92,7 +95,8 @@ protected:
         }
         EXPECT_TRUE(board.cleared()) << "refused after " << accepted << " of " << again->certificate.size()
                                      << " taps, tray of " << from.tray.size();
-        const std::int32_t bound = std::max({trayCap, singlesOf(from.tray) + 1, static_cast<std::int32_t>(from.tray.size())});
+        const std::int32_t bound =
+                std::max({trayCap, singlesOf(from.tray) + 1, static_cast<std::int32_t>(from.tray.size())});
         EXPECT_LE(most, bound);
     }
 };
@@ -102,7 +106,8 @@ TEST_F(Redeals, FromAnyPositionOfADesignedLevelTheShuffleCanBeWonFromTheTrayAsIt
     for (std::int32_t level = 1; level <= test::designedLevels; level += 3)
         for (TypeGame mode : {TypeGame::Classic, TypeGame::Travel}) {
             SCOPED_TRACE("level " + std::to_string(level));
-            const std::int32_t trayCap = engine::random::range(DealMaker::leastTrayCap, DealMaker::mostTrayCap + 1);
+            const std::int32_t trayCap =
+                    engine::random::range(DealMaker::leastTrayCap, DealMaker::mostTrayCap + 1);
             redealChecked(designedLevel(level, level % 2 == 0), mode, trayCap);
         }
 }

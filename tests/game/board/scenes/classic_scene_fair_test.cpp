@@ -34,8 +34,9 @@ protected:
         writeResource("LevelClassic/" + std::to_string(level) + ".json",
                       designedText(designedFolder / "LevelClassic" / (std::to_string(level) + ".json")));
         for (std::int32_t piece = 1; piece <= game::GameStatic::amountLevel_Unlimited_Designed; ++piece)
-            writeResource("LevelUnlimited/" + std::to_string(piece) + ".json",
-                          designedText(designedFolder / "LevelUnlimited" / (std::to_string(piece) + ".json")));
+            writeResource(
+                    "LevelUnlimited/" + std::to_string(piece) + ".json",
+                    designedText(designedFolder / "LevelUnlimited" / (std::to_string(piece) + ".json")));
     }
 
     nlohmann::json dump() { return steps("dump\n").at(0); }
@@ -108,7 +109,8 @@ protected:
         const std::vector<std::int32_t> certificate = indicesOf(seen["fair"]["certificate"]);
         ASSERT_FALSE(certificate.empty()) << when;
         for (std::int32_t tile : certificate)
-            ASSERT_TRUE(board.tap(tile)) << when << ": the certificate is refused at " << names[static_cast<std::size_t>(tile)];
+            ASSERT_TRUE(board.tap(tile))
+                    << when << ": the certificate is refused at " << names[static_cast<std::size_t>(tile)];
         EXPECT_TRUE(board.cleared()) << when;
     }
 
@@ -117,8 +119,11 @@ protected:
     void loseWithoutFillingTheTray() {
         const auto& queue = game::MatrixStatic::queue7Value;
         for (int taps = 0; taps < 300 && settled()["winnable"] == true; ++taps) {
-            const auto filled = std::count_if(queue.begin(), queue.end(), [](std::int32_t a) { return a != 0; });
-            const auto waiting = [&queue](const BoardTile& tile) { return std::count(queue.begin(), queue.end(), tile.value); };
+            const auto filled =
+                    std::count_if(queue.begin(), queue.end(), [](std::int32_t a) { return a != 0; });
+            const auto waiting = [&queue](const BoardTile& tile) {
+                return std::count(queue.begin(), queue.end(), tile.value);
+            };
             const std::vector<BoardTile> board = boardTiles();
             auto next = std::find_if(board.begin(), board.end(), [&](const BoardTile& tile) {
                 return tile.free && filled < 6 && waiting(tile) == 0;
@@ -140,7 +145,8 @@ protected:
             const std::string hint = verdict()["hint"].get<std::string>();
             for (const BoardTile& tile : boardTiles()) {
                 const bool waits = std::count(queue.begin(), queue.end(), tile.value) > 0;
-                const auto filled = std::count_if(queue.begin(), queue.end(), [](std::int32_t a) { return a != 0; });
+                const auto filled =
+                        std::count_if(queue.begin(), queue.end(), [](std::int32_t a) { return a != 0; });
                 if (!tile.free || tile.name == hint || (filled >= 5 && !waits))
                     continue;
                 tap(tile.name);
@@ -236,9 +242,10 @@ TEST_F(ClassicFair, AnAutoMatchFromABoardThatCanBeWonLeavesOneThatCanBeWon) {
         play(TypeGame::Classic, level);
         wanderOff(4);
         ASSERT_EQ(verdict()["winnable"], true);
-        ASSERT_GT(std::count_if(game::MatrixStatic::queue7Value.begin(), game::MatrixStatic::queue7Value.end(),
-                                [](std::int32_t animal) { return animal != 0; }),
-                  0);
+        ASSERT_GT(
+                std::count_if(game::MatrixStatic::queue7Value.begin(), game::MatrixStatic::queue7Value.end(),
+                              [](std::int32_t animal) { return animal != 0; }),
+                0);
         tap("ButtonMatch3Script");
         runFor(0.5f);
         EXPECT_TRUE(followTheHint());
