@@ -1,11 +1,12 @@
 #!/usr/bin/python3
 """Draws the level report's plots from the tables that `tslevels measure` writes.
 
-    /usr/bin/python3 tools/levels/plot_levels.py [TABLES_DIR] [DOCS_DIR] [RESOURCES_DIR]
+    /usr/bin/python3 tools/levels/plot_levels.py [TABLES_DIR] [DOCS_DIR] [RESOURCES_DIR] [PLAIN_DIR]
 
 TABLES_DIR (default build/levels) holds classic.csv and unlimited.csv; the plots go to DOCS_DIR
 (default docs): levels-winrate.png (the bot's win rate by level, Classic and Travel, with 95 %
-intervals), levels-tiles.png (tiles and layers by level), levels-unlimited.png (win rates of random
+intervals, the casual player's Classic rate, and Classic with plain deals when PLAIN_DIR, default
+build/levels/plain, holds the classic.csv of `tslevels measure --deals plain`), levels-tiles.png (tiles and layers by level), levels-unlimited.png (win rates of random
 Unlimited stacks) and levels-boards.png (some boards seen from above, read from RESOURCES_DIR,
 default resources). Debian's Python with python3-pil.
 """
@@ -23,6 +24,8 @@ LEFT, RIGHT, TOP, BOTTOM = 90, 30, 60, 80
 
 CLASSIC = (40, 110, 200)
 TRAVEL = (230, 130, 30)
+CASUAL = (60, 160, 80)
+PLAIN = (150, 90, 170)
 TARGET = (120, 120, 120)
 LIMIT = (200, 40, 40)
 GRID = (225, 225, 225)
@@ -96,19 +99,25 @@ class Chart:
         self.draw.polygon(outline, fill=lighter)
 
 
-def plot_win_rates(rows, path):
+def plot_win_rates(rows, plain, path):
     levels = [int(r["level"]) for r in rows]
-    chart = Chart("Bot win rate by level (95 % Wilson intervals)", (0, max(levels) + 1), (0, 1))
+    chart = Chart("Bot win rate by level, certified deals (95 % Wilson intervals)", (0, max(levels) + 1), (0, 1))
     for mode, colour in (("travel", TRAVEL), ("classic", CLASSIC)):
         chart.band([(int(r["level"]), float(r[mode + "_low"])) for r in rows],
                    [(int(r["level"]), float(r[mode + "_high"])) for r in rows], colour)
     chart.axes(range(0, max(levels) + 1, 20), [i / 10 for i in range(11)], "level", "win rate")
     chart.hline(0.25, LIMIT, dashed=True)
     chart.polyline([(int(r["level"]), float(r["target"])) for r in rows], TARGET, width=1)
+    entries = [(CLASSIC, "Classic, 6 to 9 animals"), (TRAVEL, "Travel, 7 to 10 animals"),
+               (CASUAL, "Classic, the casual player (free tiles only)")]
+    if plain:
+        chart.polyline([(int(r["level"]), float(r["classic_rate"])) for r in plain], PLAIN, width=1)
+        entries.append((PLAIN, "Classic, plain deals (--deals plain)"))
+    chart.polyline([(int(r["level"]), float(r["casual_rate"])) for r in rows], CASUAL)
     chart.polyline([(int(r["level"]), float(r["travel_rate"])) for r in rows], TRAVEL)
     chart.polyline([(int(r["level"]), float(r["classic_rate"])) for r in rows], CLASSIC, width=3)
-    chart.legend([(CLASSIC, "Classic, 6 to 9 animals"), (TRAVEL, "Travel, 7 to 10 animals"),
-                  (TARGET, "aim of the tuner (Classic)"), (LIMIT, "25 %: no Classic level below")], "bottom")
+    chart.legend(entries + [(TARGET, "aim of the tuner (Classic, plain deals)"),
+                            (LIMIT, "25 %: no Classic level below")], "bottom")
     chart.image.save(path)
 
 
@@ -212,8 +221,11 @@ def main():
     tables = sys.argv[1] if len(sys.argv) > 1 else "build/levels"
     docs = sys.argv[2] if len(sys.argv) > 2 else "docs"
     resources = sys.argv[3] if len(sys.argv) > 3 else "resources"
+    plain_tables = sys.argv[4] if len(sys.argv) > 4 else os.path.join(tables, "plain")
     classic = read_table(os.path.join(tables, "classic.csv"))
-    plot_win_rates(classic, os.path.join(docs, "levels-winrate.png"))
+    plain_path = os.path.join(plain_tables, "classic.csv")
+    plain = read_table(plain_path) if os.path.exists(plain_path) else []
+    plot_win_rates(classic, plain, os.path.join(docs, "levels-winrate.png"))
     plot_tiles(classic, os.path.join(docs, "levels-tiles.png"))
     plot_unlimited(read_table(os.path.join(tables, "unlimited.csv")), os.path.join(docs, "levels-unlimited.png"))
     plot_boards(resources, os.path.join(docs, "levels-boards.png"))
