@@ -218,13 +218,13 @@ WinRate lowestStackAtLength(const std::vector<UnlimitedSpec>& pieces, const std:
     const std::size_t count = std::min(suspects, order.size());
     std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(count), order.end(),
                       [&](std::size_t a, std::size_t b) { return rates[a].rate() < rates[b].rate(); });
-    WinRate lowest{1, 1};
+    WinRate lowest{};
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t stack = order[i];
         const WinRate again = trial.measure(
                 LevelTuner::stackOf(pieces, options.seed, stack), TypeGame::Unlimited,
                 LevelTrial::anyHardLevel, options.stackDeals * lengthFactor, options.seed + 1 + stack, true);
-        if (again.rate() < lowest.rate())
+        if (i == 0 || again.rate() < lowest.rate())
             lowest = again;
     }
     return lowest;

@@ -18,8 +18,8 @@ namespace {
 
 constexpr int pulses = 3;
 constexpr float pulseHalf = 0.16f;  // seconds to swell, and as many to shrink back
-constexpr float swell = 1.3f;
-constexpr engine::Color glow{1, 0.9f, 0.45f, 1};
+constexpr float swell = 1.4f;
+constexpr engine::Color glow{1, 0.93f, 0.55f, 1};
 constexpr double noteSeconds = 3.5;
 
 void pulse(engine::Object& target, engine::Vec3 rest) {
@@ -49,8 +49,10 @@ std::string ButtonHintScript::noWayLine(std::int32_t undos) {
 }
 
 void ButtonHintScript::update() {
-    if (note->activeSelf() && engine::time() >= noteEnds_)
+    if (note->activeSelf() && engine::time() >= noteEnds_) {
         note->setActive(false);
+        levelLabel->setActive(true);
+    }
 }
 
 void ButtonHintScript::clickButtonHint() {
@@ -65,8 +67,9 @@ void ButtonHintScript::clickButtonHint() {
         return;
     noteText->text = noWayLine(*undos);
     note->setActive(true);
+    levelLabel->setActive(false);
     noteEnds_ = engine::time() + noteSeconds;
-    pulse(*undoButton, undoButton->local().scale);
+    pulse(*undoButton, {1, 1, 1});
 }
 
 }  // namespace game

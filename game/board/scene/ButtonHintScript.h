@@ -13,7 +13,8 @@ namespace game {
 class ButtonHintScript : public engine::Script {
 public:
     engine::Ref<engine::Object> undoButton;
-    engine::Ref<engine::Object> note;  // the line's ribbon, hidden until needed
+    engine::Ref<engine::Object> levelLabel;  // hidden while the line stands in its place
+    engine::Ref<engine::Object> note;        // the line, hidden until needed
     engine::Ref<engine::Text> noteText;
 
     void update() override;

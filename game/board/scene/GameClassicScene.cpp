@@ -64,16 +64,15 @@ constexpr Vec2 redoSize = shareOf(ui::theme::roundButtonSize, redoShare);
 constexpr float redoGap = 0.1f;
 constexpr float undoPairWidth = ui::theme::boosterSize.x + redoGap + redoSize.x;
 
-// The hint's line when the board can no longer be won: a ribbon just above the tray.
-constexpr float hintNoteLift = 1.45f;
-constexpr Vec2 hintNoteSize{8.2f, 1.0f};
-constexpr float hintNoteLetters = 0.36f;
-
 // The level label's ribbon spans the bar beside the pause button; its face holds the longest label
 // ("The Netherlands - Level 1000", 28 letters) at this letter height.
 constexpr Vec2 levelRibbonSize{7.3f, 1.5f};
 constexpr float levelRibbonX = 0.75f;
 constexpr float levelLabelSize = 0.37f;
+constexpr Vec2 levelLabelPlace{levelRibbonX, 0.08f};
+// The hint's line when the board can no longer be won stands in the ribbon for a while instead of the
+// level label: smaller letters, so that "No way to win from here: undo 10 moves" fits its face too.
+constexpr float hintNoteLetters = 0.27f;
 constexpr float cardY = 0.4f;
 constexpr float cardWaitY = 14;  // end cards wait above every fitted view
 
@@ -135,7 +134,7 @@ Object& buildTopBar(ClassicManager& manager) {
     pause.addBinding([&manager] { manager.clickButtonPause(); });
     pause.addBinding([&manager] { manager.panelParentMatrix->setActive(false); });
     ui::picture({}, &bar, {levelRibbonX, 0}, "UI/panelHeader", levelRibbonSize);
-    manager.textCurrentlevel = ui::label("textCurrentlevel", &bar, {levelRibbonX, 0.08f}, "", levelLabelSize);
+    manager.textCurrentlevel = ui::label("textCurrentlevel", &bar, levelLabelPlace, "", levelLabelSize);
     return bar;
 }
 
@@ -190,19 +189,19 @@ void buildShuffle(ClassicManager& manager, Object& bar, float x) {
     manager.buttonRefresh = refresh;
 }
 
-// The hint button, and the line it shows over the tray when the board can no longer be won.
-void buildHint(Object& bar, float x, Object& undo) {
+// The hint button, and the line it shows in the level ribbon when the board can no longer be won.
+void buildHint(ClassicManager& manager, Object& bar, float x, Object& undo) {
     Button& hint = ui::button("ButtonHint", &bar, {x, 0}, "UI/buttonRoundOrange", ui::theme::boosterSize);
     ui::picture({}, &hint.object(), {0, boosterIconLift}, "UI/iconHint",
                 {ui::theme::boosterIconSize, ui::theme::boosterIconSize});
     auto& script = hint.object().add<ButtonHintScript>();
     hint.addBinding([&script] { script.clickButtonHint(); });
     script.undoButton = undo;
-    Object& note = ui::node("hintNote", nullptr, {0, trayY + hintNoteLift});
-    ui::addPicture(note, "UI/panelHeader", hintNoteSize);
-    script.note = note;
-    script.noteText = ui::label("textHintNote", &note, {0, 0.04f}, "", hintNoteLetters, ui::theme::ink);
-    note.setActive(false);
+    script.levelLabel = manager.textCurrentlevel->object();
+    script.noteText =
+            ui::label("textHintNote", script.levelLabel->parent(), levelLabelPlace, "", hintNoteLetters);
+    script.note = script.noteText->object();
+    script.note->setActive(false);
 }
 
 // Left to right: undo (with redo), auto-match, shuffle, hint.
@@ -210,11 +209,12 @@ Object& buildBottomBar(ClassicManager& manager) {
     Object& bar = ui::anchored("panelBottom", nullptr, {0, -1}, {0, bottomBarLift});
     const float booster = ui::theme::boosterSize.x;
     Object* undo = nullptr;
-    layOutRow(bar, {{undoPairWidth,
-                     [&manager, &undo](Object& row, float x) { undo = &buildUndoPair(manager, row, x); }},
-                    {booster, buildAutoMatch},
-                    {booster, [&manager](Object& row, float x) { buildShuffle(manager, row, x); }},
-                    {booster, [&undo](Object& row, float x) { buildHint(row, x, *undo); }}});
+    layOutRow(bar,
+              {{undoPairWidth,
+                [&manager, &undo](Object& row, float x) { undo = &buildUndoPair(manager, row, x); }},
+               {booster, buildAutoMatch},
+               {booster, [&manager](Object& row, float x) { buildShuffle(manager, row, x); }},
+               {booster, [&manager, &undo](Object& row, float x) { buildHint(manager, row, x, *undo); }}});
     return bar;
 }
 

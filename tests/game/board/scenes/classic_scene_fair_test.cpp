@@ -211,8 +211,8 @@ TEST_F(ClassicFair, FromALostBoardTheCountedUndosLeadToABoardThatTheHintWins) {
     EXPECT_TRUE(counted["hint"].is_null()) << "no tile is hinted on a lost board";
 
     tap("ButtonHint");
-    EXPECT_TRUE(shown("hintNote"));
     EXPECT_EQ(label("textHintNote"), game::ButtonHintScript::noWayLine(undos));
+    EXPECT_FALSE(shown("textCurrentlevel")) << "the line stands in the level label's place";
     EXPECT_EQ(fair()["hints"], 1);
     for (std::int32_t undo = 0; undo < undos; ++undo) {
         tap("ButtonUndo");
