@@ -15,7 +15,7 @@ namespace app {
 const char* const usage =
         "usage: tilesafari [--scene NAME] [--data-dir DIR] [--resources DIR] [--seed N] [--lang CODE]\n"
         "                  [--clock YYYY-MM-DDTHH:MM:SS] [--window WxH] [--headless] [--scenario FILE]\n"
-        "                  [--screenshot FILE.png] [--help]\n"
+        "                  [--screenshot FILE.png] [--help] [--version]\n"
         "                  [--autoplay classic|travel|unlimited --levels A-B [--runs N]]\n"
         "                  [--dev-project DIR] [--icon-folder DIR] [--check-assets]\n"
         "                  [--autoplay endless|zumbla [--runs N]]\n";
@@ -82,6 +82,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
         }
         if (option == "--help") {
             options.help = true;
+            continue;
+        }
+        if (option == "--version") {
+            options.version = true;
             continue;
         }
         if (option == "--check-assets") {

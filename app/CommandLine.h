@@ -19,7 +19,8 @@ struct Options {
     int windowHeight = 960;
     bool windowGiven = false;  // headless runs keep the 1080 × 1920 reference screen unless given
     bool headless = false;
-    bool help = false;  // print the usage and stop
+    bool help = false;     // print the usage and stop
+    bool version = false;  // print the version and stop
     std::string scenario;
     std::string screenshot;
     // --autoplay MODE --levels A-B [--runs N]: the board modes played headless by the level bot;

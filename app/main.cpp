@@ -5,6 +5,7 @@
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "generated/version.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -15,6 +16,10 @@ int main(int argc, char** argv) {
     }
     if (parsed.options->help) {
         std::fputs(app::usage, stdout);
+        return 0;
+    }
+    if (parsed.options->version) {
+        std::printf("tilesafari %s\n", game::version);
         return 0;
     }
     return app::run(*parsed.options);
