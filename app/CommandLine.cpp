@@ -30,6 +30,21 @@ std::optional<Number> number(const std::string& text) {
     return value;
 }
 
+// An argument as a fault line names it: control characters as \xNN, so the line stays one line.
+std::string shown(const std::string& argument) {
+    std::string text;
+    for (const char c : argument) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7F) {
+            text += c;
+            continue;
+        }
+        static constexpr char digits[] = "0123456789abcdef";
+        text += {'\\', 'x', digits[byte >> 4], digits[byte & 0xF]};
+    }
+    return text;
+}
+
 // Two whole numbers around a separator: "540x960", "1-200".
 std::optional<std::pair<int, int>> numberPair(const std::string& text, char separator) {
     auto at = text.find(separator);
@@ -80,7 +95,7 @@ struct ReadOption {
 
 std::string readSeed(Options& options, const std::string& value) {
     options.seed = number<std::uint64_t>(value);
-    return options.seed ? "" : "--seed takes a whole number, not " + value;
+    return options.seed ? "" : "--seed takes a whole number, not " + shown(value);
 }
 
 std::string readClock(Options& options, const std::string& value) {
@@ -94,7 +109,7 @@ std::string readWindow(Options& options, const std::string& value) {
         return "--window takes WIDTHxHEIGHT, like 540x960";
     if (size->first > largestWindowSide || size->second > largestWindowSide) {
         const std::string side = std::to_string(largestWindowSide);
-        return "--window takes at most " + side + "x" + side + ", not " + value;
+        return "--window takes at most " + side + "x" + side + ", not " + shown(value);
     }
     std::tie(options.windowWidth, options.windowHeight) = *size;
     options.windowGiven = true;
@@ -104,7 +119,7 @@ std::string readWindow(Options& options, const std::string& value) {
 std::string readAutoplay(Options& options, const std::string& value) {
     if (value != "classic" && value != "travel" && value != "unlimited" && value != "endless" &&
         value != "zumbla")
-        return "--autoplay takes classic, travel, unlimited, endless or zumbla, not " + value;
+        return "--autoplay takes classic, travel, unlimited, endless or zumbla, not " + shown(value);
     options.autoplay = value;
     return {};
 }
@@ -167,7 +182,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
         if (!option.starts_with("--"))
-            return {std::nullopt, "unexpected " + option + ": every option starts with --"};
+            return {std::nullopt, "unexpected " + shown(option) + ": every option starts with --"};
         if (option == "--headless") {
             options.headless = true;
         } else if (option == "--help") {
@@ -178,7 +193,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& arguments) {
             const TextOption* text = named(textOptions, option);
             const ReadOption* read = named(readOptions, option);
             if (!text && !read)
-                return {std::nullopt, "unknown option " + option};
+                return {std::nullopt, "unknown option " + shown(option)};
             if (i + 1 >= arguments.size())
                 return {std::nullopt, option + " needs a value"};
             const std::string& value = arguments[++i];

@@ -48,6 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                         LineCase{{"--lang", ""}, "--lang needs a language code, like en"},
                         LineCase{{"--bogus"}, "unknown option --bogus"},
                         LineCase{{"--bogus", "1"}, "unknown option --bogus"},
+                        LineCase{{"--bo\ngus\x7f"}, "unknown option --bo\\x0agus\\x7f"},
                         LineCase{{"--levels", "1-3"},
                                  "--levels goes only with --autoplay classic, travel or unlimited"},
                         LineCase{{"--autoplay", "endless", "--levels", "1-3"},
