@@ -4,6 +4,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <sstream>
 
 #include "app/Scenario.h"
@@ -37,13 +39,23 @@ private:
     std::istringstream stream_;
 };
 
-template <class Number>
-std::optional<Number> wholeWord(const std::optional<std::string>& word) {
+std::optional<long> wholeNumber(const std::optional<std::string>& word) {
     if (!word)
         return std::nullopt;
-    Number value{};
+    long value = 0;
     const auto [end, error] = std::from_chars(word->data(), word->data() + word->size(), value);
     if (error != std::errc{} || end != word->data() + word->size())
+        return std::nullopt;
+    return value;
+}
+
+// A number written in decimal ("1.5", "2e3"); strtod alone would take "0x10", "inf" and "nan" too.
+std::optional<double> decimalNumber(const std::optional<std::string>& word) {
+    if (!word || word->empty() || word->find_first_not_of("0123456789.eE+-") != std::string::npos)
+        return std::nullopt;
+    char* end = nullptr;
+    const double value = std::strtod(word->c_str(), &end);
+    if (end != word->c_str() + word->size())
         return std::nullopt;
     return value;
 }
@@ -57,7 +69,7 @@ std::string nameOrFault(Words& words, const char* fault) {
 }
 
 long framesOf(Words& words) {
-    const std::optional<long> count = wholeWord<long>(words.next());
+    const std::optional<long> count = wholeNumber(words.next());
     if (!count || *count < 0)
         throw Fault{"frames needs a whole number"};
     if (*count > longestFrames)
@@ -66,18 +78,21 @@ long framesOf(Words& words) {
 }
 
 long framesOfWait(Words& words) {
-    const std::optional<double> seconds = wholeWord<double>(words.next());
+    const std::optional<double> seconds = decimalNumber(words.next());
     if (!seconds || !(*seconds >= 0 && *seconds <= longestWaitSeconds))
         throw Fault{"wait needs a number of seconds from 0 to " + std::to_string(longestWaitSeconds)};
     return std::lround(*seconds / scenarioFrame);
 }
 
 engine::Vec2 pixelOf(Words& words) {
-    const std::optional<float> x = wholeWord<float>(words.next());
-    const std::optional<float> y = wholeWord<float>(words.next());
-    if (!x || !y || !std::isfinite(*x) || !std::isfinite(*y))
+    const std::optional<double> x = decimalNumber(words.next());
+    const std::optional<double> y = decimalNumber(words.next());
+    const auto isPixel = [](std::optional<double> at) {
+        return at && std::abs(*at) <= std::numeric_limits<float>::max();
+    };
+    if (!isPixel(x) || !isPixel(y))
         throw Fault{"tapat needs two pixel coordinates"};
-    return {*x, *y};
+    return {static_cast<float>(*x), static_cast<float>(*y)};
 }
 
 ScenarioStep stepOf(const std::string& step, Words& words) {
