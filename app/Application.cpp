@@ -65,8 +65,13 @@ std::string defaultDataFolder() {
 // cannot take saves is only reported: the player can still play.
 bool configureServices(const Options& options) {
     const std::string resources = options.resources.empty() ? defaultResourcesFolder() : options.resources;
-    if (!std::filesystem::is_directory(resources)) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(resources, error)) {
         std::cerr << "tilesafari: " << resources << ": no resources folder there\n";
+        return false;
+    }
+    if (std::filesystem::is_empty(resources, error)) {
+        std::cerr << "tilesafari: " << resources << ": the resources folder is empty\n";
         return false;
     }
     engine::setResourcesFolder(resources);

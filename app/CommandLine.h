@@ -8,6 +8,10 @@
 
 namespace app {
 
+// The largest window or headless screen side: an 8K screen in either orientation fits, and a frame
+// of 8192 × 8192 pixels still takes only 256 MB.
+inline constexpr int largestWindowSide = 8192;
+
 struct Options {
     std::string scene = "Home";
     std::string dataDir;    // empty: the platform's per-user folder

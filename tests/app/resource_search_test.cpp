@@ -82,8 +82,8 @@ TEST_F(ResourceSearch, AnUnknownProgramGetsTheBuildTree) {
     EXPECT_EQ(found, buildTree);
 }
 
-// The built program itself, linked into an unpacked package's layout: an empty installed folder
-// fails the asset check, so the check read that folder and not the build tree's full one.
+// The built program itself, linked into an unpacked package's layout: an installed folder without
+// the pictures fails the asset check, so the check read that folder and not the build tree's full one.
 class InstalledProgram : public engine::TempFolderTest {
 protected:
     void SetUp() override {
@@ -107,7 +107,8 @@ TEST_F(InstalledProgram, ReadsTheResourcesOfItsOwnLayoutUnlessTold) {
         GTEST_SKIP() << "no built resources; run tools/assets/build " TS_RESOURCES_DIR;
     EXPECT_EQ(checkAssets(""), 0) << "without an installed folder it falls back to " TS_RESOURCES_DIR;
     fs::create_directories(path("usr/share/tilesafari/resources"));
-    EXPECT_EQ(checkAssets(""), 1) << "the empty installed folder was not the one checked";
+    std::ofstream{path("usr/share/tilesafari/resources/settings.json")} << "{}";
+    EXPECT_EQ(checkAssets(""), 1) << "the installed folder without pictures was not the one checked";
     EXPECT_EQ(checkAssets("--resources " TS_RESOURCES_DIR), 0) << "--resources comes first";
 }
 
