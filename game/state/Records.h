@@ -41,6 +41,8 @@ struct BoardRecord {
             engine::json::field("undos", &BoardRecord::undos),
             engine::json::field("tilesMatched", &BoardRecord::tilesMatched),
     };
+
+    friend bool operator==(const BoardRecord&, const BoardRecord&) = default;
 };
 
 // One run mode: Endless or Zumbla. A run counts when it ends.
@@ -52,6 +54,8 @@ struct RunRecord {
             engine::json::field("played", &RunRecord::played),
             engine::json::field("tilesMatched", &RunRecord::tilesMatched),
     };
+
+    friend bool operator==(const RunRecord&, const RunRecord&) = default;
 };
 
 // One day of the daily deal, made when that day's first game ends.
@@ -64,6 +68,8 @@ struct DailyRecord {
             engine::json::field("bestSeconds", &DailyRecord::bestSeconds),
             engine::json::field("fewestTaps", &DailyRecord::fewestTaps),
     };
+
+    friend bool operator==(const DailyRecord&, const DailyRecord&) = default;
 };
 
 // What the player chose on the Settings screen. Sound and music stay in DataSpec.
@@ -79,6 +85,8 @@ struct PlayerSettings {
             engine::json::field("showHint", &PlayerSettings::showHint),
             engine::json::field("showUndo", &PlayerSettings::showUndo),
     };
+
+    friend bool operator==(const PlayerSettings&, const PlayerSettings&) = default;
 };
 
 struct Records {
@@ -89,6 +97,8 @@ struct Records {
     RunRecord zumbla;
     std::map<std::string, DailyRecord> daily;  // by UTC date, "2026-01-31"
     PlayerSettings settings;
+
+    friend bool operator==(const Records&, const Records&) = default;
 };
 
 // The record of a board mode; nothing for TypeGame::None. A new board mode adds its member above

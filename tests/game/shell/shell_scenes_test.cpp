@@ -4,7 +4,6 @@
 
 #include <fstream>
 #include <functional>
-#include <map>
 #include <string>
 
 #include "game/shell/IntersAdsScript.h"
@@ -49,19 +48,6 @@ protected:
             if (ending < 5)
                 tap("OpenGameWithMode");
         }
-    }
-
-    // Seven free tiles, no animal more than twice: the tray fills without a match.
-    void loseTheLevel() {
-        std::map<std::int32_t, int> taken;
-        int tapped = 0;
-        for (const auto& tile : boardTiles())
-            if (tile.free && tapped < 7 && taken[tile.value] < 2) {
-                ++taken[tile.value];
-                ++tapped;
-                tap(tile.name);
-            }
-        ASSERT_EQ(tapped, 7);
     }
 };
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,19 @@ protected:
         for (const BoardTile& tile : boardTiles())
             names.push_back(tile.name);
         return names;
+    }
+
+    // Seven free tiles, no animal more than twice: the tray fills without a match.
+    void loseTheLevel() {
+        std::map<std::int32_t, int> taken;
+        int tapped = 0;
+        for (const auto& tile : boardTiles())
+            if (tile.free && tapped < 7 && taken[tile.value] < 2) {
+                ++taken[tile.value];
+                ++tapped;
+                tap(tile.name);
+            }
+        ASSERT_EQ(tapped, 7);
     }
 
     // Taps free tiles, top layer first, until the level ends; for levels that cannot be lost.
