@@ -74,7 +74,7 @@ struct DailyRecord {
 
 // What the player chose on the Settings screen. Sound and music stay in DataSpec.
 struct PlayerSettings {
-    std::string language;                  // a code of gameLanguages(); empty: the system's
+    std::string language{};                // a code of gameLanguages(); empty: the system's
     std::string reducedMotion = "system";  // "on", "off", or "system": as the device prefers
     bool showHint = true;                  // the board's hint button
     bool showUndo = true;                  // the board's undo button

@@ -36,7 +36,7 @@ using test::frame;
 class SceneScriptTest : public testing::Test, protected test::FreshProcess {
 protected:
     void SetUp() override {
-        for (const char* name : {"Home", "GameClassic", "Endless", "Zumbla"})
+        for (const char* name : {"Home", "GameClassic", "Endless", "Zumbla", "Statistics", "Settings"})
             e.registerScene(name, [] { engine::createObject("SceneScript").add<game::SceneScript>(); });
         ASSERT_TRUE(e.startWith("Home"));
     }
@@ -87,7 +87,11 @@ INSTANTIATE_TEST_SUITE_P(Operations, SceneChanges,
                                          Navigation{"OpenEndless", &SceneScript::OpenEndless,
                                                     TypeGame::Unlimited, "Endless", TypeGame::Unlimited},
                                          Navigation{"OpenZumbla", &SceneScript::OpenZumbla, TypeGame::Classic,
-                                                    "Zumbla", TypeGame::Classic}),
+                                                    "Zumbla", TypeGame::Classic},
+                                         Navigation{"OpenStatistics", &SceneScript::OpenStatistics,
+                                                    TypeGame::Travel, "Statistics", TypeGame::Travel},
+                                         Navigation{"OpenSettings", &SceneScript::OpenSettings,
+                                                    TypeGame::Unlimited, "Settings", TypeGame::Unlimited}),
                          test::rowName);
 
 TEST_F(SceneScriptTest, TravelThenReplayFromTheBoardSceneOpensTravelAgain) {
@@ -218,7 +222,9 @@ INSTANTIATE_TEST_SUITE_P(Menu, HomeModeButtons,
                          testing::Values(ModeButton{"OpenGameClassic", "Classic"},
                                          ModeButton{"OpenGameTravel", "Travel"},
                                          ModeButton{"OpenGameUnlimited", "Unlimited"},
-                                         ModeButton{"OpenEndless", "None"}, ModeButton{"OpenZumbla", "None"}),
+                                         ModeButton{"OpenEndless", "None"}, ModeButton{"OpenZumbla", "None"},
+                                         ModeButton{"OpenStatistics", "None"},
+                                         ModeButton{"OpenSettings", "None"}),
                          test::rowName);
 
 TEST_F(HomeScene, RateAndShareUseTheConfiguredIdentifierAndStoreHost) {
