@@ -1,7 +1,7 @@
 // The scene "Home": fitted camera, random background, the start-up loader, the sound and music
 // players, the advert pacer (here first, as every run starts here) and the back key, the title, the menu
-// (the modes with their progress, statistics, settings, rate, share and the two switches), the first-run tutorial panel and the
-// controller that brings them to life.
+// (the modes with their progress, statistics and settings, rate, share and the two switches), the
+// first-run tutorial panel and the controller that brings them to life.
 #include "game/home/HomeScene.h"
 
 #include <array>
@@ -229,6 +229,7 @@ Object& buildPanelTutorial(Object& panelTop) {
 
 void buildHome(std::span<const HomeEntry> entries) {
     ui::cameraAndBackground<GameSettingDataScript>();
+    Object& decorations = ui::node("Decorations", nullptr);
     addLoaderAndPlayers();
     addAdvertPacer();
     addBackKey();
@@ -236,6 +237,7 @@ void buildHome(std::span<const HomeEntry> entries) {
     auto& scene = ui::node("SceneScript", nullptr).add<SceneScript>();
     auto& home = ui::node("HomeManagerScript", nullptr).add<HomeManagerScript>();
     home.fxs = loadAllTemplates("HomeFx");
+    home.decorations = decorations;
 
     Object& title = ui::anchored("Logo", nullptr, {0, 1}, {0, -logoDrop});
     ui::addPicture(title, "Home/logo", logoSize);

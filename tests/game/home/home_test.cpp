@@ -2,6 +2,7 @@
 // and the real "Home" scene end to end through headless scenarios.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -197,6 +198,27 @@ TEST_F(HomeScene, OpeningTheHomeScreenAddsOneDecorationAndStartsTheMusicUnlessIt
         decorations += test::shows(dump, fx) ? 1 : 0;
     EXPECT_EQ(decorations, 1);
     EXPECT_FALSE(dump["music"]["playing"]);
+}
+
+// Draw order is hierarchy order: whichever decoration a visit draws (seeds 1, 3 and 4 give the
+// clouds, the flyers and the corner leaves), it lies under the title and every button.
+TEST_F(HomeScene, TheDecorationIsDrawnBehindTheTitleAndTheMenu) {
+    for (const std::uint64_t seed : {1, 3, 4}) {
+        test::ScenarioSetup setup = returningPlayer("{}");
+        setup.seed = seed;
+        const test::ScenarioRun run = test::runScenario("frames 1\ndump\n", setup);
+        ASSERT_EQ(run.status, 0) << run.errors;
+        const json& shown = run.dumps.at(0)["shown"];
+        const auto at = [&shown](const std::string& name) {
+            return std::find(shown.begin(), shown.end(), name) - shown.begin();
+        };
+        const auto decoration = std::find_if(shown.begin(), shown.end(), [](const json& name) {
+            return name.get<std::string>().rfind("Fx", 0) == 0;
+        });
+        ASSERT_NE(decoration, shown.end()) << "seed " << seed;
+        for (const char* front : {"Logo", "OpenStatistics", "OpenSettings", "OpenGameClassic", "Rating"})
+            EXPECT_LT(decoration - shown.begin(), at(front)) << *decoration << " over " << front;
+    }
 }
 
 struct ModeButton {
