@@ -36,14 +36,19 @@ struct Choice {
 
 struct ChoiceGroup {
     std::string heading;
-    std::string note;  // beside the heading, what "System" comes to
-    std::vector<Choice> choices;
+    std::string note{};  // beside the heading, what "System" comes to
+    std::string noteName{};
+    bool noteJapaneseLetters = false;
+    std::vector<Choice> choices{};
 };
 
 // "System", then every language the game speaks, each in its own letters.
 ChoiceGroup languageChoices() {
     const GameLanguage& system = *gameLanguage(systemLanguageInEffect());
-    ChoiceGroup group{"Language", "System: " + std::string(system.name), {}};
+    ChoiceGroup group{.heading = "Language",
+                      .note = "System: " + std::string(system.name),
+                      .noteName = "textSystemLanguage",
+                      .noteJapaneseLetters = system.japaneseLetters};
     group.choices.push_back(
             {"chooseLanguage_system", "System", false,
              [](PlayerSettings& settings) { settings.language.clear(); },
@@ -59,20 +64,23 @@ ChoiceGroup languageChoices() {
 }
 
 ChoiceGroup motionChoices() {
-    ChoiceGroup group{"Reduced motion",
-                      std::string("System: ") + (engine::device::prefersReducedMotion() ? "on" : "off"),
-                      {}};
-    for (const auto& [value, caption] : {std::pair{"system", "System"}, {"on", "On"}, {"off", "Off"}})
+    ChoiceGroup group{
+            .heading = "Reduced motion",
+            .note = std::string("System: ") + (engine::device::prefersReducedMotion() ? "on" : "off"),
+            .noteName = "textSystemMotion"};
+    for (const auto& [choice, caption] : {std::pair{"system", "System"}, {"on", "On"}, {"off", "Off"}}) {
+        const std::string value = choice;  // the browser build's compiler captures no structured binding
         group.choices.push_back(
-                {std::string("chooseReducedMotion_") + value, caption, false,
+                {"chooseReducedMotion_" + value, caption, false,
                  [value](PlayerSettings& settings) { settings.reducedMotion = value; },
                  [value](const PlayerSettings& settings) { return settings.reducedMotion == value; }});
+    }
     return group;
 }
 
 // "Hint button", "HintButton", &PlayerSettings::showHint: the chips "showHintButton" and "hideHintButton".
 ChoiceGroup buttonChoices(const char* heading, const char* button, bool PlayerSettings::*shown) {
-    ChoiceGroup group{heading, "", {}};
+    ChoiceGroup group{.heading = heading};
     for (const bool show : {true, false})
         group.choices.push_back(
                 {std::string(show ? "show" : "hide") + button, show ? "Shown" : "Hidden", false,
@@ -99,11 +107,11 @@ constexpr float switchRow = 1.5f;
 constexpr float switchX = 3.1f;         // the sound switch this far left of the middle, the music one right
 constexpr float switchCaption = 0.85f;  // from a switch's middle to its caption's start
 
-// A line of text from `left` on, or ending at `right`: one of the two is given.
+// A line of text starting at x (aligned left) or ending there (aligned right).
 Text& lineOfText(Object& parent, float x, float y, const std::string& text, float letters, Color colour,
-                 TextAlign align) {
+                 TextAlign align, const std::string& name = {}) {
     const float middle = align == TextAlign::Left ? x + textBox / 2 : x - textBox / 2;
-    Text& line = ui::label({}, &parent, {middle, y}, text, letters, colour);
+    Text& line = ui::label(name, &parent, {middle, y}, text, letters, colour);
     line.align = align;
     line.box = {textBox, 0};
     return line;
@@ -121,7 +129,10 @@ float groupHeight(const ChoiceGroup& group) {
 void buildGroup(Object& card, float top, const ChoiceGroup& group, SettingsScreen& screen) {
     const float headingY = top - headingRow / 2;
     lineOfText(card, -textEdge, headingY, group.heading, headingLetters, ui::theme::ink, TextAlign::Left);
-    lineOfText(card, textEdge, headingY, group.note, noteLetters, ui::theme::softInk, TextAlign::Right);
+    Text& note = lineOfText(card, textEdge, headingY, group.note, noteLetters, ui::theme::softInk,
+                            TextAlign::Right, group.noteName);
+    if (group.noteJapaneseLetters)
+        note.font = ui::theme::japaneseFont();
     for (std::size_t i = 0; i < group.choices.size(); ++i) {
         const Choice& choice = group.choices[i];
         const std::size_t row = i / chipsPerRow;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/ui/Theme.h"
+#include "platform/device.h"
 #include "tests/SavedMembers.h"
 #include "tests/TableNames.h"
 #include "tests/app/ScenarioHarness.h"
@@ -94,6 +96,39 @@ TEST_F(SettingsScreen, AFreshPlayerHasTheSystemsChoicesAndBothButtons) {
         EXPECT_EQ(faceOf(chip), "UI/chipOn") << chip;
     EXPECT_EQ(dump()["settings"]["languageInEffect"], "en");
 }
+
+struct SystemLanguage {
+    const char* code;
+    const char* note;
+    bool japaneseLetters;
+};
+
+std::ostream& operator<<(std::ostream& out, const SystemLanguage& row) {
+    return out << row.code;
+}
+
+class SystemLanguageNote : public SettingsScreen, public testing::WithParamInterface<SystemLanguage> {
+protected:
+    void TearDown() override {
+        engine::device::setLanguageOverride(std::nullopt);
+        SettingsScreen::TearDown();
+    }
+};
+
+TEST_P(SystemLanguageNote, NamesTheSystemsLanguageInItsOwnLettersOrTheEnglishItFallsBackTo) {
+    engine::device::setLanguageOverride(GetParam().code);
+    startWith({});
+    openFromHome("OpenSettings", "Settings");
+    EXPECT_EQ(label("textSystemLanguage"), GetParam().note);
+    const engine::Text& note = *named("textSystemLanguage")->get<engine::Text>();
+    EXPECT_EQ(note.font == game::ui::theme::japaneseFont(), GetParam().japaneseLetters);
+}
+
+INSTANTIATE_TEST_SUITE_P(Systems, SystemLanguageNote,
+                         testing::Values(SystemLanguage{"ja", "System: 日本語", true},
+                                         SystemLanguage{"vi", "System: Tiếng Việt", false},
+                                         SystemLanguage{"de", "System: English", false}),
+                         test::rowName);
 
 // Two runs on one data folder, each as a fresh process starts.
 TEST(SettingsAcrossARestart, TheChoicesComeBackAndTheLanguageIsTheBackKeys) {
