@@ -56,6 +56,26 @@ void PlayRecords::boardTileTapped() {
     add(game_.taps, 1);
 }
 
+void PlayRecords::pauseBegins() {
+    if (game_.firstTapAt && !game_.pausedAt)
+        game_.pausedAt = engine::time();
+}
+
+void PlayRecords::pauseEnds() {
+    if (!game_.pausedAt)
+        return;
+    game_.pausedSeconds += engine::time() - *game_.pausedAt;
+    game_.pausedAt.reset();
+}
+
+std::optional<float> PlayRecords::secondsPlayed() {
+    if (!game_.firstTapAt)
+        return std::nullopt;
+    const double now = engine::time();
+    const double paused = game_.pausedSeconds + (game_.pausedAt ? now - *game_.pausedAt : 0);
+    return static_cast<float>(now - *game_.firstTapAt - paused);
+}
+
 void PlayRecords::boardTilesMatched(std::int32_t tiles) {
     if (BoardRecord* record = boardRecordInPlay())
         add(record->tilesMatched, tiles);
@@ -67,8 +87,7 @@ void PlayRecords::boardWon(std::int32_t level) {
     const BoardEnding before = game_.ending;
     game_.ending = BoardEnding::Won;
     game_.level = level;
-    if (game_.firstTapAt)
-        game_.seconds = static_cast<float>(engine::time() - *game_.firstTapAt);
+    game_.seconds = secondsPlayed();
     BoardRecord* record = boardRecordInPlay();
     if (!record)
         return;
@@ -139,8 +158,8 @@ void PlayRecords::dailyEnded(const std::string& date, bool won) {
     DailyRecord& day = records->daily[date];
     if (won) {
         day.won = true;
-        if (game_.firstTapAt)
-            keepFastest(day.bestSeconds, static_cast<float>(engine::time() - *game_.firstTapAt));
+        if (const std::optional<float> seconds = secondsPlayed())
+            keepFastest(day.bestSeconds, *seconds);
         day.fewestTaps = day.fewestTaps == 0 ? game_.taps : std::min(day.fewestTaps, game_.taps);
     }
     GameStatic::saveRecords();

@@ -1,6 +1,10 @@
 // Counting the player's play into GameStatic::records, one call where each thing happens: a board
-// game begins (GameStatic::startGame), a board tile is tapped, tiles are matched, a board game or a
-// run ends, the win card shows its stars, a hint or an undo is used, a daily deal ends.
+// game begins (GameStatic::startGame), a board tile is tapped, the game is paused or continued,
+// tiles are matched, a board game or a run ends, the win card shows its stars, a hint or an undo is
+// used, a daily deal ends.
+//
+// A board game's time runs in game time from its first tile tapped to its win, less the time its
+// pause panel was up: the board scene's pause lets game time run on, but hides the board.
 //
 // Nothing counts while the records are not loaded (a scene opened on its own) or once a bot plays
 // (autoplay). Endings, stars, hints and undos save the records at once; matched tiles are saved
@@ -27,7 +31,9 @@ struct BoardGame {
     std::int32_t level = 0;  // the level won
     std::int32_t taps = 0;   // tiles the player tapped
     std::optional<double> firstTapAt{};
-    std::optional<float> seconds{};  // from the first tap to the win
+    std::optional<double> pausedAt{};  // while the pause panel is up, after the first tap
+    double pausedSeconds = 0;          // of the pauses over, after the first tap
+    std::optional<float> seconds{};    // the time of the win
     BoardEnding ending = BoardEnding::None;
     std::int32_t streakBeforeLoss = 0;
 };
@@ -42,6 +48,9 @@ public:
     // ---- the board ----
     static void boardGameBegins();  // of the mode GameStatic::typeGame
     static void boardTileTapped();
+    // The pause flow of every mode; only a board game with its clock running takes notice.
+    static void pauseBegins();
+    static void pauseEnds();
     static void boardTilesMatched(std::int32_t tiles);
     static void boardWon(std::int32_t level);
     static void boardLost();
@@ -67,6 +76,8 @@ public:
 
 private:
     static BoardRecord* boardRecordInPlay();
+    // Since the first tap, pauses left out; nothing before it.
+    static std::optional<float> secondsPlayed();
 
     static inline bool autoplay_ = false;
     static inline BoardGame game_;

@@ -22,8 +22,8 @@ struct BoardRecord {
     std::int32_t won = 0;
     std::int32_t streak = 0;  // games won in a row, up to the last one ended
     std::int32_t bestStreak = 0;
-    // The fastest win in seconds of game time, from the level's first tile tapped to its last;
-    // 0 until a win is timed.
+    // The fastest win in seconds of game time, from the level's first tile tapped to the win, the
+    // pauses left out; 0 until a win is timed.
     float bestSeconds = 0;
     std::int32_t hints = 0;
     std::int32_t undos = 0;

@@ -1,6 +1,7 @@
 // Counting through the real scenes, as a player plays from the home screen: a board win counts once
-// with its stars and its time, a board loss counts once, an Endless or Zumbla run counts once when it
-// ends, and a bot's autoplay counts nothing. The progress file keeps its members as they were.
+// with its stars and its time (the pause panel's time left out), a board loss counts once, an Endless or
+// Zumbla run counts once when it ends, and a bot's autoplay counts nothing. The progress file keeps its
+// members as they were.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -68,6 +69,22 @@ TEST_F(PlayCounting, ABoardWinCountsOnceWithItsStarsAndItsTime) {
     const json before = test::membersOf(test::defaultData);
     EXPECT_EQ(dataSpec.size(), before.size()) << savedData();
     EXPECT_TRUE(test::holdsMembers(savedData(), {{"levelClassic", 2}}));
+}
+
+TEST_F(PlayCounting, ThePausePanelStopsTheClockOfABoardWin) {
+    writeClassic(1, Layers{{39, 40, 41}});
+    tap("OpenGameClassic");
+    runFor(1);
+    tap(boardTiles().front().name);
+    tap("clickButtonPause");
+    runFor(5);
+    tap("clickButtonContinue");
+    runFor(1);
+    tapUntilWon();
+    runFor(2);
+    const float seconds = records()["classic"]["bestSeconds"].get<float>();
+    EXPECT_GT(seconds, 1) << "the second after the pause counts";
+    EXPECT_LT(seconds, 1.5f) << "the five seconds of the pause do not";
 }
 
 TEST_F(PlayCounting, AWinWithABoosterKeepsTheLevelsBestStars) {

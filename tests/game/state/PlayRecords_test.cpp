@@ -129,6 +129,25 @@ TEST_F(Counting, TheBestTimeRunsFromTheFirstTapToTheWinAndKeepsTheFastest) {
     EXPECT_EQ(records().classic.won, 4);
 }
 
+TEST_F(Counting, TheTimeLeavesOutThePausesAfterTheFirstTap) {
+    begin(TypeGame::Classic);
+    PlayRecords::pauseBegins();
+    pass(50);
+    PlayRecords::pauseEnds();
+    PlayRecords::boardTileTapped();
+    pass(10);
+    PlayRecords::pauseBegins();
+    pass(100);
+    PlayRecords::pauseBegins();
+    pass(100);
+    PlayRecords::pauseEnds();
+    pass(5);
+    PlayRecords::pauseBegins();
+    pass(7);
+    PlayRecords::boardWon(1);  // a win seen while the panel is up
+    EXPECT_FLOAT_EQ(records().classic.bestSeconds, 15);
+}
+
 TEST_F(Counting, ALevelLeftUnfinishedLeavesNoClockForTheNextGame) {
     begin(TypeGame::Classic);
     PlayRecords::boardTileTapped();
