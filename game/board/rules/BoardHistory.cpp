@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "game/state/PlayRecords.h"
+
 namespace game {
 
 void BoardHistory::record(BoardState before) {
@@ -16,6 +18,7 @@ bool BoardHistory::undo() {
     undone_.push_back(std::move(done_.back()));
     done_.pop_back();
     ++undos_;
+    PlayRecords::undoUsed();
     undone_.back().before.restore();
     return true;
 }
