@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "app/BotPlayer.h"
+#include "app/ResourceSearch.h"
 #include "app/Scenario.h"
 #include "app/SmokeScene.h"
 #include "game/GameContent.h"
@@ -46,12 +47,16 @@ namespace {
 constexpr int headlessFrames = 2;
 
 #ifdef __EMSCRIPTEN__
-const std::string defaultResourcesFolder = engine::web::resourcesFolder;
+std::string defaultResourcesFolder() {
+    return engine::web::resourcesFolder;
+}
 std::string defaultDataFolder() {
     return engine::web::saveFolder;
 }
 #else
-const std::string defaultResourcesFolder = TS_RESOURCES_DIR;
+std::string defaultResourcesFolder() {
+    return resourcesFolderFor(runningProgram(), TS_RESOURCES_DIR).string();
+}
 std::string defaultDataFolder() {
     return engine::sdl::preferencePath();
 }
@@ -60,9 +65,14 @@ std::string defaultDataFolder() {
 // False, after one line saying why, when the game cannot run as asked. A per-user folder that
 // cannot take saves is only reported: the player can still play.
 bool configureServices(const Options& options) {
-    const std::string resources = options.resources.empty() ? defaultResourcesFolder : options.resources;
-    if (!std::filesystem::is_directory(resources)) {
+    const std::string resources = options.resources.empty() ? defaultResourcesFolder() : options.resources;
+    std::error_code error;
+    if (!std::filesystem::is_directory(resources, error)) {
         std::cerr << "tilesafari: " << resources << ": no resources folder there\n";
+        return false;
+    }
+    if (std::filesystem::is_empty(resources, error)) {
+        std::cerr << "tilesafari: " << resources << ": the resources folder is empty\n";
         return false;
     }
     engine::setResourcesFolder(resources);

@@ -8,6 +8,10 @@
 
 namespace app {
 
+// The largest window or headless screen side: an 8K screen in either orientation fits, and a frame
+// of 8192 × 8192 pixels still takes only 256 MB.
+inline constexpr int largestWindowSide = 8192;
+
 struct Options {
     std::string scene = "Home";
     std::string dataDir;    // empty: the platform's per-user folder
@@ -20,7 +24,8 @@ struct Options {
     bool windowGiven = false;  // headless runs keep the 1080 × 1920 reference screen unless given
     bool plainDeals = false;   // --deals plain: board levels shuffle their animals as before certified deals
     bool headless = false;
-    bool help = false;  // print the usage and stop
+    bool help = false;     // print the usage and stop
+    bool version = false;  // print the version and stop
     std::string scenario;
     std::string screenshot;
     // --autoplay MODE --levels A-B [--runs N]: the board modes played headless by the level bot;

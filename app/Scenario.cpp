@@ -1,12 +1,12 @@
-// Reads scenario steps one line at a time and plays them through real input and real frames.
+// Plays scenario steps one line at a time (ScenarioStep reads them) through real input and real frames.
 #include "app/Scenario.h"
 
-#include <cmath>
 #include <ostream>
 #include <sstream>
 #include <vector>
 
 #include "app/Dump.h"
+#include "app/ScenarioStep.h"
 #include "platform/drawing.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -15,9 +15,6 @@
 namespace app {
 
 namespace {
-
-// Seconds: far beyond any real wait, and its frame count still fits a long.
-constexpr double longestWait = 1e15;
 
 struct Fault {
     std::string message;
@@ -53,66 +50,46 @@ void tapAt(engine::Engine& engine, engine::Vec2 pixel) {
     runFrames(engine, 1);
 }
 
-long wholeNumber(std::istringstream& words, const std::string& step) {
-    long value = 0;
-    if (!(words >> value) || value < 0)
-        throw Fault{step + " needs a whole number"};
-    return value;
-}
-
-void runStep(const std::string& step, std::istringstream& words, engine::Engine& engine, std::ostream& out) {
-    if (step == "scene") {
-        std::string name;
-        if (!(words >> name))
-            throw Fault{"scene needs a name"};
-        if (!engine::hasScene(name))
-            throw Fault{"unknown scene \"" + name + "\""};
-        engine::loadScene(name);
-        runFrames(engine, 1);
-    } else if (step == "frames") {
-        runFrames(engine, wholeNumber(words, step));
-    } else if (step == "wait") {
-        double seconds = 0;
-        if (!(words >> seconds) || seconds < 0 || seconds > longestWait)
-            throw Fault{"wait needs a number of seconds from 0 to 1e15"};
-        runFrames(engine, std::lround(seconds / scenarioFrame));
-    } else if (step == "tap") {
-        std::string name;
-        if (!(words >> name))
-            throw Fault{"tap needs an object name"};
-        tapAt(engine, pixelOf(name));
-    } else if (step == "tapat") {
-        engine::Vec2 pixel;
-        if (!(words >> pixel.x >> pixel.y))
-            throw Fault{"tapat needs two pixel coordinates"};
-        tapAt(engine, pixel);
-    } else if (step == "drag") {
-        std::vector<engine::Vec2> pixels;
-        for (std::string name; words >> name;)
-            pixels.push_back(pixelOf(name));
-        if (pixels.size() < 2)
-            throw Fault{"drag needs at least two object names"};
-        engine::input::pointerDown(pixels.front());
-        for (std::size_t i = 1; i < pixels.size(); ++i)
-            engine::input::pointerMove(pixels[i]);
-        engine::input::pointerUp(pixels.back());
-        runFrames(engine, 1);
-    } else if (step == "key") {
-        std::string key;
-        if (!(words >> key) || key != "back")
-            throw Fault{"key knows only: key back"};
-        engine::input::backKey();
-        runFrames(engine, 1);
-    } else if (step == "dump") {
-        printDump(out);
-    } else if (step == "screenshot") {
-        std::string file;
-        if (!(words >> file))
-            throw Fault{"screenshot needs a file name"};
-        if (!engine.backend() || !engine.backend()->saveScreenshot(file))
-            throw Fault{"could not write " + file};
-    } else {
-        throw Fault{"unknown step \"" + step + "\""};
+void runStep(const ScenarioStep& step, engine::Engine& engine, std::ostream& out) {
+    using Kind = ScenarioStep::Kind;
+    switch (step.kind) {
+        case Kind::Scene:
+            if (!engine::hasScene(step.names[0]))
+                throw Fault{"unknown scene \"" + step.names[0] + "\""};
+            engine::loadScene(step.names[0]);
+            runFrames(engine, 1);
+            break;
+        case Kind::Frames:
+            runFrames(engine, step.frames);
+            break;
+        case Kind::Tap:
+            tapAt(engine, pixelOf(step.names[0]));
+            break;
+        case Kind::TapAt:
+            tapAt(engine, step.pixel);
+            break;
+        case Kind::Drag: {
+            std::vector<engine::Vec2> pixels;
+            for (const std::string& name : step.names)
+                pixels.push_back(pixelOf(name));
+            engine::input::pointerDown(pixels.front());
+            for (std::size_t i = 1; i < pixels.size(); ++i)
+                engine::input::pointerMove(pixels[i]);
+            engine::input::pointerUp(pixels.back());
+            runFrames(engine, 1);
+            break;
+        }
+        case Kind::KeyBack:
+            engine::input::backKey();
+            runFrames(engine, 1);
+            break;
+        case Kind::Dump:
+            printDump(out);
+            break;
+        case Kind::Screenshot:
+            if (!engine.backend() || !engine.backend()->saveScreenshot(step.names[0]))
+                throw Fault{"could not write " + step.names[0]};
+            break;
     }
 }
 
@@ -124,15 +101,16 @@ int runScenario(const std::string& text, const std::string& name, engine::Engine
     int lineNumber = 0;
     for (std::string line; std::getline(lines, line);) {
         ++lineNumber;
-        line = line.substr(0, line.find('#'));
-        std::istringstream words(line);
-        std::string step;
-        if (!(words >> step))
-            continue;
+        const StepRead read = readScenarioStep(line);
+        std::string fault = read.fault;
         try {
-            runStep(step, words, engine, out);
-        } catch (const Fault& fault) {
-            err << name << ":" << lineNumber << ": " << fault.message << '\n';
+            if (read.step)
+                runStep(*read.step, engine, out);
+        } catch (const Fault& failed) {
+            fault = failed.message;
+        }
+        if (!fault.empty()) {
+            err << name << ":" << lineNumber << ": " << fault << '\n';
             return 2;
         }
         // The game quit as a player would see it end: the steps after it never happen.

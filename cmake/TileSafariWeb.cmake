@@ -49,8 +49,8 @@ function(ts_add_web_page program)
     # Runs on every build, after the link: the resources may have changed without the program, and
     # the packer rewrites only what differs.
     add_custom_target(${program}_page ALL
-        COMMAND "${PROJECT_SOURCE_DIR}/scripts/web/pack-resources" "${TS_RESOURCES_DIR}" "${CMAKE_BINARY_DIR}"
+        COMMAND "${PROJECT_SOURCE_DIR}/scripts/web/pack-resources" "${TS_RESOURCES_DIR}" "${CMAKE_BINARY_DIR}" "${PROJECT_VERSION}"
         DEPENDS ${program}
-        COMMENT "Packing the resources, icons, manifest and service worker of the page"
+        COMMENT "Packing the resources, icons, manifest, service worker and licence texts of the page"
         VERBATIM)
 endfunction()

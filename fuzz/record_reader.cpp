@@ -1,5 +1,5 @@
-// Fuzzes the record reader with any text as the two saves: it never crashes, and what it makes of
-// the text, written and read again, reads whole and writes the same text again.
+// Fuzzes the save readers with any text as each of the three saves: they never crash, and what they
+// make of the text, written and read again, reads whole and writes the same text again.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -7,6 +7,7 @@
 
 #include "fuzz/FuzzCheck.h"
 #include "game/state/DataSpec.h"
+#include "game/state/RecordsFile.h"
 #include "game/state/TutorialSpec.h"
 #include "platform/json.h"
 
@@ -22,11 +23,23 @@ void checkRoundTrip(std::string_view text) {
     FUZZ_CHECK(engine::json::write(second) == written);
 }
 
+// The records file, read part by part by its own reader.
+void checkRecordsRoundTrip(std::string_view text) {
+    game::Records first;
+    game::readRecords(text, first);
+    const std::string written = game::writeRecords(first);
+    game::Records second;
+    const engine::json::ReadReport report = game::readRecords(written, second);
+    FUZZ_CHECK(report.isObject && report.mistyped.empty());
+    FUZZ_CHECK(game::writeRecords(second) == written);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     checkRoundTrip<game::DataSpec>(text);
     checkRoundTrip<game::TutorialSpec>(text);
+    checkRecordsRoundTrip(text);
     return 0;
 }

@@ -7,6 +7,8 @@
 #include "game/endless/EndlessContent.h"
 #include "game/endless/EndlessScene.h"
 #include "game/home/HomeScene.h"
+#include "game/records/SettingsScene.h"
+#include "game/records/StatisticsScene.h"
 #include "game/shell/ShellContent.h"
 #include "game/state/StateContent.h"
 #include "game/zumbla/ZumblaContent.h"
@@ -20,6 +22,8 @@ void registerGameContent() {
     registerEndlessContent();
     registerEndlessScene();
     registerHomeScene();
+    registerStatisticsScene();
+    registerSettingsScene();
     registerShellContent();
     registerZumblaContent();
 }

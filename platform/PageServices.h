@@ -1,5 +1,5 @@
 // What the page offers the game instead of a desktop: its folders, the share sheet, new tabs for
-// links, the screen's wake lock and the save folder's copy in IndexedDB.
+// links, the screen's wake lock, the save folder's copy in IndexedDB and the wish for less motion.
 #pragma once
 
 namespace engine::web {
@@ -18,5 +18,8 @@ void keepScreenAwake(bool awake);
 
 // Copies the save folder to IndexedDB, so that a reload or a closed tab keeps what was saved.
 void flushSaves();
+
+// The browser's prefers-reduced-motion.
+bool prefersReducedMotion();
 
 }  // namespace engine::web

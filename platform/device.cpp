@@ -7,11 +7,16 @@
 
 #include <nlohmann/json.hpp>
 
+#ifdef __EMSCRIPTEN__
+#include "platform/PageServices.h"
+#endif
+
 namespace engine::device {
 namespace {
 
 struct State {
     std::optional<std::string> languageOverride;
+    std::optional<bool> reducedMotionOverride;
     std::map<std::string, std::string, std::less<>> settings;
     std::vector<std::string> openedUrls;
     std::function<void(const std::string&)> urlHandler;
@@ -55,6 +60,20 @@ std::string systemLanguage() {
 
 void setLanguageOverride(std::optional<std::string> code) {
     state().languageOverride = std::move(code);
+}
+
+bool prefersReducedMotion() {
+    if (state().reducedMotionOverride)
+        return *state().reducedMotionOverride;
+#ifdef __EMSCRIPTEN__
+    return web::prefersReducedMotion();
+#else
+    return false;
+#endif
+}
+
+void setReducedMotionOverride(std::optional<bool> reduced) {
+    state().reducedMotionOverride = reduced;
 }
 
 bool loadSettings(std::string_view jsonText) {

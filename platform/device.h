@@ -1,4 +1,5 @@
-// Facts about the device the game runs on: language, configuration values, links, the local clock.
+// Facts about the device the game runs on: language, motion, configuration values, links, the local
+// clock.
 // Each can be overridden for tests and from the command line.
 #pragma once
 
@@ -14,6 +15,11 @@ namespace engine::device {
 // Two-letter lower-case code: the override when set, else from LC_ALL, LC_MESSAGES or LANG; "en" if unknown.
 std::string systemLanguage();
 void setLanguageOverride(std::optional<std::string> code);
+
+// Whether the system asks programs for less motion: in a browser its prefers-reduced-motion; a
+// desktop tells nothing of it, which reads as false.
+bool prefersReducedMotion();
+void setReducedMotionOverride(std::optional<bool> reduced);
 
 // Replaces the configuration values with a flat JSON object of strings (other values are skipped).
 // False, keeping the old values, when the text is not a JSON object.

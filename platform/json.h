@@ -52,21 +52,27 @@ bool decode(const Value& value, std::vector<std::int32_t>& target);
 // deep. A number too large for a double reads as null, so it spoils only its own field.
 Value parse(std::string_view text);
 
+// The record as an object, its keys in field order; write() is its compact text.
 template <class Record>
-std::string write(const Record& record) {
+Value encodeRecord(const Record& record) {
     Value object = Value::object();
     std::apply(
             [&](const auto&... fields) {
                 ((object[std::string(fields.name)] = encode(record.*fields.member)), ...);
             },
             Record::jsonFields);
-    return object.dump();
+    return object;
 }
 
 template <class Record>
-ReadReport read(std::string_view text, Record& record) {
+std::string write(const Record& record) {
+    return encodeRecord(record).dump();
+}
+
+// What read() does with a text, for a value already parsed (a record nested in a larger file).
+template <class Record>
+ReadReport readRecord(const Value& object, Record& record) {
     ReadReport report;
-    const Value object = parse(text);
     report.isObject = object.is_object();
     if (!report.isObject) {
         return report;
@@ -81,6 +87,11 @@ ReadReport read(std::string_view text, Record& record) {
     };
     std::apply([&](const auto&... fields) { (readField(fields), ...); }, Record::jsonFields);
     return report;
+}
+
+template <class Record>
+ReadReport read(std::string_view text, Record& record) {
+    return readRecord(parse(text), record);
 }
 
 }  // namespace engine::json

@@ -2,12 +2,14 @@
 #include "platform/resources.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 
 #include "platform/internal.h"
+#include "platform/png.h"
 
 namespace engine {
 
@@ -58,17 +60,30 @@ bool assetOrder(const std::string& a, const std::string& b) {
     return a < b;
 }
 
+// Whether the entry is a file to load. One that cannot even be looked at (a link that loops, or that
+// leads nowhere) is left out with a line, as the folder's other files still load.
+bool isLoadableFile(const fs::directory_entry& entry) {
+    std::error_code error;
+    const bool file = entry.is_regular_file(error);
+    if (error)
+        std::fprintf(stderr, "%s: left out, it cannot be read (%s)\n", entry.path().c_str(),
+                     error.message().c_str());
+    return file;
+}
+
 // Names (without extension) of the files in a resource folder that carry one of the extensions.
 std::vector<std::string> namesIn(const std::string& folder, std::initializer_list<const char*> extensions) {
     std::vector<std::string> names;
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator(resources().folder + "/" + folder, error)) {
-        if (!entry.is_regular_file())
+    const fs::directory_iterator end;
+    for (fs::directory_iterator entry(resources().folder + "/" + folder, error); !error && entry != end;
+         entry.increment(error)) {
+        if (!isLoadableFile(*entry))
             continue;
-        std::string extension = entry.path().extension().string();
+        std::string extension = entry->path().extension().string();
         if (std::find(extensions.begin(), extensions.end(), extension) == extensions.end())
             continue;
-        std::string stem = entry.path().stem().string();
+        std::string stem = entry->path().stem().string();
         if (std::find(names.begin(), names.end(), stem) == names.end())
             names.push_back(stem);
     }
@@ -77,6 +92,7 @@ std::vector<std::string> namesIn(const std::string& folder, std::initializer_lis
 }
 
 // The cache is asked first: a picture used by every tile of a board is looked for on disk once.
+// `make` may refuse a file that is there (an empty handle), and the refusal is cached too.
 template <class Asset>
 std::shared_ptr<const Asset> cached(std::map<std::string, std::shared_ptr<const Asset>>& cache,
                                     const std::string& path, std::initializer_list<const char*> extensions,
@@ -86,9 +102,7 @@ std::shared_ptr<const Asset> cached(std::map<std::string, std::shared_ptr<const 
     std::string file = fileFor(path, extensions);
     if (file.empty())
         return nullptr;
-    auto asset = std::make_shared<const Asset>(make(file));
-    cache[path] = asset;
-    return asset;
+    return cache[path] = make(file);
 }
 
 }  // namespace
@@ -102,9 +116,15 @@ const std::string& resourcesFolder() {
     return resources().folder;
 }
 
+// A picture too large to decode is left out, with one line: the cache keeps its empty handle.
 Sprite loadSprite(const std::string& path) {
-    return cached<SpriteAsset>(resources().sprites, path, {".png"}, [&](const std::string& file) {
-        return SpriteAsset{path, file};
+    return cached<SpriteAsset>(resources().sprites, path, {".png"}, [&](const std::string& file) -> Sprite {
+        const std::optional<png::Size> size = png::sizeOf(png::readHeader(file).value_or(""));
+        if (size && png::isTooLarge(*size)) {
+            std::fprintf(stderr, "%s: left out, %s\n", file.c_str(), png::tooLargeText(*size).c_str());
+            return nullptr;
+        }
+        return std::make_shared<const SpriteAsset>(SpriteAsset{path, file});
     });
 }
 
@@ -131,15 +151,19 @@ int countTextFiles(const std::string& folder) {
     return static_cast<int>(namesIn(folder, {".json", ".txt"}).size());
 }
 
+int countPictureFiles(const std::string& folder) {
+    return static_cast<int>(namesIn(folder, {".png"}).size());
+}
+
 Font loadFont(const std::string& path) {
     return cached<FontAsset>(resources().fonts, path, {".ttf", ".otf"}, [&](const std::string& file) {
-        return FontAsset{path, file};
+        return std::make_shared<const FontAsset>(FontAsset{path, file});
     });
 }
 
 AudioClip loadClip(const std::string& path) {
     return cached<ClipAsset>(resources().clips, path, {".ogg", ".wav"}, [&](const std::string& file) {
-        return ClipAsset{path, fs::path(path).filename().string(), file};
+        return std::make_shared<const ClipAsset>(ClipAsset{path, fs::path(path).filename().string(), file});
     });
 }
 

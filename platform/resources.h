@@ -40,8 +40,9 @@ Sprite loadSprite(const std::string& path);                     // path + ".png"
 std::vector<Sprite> loadAllSprites(const std::string& folder);  // numeric names first, then by name
 std::optional<std::string> loadText(const std::string& path);   // path + ".json" or ".txt"
 int countTextFiles(const std::string& folder);
-Font loadFont(const std::string& path);       // path + ".ttf"
-AudioClip loadClip(const std::string& path);  // path + ".ogg" or ".wav"
+int countPictureFiles(const std::string& folder);  // the ".png" files, loaded or not
+Font loadFont(const std::string& path);            // path + ".ttf"
+AudioClip loadClip(const std::string& path);       // path + ".ogg" or ".wav"
 std::vector<AudioClip> loadAllClips(const std::string& folder);
 
 // Templates are builders registered in code under a resource path ("UnitPrefab/Unit").

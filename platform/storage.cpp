@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cstring>
 #include <filesystem>
+#include <sstream>
 #include <system_error>
 
 #ifdef __EMSCRIPTEN__
@@ -39,13 +40,32 @@ bool writeFully(int fd, std::string_view text) {
 
 constexpr std::string_view temporaryMark = ".tmp";
 
-// Creates a fresh temporary beside the target, named target.tmpPID-N; its name never collides with a
-// live one.
+// When the process started, in clock ticks since the machine did (field 22 of /proc/PID/stat), or 0
+// where that cannot be read. With the PID it names one process for good: a PID is used again once
+// its process ends, its start time never is.
+unsigned long long startOf(pid_t pid) {
+    const std::optional<std::string> stat = readAllText("/proc/" + std::to_string(pid) + "/stat");
+    // Field 2, the program's name, is in parentheses and may hold spaces: count from its end.
+    const std::size_t nameEnd = stat ? stat->rfind(')') : std::string::npos;
+    if (nameEnd == std::string::npos)
+        return 0;
+    std::istringstream fields(stat->substr(nameEnd + 1));
+    std::string skipped;
+    for (int field = 3; field < 22; ++field)
+        fields >> skipped;
+    unsigned long long start = 0;
+    fields >> start;
+    return fields ? start : 0;
+}
+
+// Creates a fresh temporary beside the target, named target.tmpPID-START-N; its name never collides
+// with a live one.
 int createTemporary(const std::string& target, std::string& temporaryPath) {
     static unsigned counter = 0;
+    // Read at each save, not kept: a forked child is another process under another PID.
+    const std::string writer = std::to_string(::getpid()) + "-" + std::to_string(startOf(::getpid())) + "-";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporaryPath = target + std::string(temporaryMark) + std::to_string(::getpid()) + "-" +
-                        std::to_string(counter++);
+        temporaryPath = target + std::string(temporaryMark) + writer + std::to_string(counter++);
         const int fd = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) {
             return fd;
@@ -54,27 +74,48 @@ int createTemporary(const std::string& target, std::string& temporaryPath) {
     return -1;
 }
 
-// The process that wrote a temporary, from its name; nothing for a name of another kind.
-std::optional<pid_t> writerOf(const std::string& name) {
+// The process that wrote a temporary: its PID, and its start time (0 in the name.tmpPID-N names of
+// earlier versions of the game, which carry none).
+struct Writer {
+    pid_t pid = 0;
+    unsigned long long start = 0;
+};
+
+// The writer of a temporary, from its name; nothing for a name of another kind.
+std::optional<Writer> writerOf(const std::string& name) {
     const std::size_t mark = name.rfind(temporaryMark);
     if (mark == std::string::npos || mark == 0)
         return std::nullopt;
-    const char* digits = name.data() + mark + temporaryMark.size();
+    const char* at = name.data() + mark + temporaryMark.size();
     const char* end = name.data() + name.size();
-    pid_t pid = 0;
-    unsigned counter = 0;
-    auto [dash, pidError] = std::from_chars(digits, end, pid);
-    if (pidError != std::errc{} || pid <= 0 || dash == end || *dash != '-')
+    Writer writer;
+    auto [dash, pidError] = std::from_chars(at, end, writer.pid);
+    if (pidError != std::errc{} || writer.pid <= 0 || dash == end || *dash != '-')
         return std::nullopt;
-    auto [last, counterError] = std::from_chars(dash + 1, end, counter);
-    if (counterError != std::errc{} || last != end)
+    unsigned long long numbers[2] = {0, 0};
+    int count = 0;
+    for (at = dash; count < 2 && at != end && *at == '-'; ++count) {
+        auto [next, error] = std::from_chars(at + 1, end, numbers[count]);
+        if (error != std::errc{})
+            return std::nullopt;
+        at = next;
+    }
+    if (at != end)
         return std::nullopt;
-    return pid;
+    if (count == 2)
+        writer.start = numbers[0];
+    return writer;
 }
 
-// A process that is gone cannot finish its save; this one is not saving while it opens the folder.
-bool isStale(pid_t writer) {
-    return writer == ::getpid() || (::kill(writer, 0) != 0 && errno == ESRCH);
+// A process that is gone cannot finish its save, nor can one that started after the writer (its PID
+// used again); this one is not saving while it opens the folder.
+bool isStale(const Writer& writer) {
+    if (writer.pid == ::getpid() || (::kill(writer.pid, 0) != 0 && errno == ESRCH))
+        return true;
+    if (writer.start == 0)
+        return false;
+    const unsigned long long start = startOf(writer.pid);
+    return start != 0 && start != writer.start;
 }
 
 void removeStaleTemporaries(const std::string& path) {
@@ -82,7 +123,7 @@ void removeStaleTemporaries(const std::string& path) {
     const std::filesystem::directory_iterator end;
     for (std::filesystem::directory_iterator entry(path, error); !error && entry != end;
          entry.increment(error)) {
-        const std::optional<pid_t> writer = writerOf(entry->path().filename().string());
+        const std::optional<Writer> writer = writerOf(entry->path().filename().string());
         std::error_code ignored;
         if (writer && entry->is_regular_file(ignored) && isStale(*writer))
             std::filesystem::remove(entry->path(), ignored);

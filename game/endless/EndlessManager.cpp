@@ -10,6 +10,7 @@
 #include "game/state/AudioStatic.h"
 #include "game/state/GameStatic.h"
 #include "game/state/MusicStatic.h"
+#include "game/state/PlayRecords.h"
 #include "platform/random.h"
 #include "platform/tween.h"
 
@@ -124,6 +125,7 @@ void EndlessManager::match3() {
         engine::tween::scale(*tile, {0, 0, 0}, timeOut);
         engine::destroy(*tile, timeOut + destroyAfterVanish);
     }
+    PlayRecords::runTilesMatched(&Records::endless, 3);
     listUnitTaped.clear();
     setScore();
 }
@@ -141,6 +143,7 @@ void EndlessManager::gameOver() {
     if (isGameOver)
         return;
     isGameOver = true;
+    PlayRecords::runEnded(&Records::endless);
     buttonPause->setActive(false);
     GameStatic::isPause = true;
     stopRoutine(coroutineInit);

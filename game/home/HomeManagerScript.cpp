@@ -29,7 +29,7 @@ void HomeManagerScript::start() {
 
 void HomeManagerScript::addDecoration() {
     int r = engine::random::range(0, static_cast<int>(fxs.size()));
-    engine::instantiate(fxs[static_cast<std::size_t>(r)], nullptr);
+    engine::instantiate(fxs[static_cast<std::size_t>(r)], decorations.get());
 }
 
 void HomeManagerScript::showProgress() {

@@ -12,6 +12,8 @@ namespace game {
 class HomeManagerScript : public engine::Script {
 public:
     std::vector<engine::Template> fxs;  // one of them is instantiated at its own position
+    // Where it is instantiated: behind the title and the menu, so that no button is ever hidden.
+    engine::Ref<engine::Object> decorations;
     engine::Ref<engine::Text> textLevelClassic;
     engine::Ref<engine::Text> textLevelUnlimited;
     engine::Ref<engine::Text> textLevelEndless;

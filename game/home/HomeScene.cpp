@@ -1,7 +1,7 @@
 // The scene "Home": fitted camera, random background, the start-up loader, the sound and music
 // players, the advert pacer (here first, as every run starts here) and the back key, the title, the menu
-// (the modes with their progress, rate, share and the two switches), the first-run tutorial panel and the
-// controller that brings them to life.
+// (the modes with their progress, statistics and settings, rate, share and the two switches), the
+// first-run tutorial panel and the controller that brings them to life.
 #include "game/home/HomeScene.h"
 
 #include <array>
@@ -39,6 +39,8 @@ constexpr float modeColumnX = 0.25f;         // a little right of the middle, fo
 constexpr Vec2 logoSize{6.4f, 2.69f};
 constexpr float logoDrop = 2.9f;       // the logo's centre below the view's top edge
 constexpr float barRise = 0.95f;       // the bottom buttons' centres above the view's bottom edge
+constexpr float cornerDrop = 0.8f;     // the top corners' buttons, wholly above the logo's box
+constexpr float buttonInset = 1.2f;    // a corner button's centre from the view's side edge
 constexpr Vec2 cellSize{1.0f, 1.09f};  // a tile plate that fits a tray slot
 
 // ---- the loader's companions: the two long-lived players ----
@@ -105,8 +107,18 @@ void addSceneButton(const char* name, Object& bar, float x, const std::string& c
 // Bottom left, part of the menu: rate and share.
 void addStoreButtons(Object& panelTop, SceneScript& scene) {
     Object& bar = ui::anchored("StoreButtons", &panelTop, {-1, -1}, {0, barRise});
-    addSceneButton("Rating", bar, 1.2f, "Purple", "UI/iconRate", scene, &SceneScript::Rating);
+    addSceneButton("Rating", bar, buttonInset, "Purple", "UI/iconRate", scene, &SceneScript::Rating);
     addSceneButton("ShareGame", bar, 2.6f, "Green", "UI/iconShare", scene, &SceneScript::ShareGame);
+}
+
+// The top corners, part of the menu: the statistics at the left, the settings at the right.
+void addScreenButtons(Object& panelTop, SceneScript& scene) {
+    Object& left = ui::anchored("StatisticsCorner", &panelTop, {-1, 1}, {0, -cornerDrop});
+    addSceneButton("OpenStatistics", left, buttonInset, "Orange", "UI/iconStatistics", scene,
+                   &SceneScript::OpenStatistics);
+    Object& right = ui::anchored("SettingsCorner", &panelTop, {1, 1}, {0, -cornerDrop});
+    addSceneButton("OpenSettings", right, -buttonInset, "Blue", "UI/iconSettings", scene,
+                   &SceneScript::OpenSettings);
 }
 
 // The entries share the band between the logo and the bottom buttons.
@@ -125,6 +137,7 @@ Object& buildPanelTop(std::span<const HomeEntry> entries, HomeManagerScript& hom
     Object& panelTop = ui::node("panelTop", nullptr);
     addModeColumn(panelTop, entries, home, scene);
     addStoreButtons(panelTop, scene);
+    addScreenButtons(panelTop, scene);
     return panelTop;
 }
 
@@ -216,6 +229,7 @@ Object& buildPanelTutorial(Object& panelTop) {
 
 void buildHome(std::span<const HomeEntry> entries) {
     ui::cameraAndBackground<GameSettingDataScript>();
+    Object& decorations = ui::node("Decorations", nullptr);
     addLoaderAndPlayers();
     addAdvertPacer();
     addBackKey();
@@ -223,6 +237,7 @@ void buildHome(std::span<const HomeEntry> entries) {
     auto& scene = ui::node("SceneScript", nullptr).add<SceneScript>();
     auto& home = ui::node("HomeManagerScript", nullptr).add<HomeManagerScript>();
     home.fxs = loadAllTemplates("HomeFx");
+    home.decorations = decorations;
 
     Object& title = ui::anchored("Logo", nullptr, {0, 1}, {0, -logoDrop});
     ui::addPicture(title, "Home/logo", logoSize);

@@ -1,6 +1,7 @@
 // Frames, taps and the way in from the home screen for the soak-test bots.
 #include "game/mode/BotDriver.h"
 
+#include "game/state/PlayRecords.h"
 #include "platform/ads.h"
 #include "platform/drawing.h"
 #include "platform/engine.h"
@@ -17,6 +18,10 @@ constexpr float tutorialTimeout = 6;  // the tutorial's OK button shows after 4 
 constexpr float advertTimeout = 5;    // the house advert's close button shows after 2 s
 
 }  // namespace
+
+BotDriver::BotDriver(engine::Engine& engine) : engine_(engine) {
+    PlayRecords::stopCountingForAutoplay();
+}
 
 // A player closes an advert as soon as its close button shows, whatever the bot is waiting for.
 void BotDriver::frames(int count) {

@@ -18,7 +18,8 @@ public:
     };
     static constexpr float frameSeconds = 1.0f / 60;
 
-    explicit BotDriver(engine::Engine& engine) : engine_(engine) {}
+    // From then on the records count nothing: what a bot plays is not the player's.
+    explicit BotDriver(engine::Engine& engine);
 
     void frames(int count);
     // A press and release at the first active object of that name, then one frame. An advert over

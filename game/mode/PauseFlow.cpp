@@ -3,12 +3,14 @@
 
 #include "game/state/GameStatic.h"
 #include "game/state/MusicStatic.h"
+#include "game/state/PlayRecords.h"
 #include "platform/timing.h"
 
 namespace game {
 
 void pauseMode(engine::Object& panelPause, engine::Object& buttonPause, PauseClock clock) {
     GameStatic::isPause = true;
+    PlayRecords::pauseBegins();
     MusicStatic::tell(&MusicStatic::pauseMusic);
     panelPause.setActive(true);
     buttonPause.setActive(false);
@@ -20,6 +22,7 @@ void pauseMode(engine::Object& panelPause, engine::Object& buttonPause, PauseClo
 
 void continueMode(engine::Object& panelPause, engine::Object& buttonPause, PauseClock clock) {
     GameStatic::isPause = false;
+    PlayRecords::pauseEnds();
     MusicStatic::tell(&MusicStatic::continueMusic);
     panelPause.setActive(false);
     buttonPause.setActive(true);

@@ -48,6 +48,14 @@ void SceneScript::OpenZumbla() {
     engine::loadScene("Zumbla");
 }
 
+void SceneScript::OpenStatistics() {
+    engine::loadScene("Statistics");
+}
+
+void SceneScript::OpenSettings() {
+    engine::loadScene("Settings");
+}
+
 void SceneScript::pauseAll() {
     GameStatic::pauseAllTween();
 }

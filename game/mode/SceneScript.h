@@ -18,6 +18,9 @@ public:
     // These two leave typeGame as it was.
     void OpenEndless();
     void OpenZumbla();
+    // The two screens one tap from home.
+    void OpenStatistics();
+    void OpenSettings();
     void pauseAll();
     // Pauses the music source whether music is switched on or not.
     void pauseMusic();

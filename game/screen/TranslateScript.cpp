@@ -1,13 +1,13 @@
 // Vietnamese label text.
 #include "game/screen/TranslateScript.h"
 
-#include "platform/device.h"
+#include "game/state/SettingsInEffect.h"
 #include "platform/drawing.h"
 
 namespace game {
 
 void TranslateScript::start() {
-    if (engine::device::systemLanguage() != "vi" || textCustonVietNam.empty())
+    if (languageInEffect() != "vi" || textCustonVietNam.empty())
         return;
     engine::Text* label = object().get<engine::Text>();
     if (!label)

@@ -1,4 +1,4 @@
-// Gives a label its Vietnamese text (and font, when one is set) on a Vietnamese device.
+// Gives a label its Vietnamese text (and font, when one is set) when the game speaks Vietnamese.
 #pragma once
 
 #include <string>

@@ -1,8 +1,8 @@
 // Counting back presses, the toast in the player's language and the quit.
 #include "game/shell/ButtonBackManager.h"
 
+#include "game/state/SettingsInEffect.h"
 #include "game/ui/Theme.h"
-#include "platform/device.h"
 #include "platform/input.h"
 #include "platform/scenes.h"
 #include "platform/toast.h"
@@ -10,7 +10,7 @@
 namespace game {
 
 void ButtonBackManager::awake() {
-    const std::string language = engine::device::systemLanguage();
+    const std::string language = languageInEffect();
     if (language == "vi")
         toastTxt = "Bấm lần nữa để thoát";  // precomposed letters
     else if (language == "ja") {

@@ -13,7 +13,8 @@ namespace game {
 
 class ButtonBackManager : public engine::Script {
 public:
-    // Chooses the toast's text, and a font that has its letters, by the system language.
+    // Chooses the toast's text, and a font that has its letters, by the language in effect (the
+    // player's choice on the Settings screen, else the system's).
     void awake() override;
     void update() override;
 

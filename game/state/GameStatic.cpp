@@ -1,9 +1,11 @@
-// Start-up of the shared state, the game flags and device services, the two saves, the sound shortcuts.
+// Start-up of the shared state, the game flags and device services, the saves, the sound shortcuts.
 #include "game/state/GameStatic.h"
 
 #include "game/state/AudioStatic.h"
 #include "game/state/InitFilesScript.h"
 #include "game/state/MusicStatic.h"
+#include "game/state/PlayRecords.h"
+#include "game/state/RecordsFile.h"
 #include "platform/json.h"
 #include "platform/storage.h"
 #include "platform/tween.h"
@@ -34,6 +36,7 @@ void GameStatic::initialise() {
     wait1s = engine::wait(1.0f);
     PATH_DATA = inDataFolder("/DataSpec.json");
     PATH_Tutorial = inDataFolder("/Tutorial.json");
+    PATH_Records = inDataFolder("/Records.json");
     backgroundUnit = engine::loadAllSprites("BackgroundUnit");
     lengthBackgroundUnit = static_cast<std::int32_t>(backgroundUnit.size());
     unitPrefab = engine::loadTemplate("UnitPrefab/Unit");
@@ -45,6 +48,8 @@ void GameStatic::resetForTests() {
     initialised = false;
     dataSpec.reset();
     tutorialSpec.reset();
+    records.reset();
+    PlayRecords::resetForTests();
     typeGame = TypeGame::None;
     isPause = isLose = isWin = isClickable = false;
     backgroundUnit.clear();
@@ -52,6 +57,7 @@ void GameStatic::resetForTests() {
     indexBackgroundUnit = 0;
     PATH_DATA.clear();
     PATH_Tutorial.clear();
+    PATH_Records.clear();
     spriteBackgrounds.clear();
     lengthSpriteBackgounds = 0;
     unitPrefab = {};
@@ -64,6 +70,7 @@ void GameStatic::resetForTests() {
 
 void GameStatic::startGame() {
     isPause = isWin = isLose = isClickable = false;
+    PlayRecords::boardGameBegins();
     neverSleep();
 }
 
@@ -95,6 +102,12 @@ void GameStatic::saveData() {
 void GameStatic::saveTutorial() {
     initialise();
     overwriteIfPresent(PATH_Tutorial, tutorialSpec);
+}
+
+void GameStatic::saveRecords() {
+    initialise();
+    if (records && !PATH_Records.empty())
+        engine::storage::writeAllText(PATH_Records, writeRecords(*records));
 }
 
 void GameStatic::PlayAudioClick() {

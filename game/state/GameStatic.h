@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/state/DataSpec.h"
+#include "game/state/Records.h"
 #include "game/state/TutorialSpec.h"
 #include "game/state/TypeGame.h"
 #include "platform/objects.h"
@@ -39,6 +40,7 @@ public:
     // Empty until the home scene's loader has read the saves; filled for the rest of the process after.
     static inline std::optional<DataSpec> dataSpec;
     static inline std::optional<TutorialSpec> tutorialSpec;
+    static inline std::optional<Records> records;  // counted by PlayRecords
     static inline TypeGame typeGame = TypeGame::None;
     static inline bool isPause = false;
     static inline bool isLose = false;               // one-shot: the board queue filled up
@@ -58,9 +60,10 @@ private:
 public:
     static inline std::int32_t indexBackgroundUnit = 0;  // the tile background of the current scene
     static inline std::string tagNameController = "GameController";
-    // Fixed: data folder + "/DataSpec.json" and + "/Tutorial.json", set at start-up.
+    // Fixed: data folder + "/DataSpec.json", + "/Tutorial.json" and + "/Records.json", set at start-up.
     static inline std::string PATH_DATA;
     static inline std::string PATH_Tutorial;
+    static inline std::string PATH_Records;
     static inline engine::Template Unit;
     static inline std::vector<engine::Sprite> spriteBackgrounds;  // filled from "Background" by the loader
     static inline std::int32_t lengthSpriteBackgounds = 0;
@@ -109,7 +112,7 @@ public:
     static void resetForTests();
 
     // Game flags and device services.
-    static void startGame();  // clears the four flags; the screen never sleeps
+    static void startGame();  // clears the four flags, begins a board game's records; the screen never sleeps
     static void endGame();    // the screen sleeps as the system says
     static void neverSleep();
     static void defaultSleep();
@@ -119,6 +122,8 @@ public:
     // Saves: each overwrites its file with the record in memory, only when the file exists.
     static void saveData();
     static void saveTutorial();
+    // The records file is made by its first save.
+    static void saveRecords();
 
     // Sound shortcuts.
     static void PlayAudioClick();

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "game/state/GameStatic.h"
+#include "game/state/RecordsFile.h"
 #include "game/state/SaveFile.h"
 #include "platform/json.h"
 #include "platform/resources.h"
@@ -56,6 +57,7 @@ void InitFilesScript::start() {
 void InitFilesScript::loadData() {
     GameStatic::dataSpec = withLevelsFromOne(SaveFile::read<DataSpec>(GameStatic::PATH_DATA));
     GameStatic::tutorialSpec = SaveFile::read<TutorialSpec>(GameStatic::PATH_Tutorial);
+    GameStatic::records = SaveFile::read<Records>(GameStatic::PATH_Records, readRecords);
     GameStatic::spriteBackgrounds = engine::loadAllSprites("Background");
     GameStatic::lengthSpriteBackgounds = static_cast<std::int32_t>(GameStatic::spriteBackgrounds.size());
 }

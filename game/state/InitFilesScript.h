@@ -1,5 +1,6 @@
-// The start-up loader on the home scene: creates missing save files, reads both saves once per
-// process, loads the scene backgrounds, sizes the tweens, and resets the time scale, pause and mode.
+// The start-up loader on the home scene: creates the progress and tutorial files when missing (the
+// records file waits for its first save), reads the three saves once per process, loads the scene
+// backgrounds, sizes the tweens, and resets the time scale, pause and mode.
 #pragma once
 
 #include "platform/objects.h"

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/json.h"
 #include "platform/storage.h"
@@ -16,17 +17,18 @@ public:
     SaveFile() = delete;
 
     // The record's defaults, overwritten by what the file holds of the right types and ranges. An
-    // empty file holds nothing to keep.
+    // empty file holds nothing to keep. A flat record is read by its fields; a file of records
+    // nested in one another names its own reader.
     template <class Record>
-    static Record read(const std::string& path) {
+    static Record read(const std::string& path,
+                       engine::json::ReadReport (*readText)(std::string_view, Record&) = engine::json::read) {
         Record record;
         if (!engine::storage::fileExists(path))
             return record;
         const std::optional<std::string> text = engine::storage::readAllText(path);
         if (text && text->empty())
             return record;
-        const engine::json::ReadReport report =
-                text ? engine::json::read(*text, record) : engine::json::ReadReport{};
+        const engine::json::ReadReport report = text ? readText(*text, record) : engine::json::ReadReport{};
         reportUnread(path, text, report);
         return record;
     }

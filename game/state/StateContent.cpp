@@ -1,8 +1,10 @@
-// The dump sections of the shared state, so scenarios can see the flags, the records, the save files
-// as they lie on disk and the fitted camera.
+// The dump sections of the shared state, so scenarios can see the flags, the progress, the save files
+// as they lie on disk, the fitted camera, the play records and the settings.
 #include "game/state/StateContent.h"
 
 #include "game/state/GameStatic.h"
+#include "game/state/RecordsFile.h"
+#include "game/state/SettingsInEffect.h"
 #include "platform/drawing.h"
 #include "platform/inspect.h"
 #include "platform/json.h"
@@ -41,7 +43,27 @@ ordered_json gameSection() {
 
 ordered_json filesSection() {
     return {{"DataSpec.json", fileTextOrNull("DataSpec.json")},
-            {"Tutorial.json", fileTextOrNull("Tutorial.json")}};
+            {"Tutorial.json", fileTextOrNull("Tutorial.json")},
+            {"Records.json", fileTextOrNull("Records.json")}};
+}
+
+// Each mode's counts and each board level's stars, and the days of the daily deal.
+ordered_json recordsSection() {
+    if (!GameStatic::records)
+        return nullptr;
+    ordered_json records = encodeRecords(*GameStatic::records);
+    records.erase("settings");
+    return records;
+}
+
+// The choices as saved, and what they come to.
+ordered_json settingsSection() {
+    if (!GameStatic::records)
+        return nullptr;
+    ordered_json settings = engine::json::encodeRecord(GameStatic::records->settings);
+    settings["languageInEffect"] = languageInEffect();
+    settings["reducedMotionInEffect"] = reducedMotionInEffect();
+    return settings;
 }
 
 ordered_json cameraSection() {
@@ -56,6 +78,8 @@ void registerStateContent(std::string_view (*boardModeName)(TypeGame)) {
     engine::inspect::addDumpSection("game", gameSection);
     engine::inspect::addDumpSection("files", filesSection);
     engine::inspect::addDumpSection("camera", cameraSection);
+    engine::inspect::addDumpSection("records", recordsSection);
+    engine::inspect::addDumpSection("settings", settingsSection);
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
-// Registers what the shared state adds to the engine: the "game", "files" and "camera" dump sections.
+// Registers what the shared state adds to the engine: the "game", "files", "camera", "records" and
+// "settings" dump sections.
 #pragma once
 
 #include <string_view>

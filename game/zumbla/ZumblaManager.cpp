@@ -10,6 +10,7 @@
 #include "game/state/AudioStatic.h"
 #include "game/state/GameStatic.h"
 #include "game/state/MusicStatic.h"
+#include "game/state/PlayRecords.h"
 #include "game/zumbla/Zumbla_Unit.h"
 #include "platform/random.h"
 #include "platform/tween.h"
@@ -128,6 +129,7 @@ void ZumblaManager::gameOver() {
     if (isGameOver)
         return;
     isGameOver = true;
+    PlayRecords::runEnded(&Records::zumbla);
     engine::tween::pause(imageProcess->object());
     GameStatic::isPause = true;
     stopRoutine(coroutineInit);

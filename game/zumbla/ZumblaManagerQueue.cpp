@@ -5,6 +5,7 @@
 
 #include "game/state/AudioStatic.h"
 #include "game/state/GameStatic.h"
+#include "game/state/PlayRecords.h"
 #include "game/zumbla/ZumblaManager.h"
 #include "game/zumbla/Zumbla_Unit.h"
 #include "platform/tween.h"
@@ -85,6 +86,7 @@ void ZumblaManager::checkMatch3(std::int32_t lastIndexQueue) {
         return;
 
     AudioStatic::tell(&AudioStatic::playAudioMatch);
+    PlayRecords::runTilesMatched(&Records::zumbla, 3);
     startRoutine(delaySetScore());
     for (std::int32_t slot = 0; slot <= lastSlot; ++slot) {
         if (arrQueueValue[at(slot)] != v)

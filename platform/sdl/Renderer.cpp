@@ -106,10 +106,9 @@ void Renderer::drawPicture(const DrawItem& item, const View& view) {
     if (!picture || fill <= 0)
         return;
     int flip = flipOf(item);
-    if (software_ && drawnAsSizedCopy(item)) {
-        copySized(item, *picture, pixelRect(item, view), fill);
+    // SDL draws what has no sized copy: turned or mirrored pictures, and copies too large to keep.
+    if (software_ && drawnAsSizedCopy(item) && copySized(item, *picture, pixelRect(item, view), fill))
         return;
-    }
     Vec2 center = view.toScreen(item.center);
     float width = std::abs(item.size.x) * view.pixelsPerUnit;
     float height = std::abs(item.size.y) * view.pixelsPerUnit;
@@ -180,15 +179,17 @@ SDL_Rect Renderer::within(const SDL_Rect& drawn, const TextureCache::Picture& pi
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
-void Renderer::copySized(const DrawItem& item, const TextureCache::Picture& picture, SDL_Rect destination,
+bool Renderer::copySized(const DrawItem& item, const TextureCache::Picture& picture, SDL_Rect destination,
                          float fill) {
-    if (destination.w <= 0 || destination.h <= 0 || !frame_)
-        return;
+    if (destination.w <= 0 || destination.h <= 0)
+        return true;
+    if (!frame_)
+        return false;
     SDL_Color color = toBytes(item.color);
     bool steady = tintIsSteady(item, packedColor(color));
     const SizedPicture* copy = sized_.get(picture, destination.w, destination.h, steady ? color : white);
     if (!copy)
-        return;
+        return false;
     const SDL_Point at{destination.x, destination.y};
     destination.w = std::max(1, static_cast<int>(std::lround(destination.w * fill)));
     const VisibleParts& seen = visibility_[static_cast<std::size_t>(&item - items_.data())];
@@ -197,6 +198,7 @@ void Renderer::copySized(const DrawItem& item, const TextureCache::Picture& pict
         if (SDL_IntersectRect(&visibleParts_[part], &destination, &filled))
             copyInto(*copy, at, filled, steady ? white : color);
     }
+    return true;
 }
 
 void Renderer::copyInto(const SizedPicture& copy, SDL_Point at, const SDL_Rect& part, SDL_Color tint) {

@@ -51,7 +51,8 @@ private:
     static int softEdgeOfSizedCopy(const SDL_Rect& drawn, const TextureCache::Picture& picture);
     static SDL_Rect within(const SDL_Rect& drawn, const TextureCache::Picture& picture, const SDL_Rect& part,
                            int margin);
-    void copySized(const DrawItem& item, const TextureCache::Picture& picture, SDL_Rect destination,
+    // False when no sized copy can be made (one larger than the cache may hold): SDL draws it then.
+    bool copySized(const DrawItem& item, const TextureCache::Picture& picture, SDL_Rect destination,
                    float fill);
     // Into the frame itself, after what SDL still has queued, within the view's clip.
     void copyInto(const SizedPicture& copy, SDL_Point at, const SDL_Rect& part, SDL_Color tint);

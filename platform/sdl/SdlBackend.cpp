@@ -10,6 +10,7 @@
 
 #include "platform/device.h"
 #include "platform/input.h"
+#include "platform/sdl/LeakCheckPins.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlCompanions.h"
@@ -86,6 +87,7 @@ SdlBackend::SdlBackend(int width, int height) {
     }
     if (!target_)
         fail("cannot draw into the window");
+    sdl::keepGlDriversForLeakCheck();
     updateDrawableSize();
     renderer_ = std::make_unique<sdl::Renderer>(target_.get(), std::move(softwareFrame));
     audio_ = std::make_unique<sdl::SdlAudioDevice>();

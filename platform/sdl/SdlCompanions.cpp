@@ -35,7 +35,7 @@ const Functions* usable(const SharedLibrary& library, const Functions& functions
 
 const SdlImage* sdlImage() {
     static Library library("libSDL2_image-2.0.so.0");
-    static const SdlImage functions{TS_FUNCTION(library, IMG_Load), TS_FUNCTION(library, IMG_SavePNG)};
+    static const SdlImage functions{TS_FUNCTION(library, IMG_Load), TS_FUNCTION(library, IMG_SavePNG_RW)};
     return usable(library, functions);
 }
 
@@ -75,7 +75,14 @@ const SdlMixer* sdlMixer() {
 
 bool savePng(SDL_Surface* surface, const std::string& file) {
     const SdlImage* image = sdlImage();
-    return image && image->IMG_SavePNG(surface, file.c_str()) == 0;
+    if (!image)
+        return false;
+    SDL_RWops* out = SDL_RWFromFile(file.c_str(), "wb");
+    if (!out)
+        return false;
+    const bool encoded = image->IMG_SavePNG_RW(surface, out, 0) == 0;
+    const bool closed = SDL_RWclose(out) == 0;
+    return encoded && closed;
 }
 
 }  // namespace engine::sdl

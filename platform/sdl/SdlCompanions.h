@@ -13,7 +13,7 @@ namespace engine::sdl {
 
 struct SdlImage {
     decltype(&::IMG_Load) IMG_Load;
-    decltype(&::IMG_SavePNG) IMG_SavePNG;
+    decltype(&::IMG_SavePNG_RW) IMG_SavePNG_RW;
 };
 
 struct SdlTtf {
@@ -47,7 +47,8 @@ const SdlImage* sdlImage();
 const SdlTtf* sdlTtf();
 const SdlMixer* sdlMixer();
 
-// Writes a frame as a PNG file; false, with SDL_GetError() saying why, when it cannot.
+// Writes a frame as a PNG file; false, with SDL_GetError() saying why, when it cannot: the file's
+// last bytes reaching it is part of the write (a full disk often fails only there).
 bool savePng(SDL_Surface* surface, const std::string& file);
 
 }  // namespace engine::sdl

@@ -27,7 +27,7 @@ public:
     explicit SizedPictureCache(std::size_t byteLimit = defaultByteLimit) : byteLimit_(byteLimit) {}
 
     // The picture at width × height pixels with `tint` multiplied in, made on first use; nullptr when
-    // it cannot be made.
+    // it cannot be made, or when it alone would pass the limit (the caller draws it another way).
     const SizedPicture* get(const TextureCache::Picture& picture, int width, int height, SDL_Color tint);
     // Marks the start of a frame: copies drawn before it may make room for new ones.
     void beginFrame() { ++frame_; }

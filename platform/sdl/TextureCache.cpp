@@ -1,5 +1,5 @@
-// Decodes pictures with SDL_image (opened on the first picture); a file that fails stays remembered as
-// missing.
+// Decodes pictures through PictureFile (SDL_image, opened on the first picture); a file that fails
+// stays remembered as missing.
 #include "platform/sdl/TextureCache.h"
 
 #include <SDL.h>
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/sdl/SdlCompanions.h"
+#include "platform/sdl/PictureFile.h"
 
 namespace engine::sdl {
 
@@ -79,8 +79,7 @@ const TextureCache::Picture* TextureCache::get(const std::string& file) {
 
 TextureCache::Picture TextureCache::decode(const std::string& file) const {
     Picture picture;
-    const SdlImage* image = sdlImage();
-    SdlPtr<SDL_Surface> decoded(image ? image->IMG_Load(file.c_str()) : nullptr);
+    SdlPtr<SDL_Surface> decoded = loadPicture(file);
     if (!decoded) {
         SDL_Log("picture not drawn, cannot read %s: %s", file.c_str(), SDL_GetError());
         return picture;

@@ -42,4 +42,8 @@ void flushSaves() {
     EM_ASM(tilesafariPage.flushSaves(););
 }
 
+bool prefersReducedMotion() {
+    return EM_ASM_INT({ return window.matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0; }) != 0;
+}
+
 }  // namespace engine::web

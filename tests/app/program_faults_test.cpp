@@ -33,16 +33,47 @@ TEST_P(CommandLineFaults, AFaultyCommandLineIsNamedInOneLine) {
     EXPECT_EQ(app::parseCommandLine(GetParam().arguments).error, GetParam().error);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, CommandLineFaults,
-                         testing::Values(LineCase{{"extra"}, "unexpected extra: every option starts with --"},
-                                         LineCase{{"--headless", "extra", "--seed", "1"},
-                                                  "unexpected extra: every option starts with --"},
-                                         LineCase{{"--data-dir", ""}, "--data-dir needs a folder"},
-                                         LineCase{{"--resources", ""}, "--resources needs a folder"},
-                                         LineCase{{"--scene"}, "--scene needs a value"},
-                                         LineCase{{"--deals", "shuffled"},
-                                                  "--deals takes certified or plain, not shuffled"}),
-                         test::rowName);
+INSTANTIATE_TEST_SUITE_P(
+        Lines, CommandLineFaults,
+        testing::Values(LineCase{{"extra"}, "unexpected extra: every option starts with --"},
+                        LineCase{{"--headless", "extra", "--seed", "1"},
+                                 "unexpected extra: every option starts with --"},
+                        LineCase{{"--data-dir", ""}, "--data-dir needs a folder"},
+                        LineCase{{"--resources", ""}, "--resources needs a folder"},
+                        LineCase{{"--scene"}, "--scene needs a value"},
+                        LineCase{{"--scenario", ""}, "--scenario needs a file"},
+                        LineCase{{"--screenshot", ""}, "--screenshot needs a file"},
+                        LineCase{{"--dev-project", ""}, "--dev-project needs a folder"},
+                        LineCase{{"--icon-folder", ""}, "--icon-folder needs a folder"},
+                        LineCase{{"--lang", ""}, "--lang needs a language code, like en"},
+                        LineCase{{"--bogus"}, "unknown option --bogus"},
+                        LineCase{{"--bogus", "1"}, "unknown option --bogus"},
+                        LineCase{{"--bo\ngus\x7f"}, "unknown option --bo\\x0agus\\x7f"},
+                        LineCase{{"--levels", "1-3"},
+                                 "--levels goes only with --autoplay classic, travel or unlimited"},
+                        LineCase{{"--autoplay", "endless", "--levels", "1-3"},
+                                 "--levels goes only with --autoplay classic, travel or unlimited"},
+                        LineCase{{"--runs", "3"}, "--runs goes only with --autoplay"},
+                        LineCase{{"--clock", "2026-12-22T18:30:00junk"},
+                                 "--clock takes a local time like 2026-12-22T18:30:00"},
+                        LineCase{{"--window", "46341x46341"},
+                                 "--window takes at most 8192x8192, not 46341x46341"},
+                        LineCase{{"--window", "8193x960"}, "--window takes at most 8192x8192, not 8193x960"},
+                        LineCase{{"--deals", "shuffled"}, "--deals takes certified or plain, not shuffled"}),
+        test::rowName);
+
+// What the faults above leave a run: the largest window, a whole moment, the autoplay options together.
+TEST(CommandLineValues, TheValuesNextToEachFaultAreAccepted) {
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+                 {"--window", "8192x8192"},
+                 {"--clock", "2026-12-22T18:30:00"},
+                 {"--autoplay", "classic", "--levels", "1-3", "--runs", "2"},
+                 {"--autoplay", "zumbla", "--runs", "2"},
+                 {"--lang", "vi", "--scenario", "x", "--screenshot", "y", "--dev-project", "z"},
+                 {"--deals", "plain"},
+                 {"--deals", "certified"}})
+        EXPECT_TRUE(app::parseCommandLine(arguments).options) << app::parseCommandLine(arguments).error;
+}
 
 // "{folder}" in an argument or the line stands for the test's own folder.
 struct RunCase {
@@ -66,6 +97,7 @@ protected:
 
 TEST_P(ProgramFaults, TheProgramStopsWithStatusTwoAndOneLineSayingWhy) {
     std::ofstream{path("file")} << "x";
+    std::filesystem::create_directory(path("empty"));
     std::vector<std::string> arguments = {"--headless"};
     for (const std::string& argument : GetParam().arguments)
         arguments.push_back(filled(argument));
@@ -98,7 +130,15 @@ INSTANTIATE_TEST_SUITE_P(
                         "tilesafari: {folder}/nonexistent: no resources folder there\n"},
                 RunCase{"ScenarioIsAFolder",
                         {"--data-dir", "{folder}/data", "--scenario", "{folder}"},
-                        "{folder}: cannot read the scenario file\n"}),
+                        "{folder}: cannot read the scenario file\n"},
+                RunCase{"ResourcesFolderIsEmpty",
+                        {"--resources", "{folder}/empty", "--data-dir", "{folder}/data"},
+                        "tilesafari: {folder}/empty: the resources folder is empty\n"},
+                // The disk fills as the file is closed: the encoder alone saw every byte go out.
+                RunCase{"ScreenshotOnAFullDisk",
+                        {"--data-dir", "{folder}/data", "--screenshot", "/dev/full"},
+                        "INFO: screenshot not written to /dev/full: Error writing to datastream\n"
+                        "/dev/full: cannot write the screenshot\n"}),
         test::rowName);
 
 // Options made without the command line (a test, an embedding) get the same refusal, never a
@@ -138,11 +178,14 @@ TEST_F(ProgramFaults, APerUserFolderThatCannotTakeSavesIsReportedAndTheGamePlays
                              "progress will be lost\n"));
 }
 
+// A wait past an hour would play for longer than any run can: 1e15 seconds never ends. A number is
+// read whole, so "0x10" is no 0.
 TEST(ScenarioWaits, AWaitTooLongToCountInFramesIsAFaultInsteadOfNoFrameAtAll) {
-    for (const char* steps : {"wait 1e300\n", "wait 1e16\n", "wait -1\n"}) {
+    for (const char* steps : {"wait 1e300\n", "wait 1e16\n", "wait -1\n", "wait 1e15\n", "wait 3600.5\n",
+                              "wait 0x10\n", "wait nan\n", "wait inf\n", "wait 2s\n"}) {
         const test::ScenarioRun run = test::runScenario(steps, test::ScenarioSetup{"Smoke", "", "", 1});
         EXPECT_EQ(run.status, 2) << steps;
-        EXPECT_EQ(run.errors, "test.scenario:1: wait needs a number of seconds from 0 to 1e15\n") << steps;
+        EXPECT_EQ(run.errors, "test.scenario:1: wait needs a number of seconds from 0 to 3600\n") << steps;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -80,6 +81,35 @@ TEST(ProgramOptions, HelpNeedsNoValueAndAsksForTheUsage) {
 TEST_F(ProgramStart, HelpPrintsTheUsageAndSucceeds) {
     EXPECT_EQ(runProgram("", "--help"), 0);
     EXPECT_EQ(readAll(path("out.txt")), app::usage);
+}
+
+// The one version is CMake's project version: read here from CMakeLists.txt itself, so a stale or
+// hand-edited copy in the program shows.
+std::string projectVersion() {
+    std::ifstream stream(TS_CHECKOUT_DIR "/CMakeLists.txt");
+    const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    std::smatch found;
+    return std::regex_search(text, found,
+                             std::regex(R"(project\(TileSafari VERSION ([0-9]+\.[0-9]+\.[0-9]+))"))
+                   ? found[1].str()
+                   : "";
+}
+
+TEST(ProgramOptions, VersionNeedsNoValueAndAsksForTheVersion) {
+    const app::ParseResult parsed = app::parseCommandLine({"--version", "--headless"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_TRUE(parsed.options->version);
+    EXPECT_NE(std::string(app::usage).find("[--version]"), std::string::npos);
+}
+
+TEST_F(ProgramStart, VersionPrintsTheProjectVersionAndStartsNothing) {
+    const std::string version = projectVersion();
+    ASSERT_FALSE(version.empty()) << "no project(TileSafari VERSION x.y.z) in CMakeLists.txt";
+    const std::string saves = path("saves");
+    EXPECT_EQ(runProgram("env -u DISPLAY -u WAYLAND_DISPLAY", "--version --data-dir " + saves), 0);
+    EXPECT_EQ(readAll(path("out.txt")), "tilesafari " + version + "\n");
+    EXPECT_EQ(readAll(path("err.txt")), "");
+    EXPECT_FALSE(std::filesystem::exists(saves));
 }
 
 }  // namespace

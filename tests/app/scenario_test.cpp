@@ -55,11 +55,20 @@ TEST_P(ScenarioFaults, AFaultyStepNamesItsLineAndEndsWithStatusTwo) {
 
 INSTANTIATE_TEST_SUITE_P(
         Faults, ScenarioFaults,
-        testing::Values(FaultCase{"frames 1\n\nfly away\n", "test.scenario:3: unknown step \"fly\"\n"},
-                        FaultCase{"scene Nowhere\n", "test.scenario:1: unknown scene \"Nowhere\"\n"},
-                        FaultCase{"# comment\ntap Ghost\n",
-                                  "test.scenario:2: no active object named \"Ghost\"\n"},
-                        FaultCase{"frames many\n", "test.scenario:1: frames needs a whole number\n"}),
+        testing::Values(
+                FaultCase{"frames 1\n\nfly away\n", "test.scenario:3: unknown step \"fly\"\n"},
+                FaultCase{"scene Nowhere\n", "test.scenario:1: unknown scene \"Nowhere\"\n"},
+                FaultCase{"# comment\ntap Ghost\n", "test.scenario:2: no active object named \"Ghost\"\n"},
+                FaultCase{"frames many\n", "test.scenario:1: frames needs a whole number\n"},
+                FaultCase{"frames 9223372036854775807\n",
+                          "test.scenario:1: frames takes at most 216000, an hour of play\n"},
+                FaultCase{"frames 216001\n",
+                          "test.scenario:1: frames takes at most 216000, an hour of play\n"},
+                FaultCase{"frames 5 extra words\n",
+                          "test.scenario:1: frames takes nothing more, not \"extra words\"\n"},
+                FaultCase{"frames 1\ndump now\n", "test.scenario:2: dump takes nothing more, not \"now\"\n"},
+                FaultCase{"key back twice\n", "test.scenario:1: key takes nothing more, not \"twice\"\n"},
+                FaultCase{"tapat 10x 5\n", "test.scenario:1: tapat needs two pixel coordinates\n"}),
         test::rowName);
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Device facts: language from the environment, configuration values, recorded links, the clock.
+// Device facts: language from the environment, the wish for less motion, configuration values,
+// recorded links, the clock.
 #include "platform/device.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,14 @@ TEST_F(LanguageTest, AnOverrideWinsOverTheEnvironmentUntilCleared) {
     EXPECT_EQ(systemLanguage(), "vi");
     setLanguageOverride(std::nullopt);
     EXPECT_EQ(systemLanguage(), "ja");
+}
+
+TEST(ReducedMotionTest, ADesktopTellsNoWishForLessMotionAndAnOverrideStandsInUntilCleared) {
+    EXPECT_FALSE(prefersReducedMotion());
+    setReducedMotionOverride(true);
+    EXPECT_TRUE(prefersReducedMotion());
+    setReducedMotionOverride(std::nullopt);
+    EXPECT_FALSE(prefersReducedMotion());
 }
 
 TEST(DeviceSettingsTest, SettingsAreTheStringsOfTheLastReadableObject) {

@@ -11,9 +11,14 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
+#include <ostream>
+#include <sstream>
 #include <string>
 
 #include "platform/devfs.h"
+#include "tests/TableNames.h"
 #include "tests/platform/TempFolderTest.h"
 
 namespace engine::storage {
@@ -126,6 +131,93 @@ TEST_F(StorageTest, OpeningTheFolderRemovesTheTemporariesOfSavesThatCanNoLongerF
     for (const std::string& name : removed)
         EXPECT_FALSE(std::filesystem::exists(path(name))) << name;
     EXPECT_TRUE(std::filesystem::is_directory(path("folder.tmp" + dead + "-2")));
+}
+
+// When a process started, read apart from the storage code: field 22 of /proc/PID/stat, counted
+// after the program's name in parentheses.
+std::string startTimeOf(pid_t pid) {
+    std::ifstream stream("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    for (int number = 3; number <= 22; ++number)
+        fields >> field;
+    return field;
+}
+
+// A temporary's name says who wrote it: its PID and when that process started. "{alive}" is a live
+// process (the test's parent), "{dead}" one that has ended, "{own}" this one; "{aliveStart}" and
+// "{ownStart}" their start times.
+struct TemporaryCase {
+    const char* what;
+    std::string name;
+    bool kept;
+};
+
+std::ostream& operator<<(std::ostream& out, const TemporaryCase& row) {
+    return out << row.what;
+}
+
+class TemporaryWriters : public TempFolderTest, public testing::WithParamInterface<TemporaryCase> {
+protected:
+    static std::string filled(std::string name, const std::map<std::string, std::string>& values) {
+        for (const auto& [key, value] : values)
+            for (std::size_t at; (at = name.find(key)) != std::string::npos;)
+                name.replace(at, key.size(), value);
+        return name;
+    }
+};
+
+TEST_P(TemporaryWriters, OpeningTheFolderKeepsOnlyTheTemporariesOfALiveWriter) {
+    const pid_t alive = ::getppid();
+    ASSERT_NE(startTimeOf(alive), "") << "no start time for the parent process";
+    const std::string name = filled(GetParam().name, {{"{aliveStart}", startTimeOf(alive)},
+                                                      {"{ownStart}", startTimeOf(::getpid())},
+                                                      {"{alive}", std::to_string(alive)},
+                                                      {"{dead}", std::to_string(finishedProcess())},
+                                                      {"{own}", std::to_string(::getpid())}});
+    std::ofstream{path(name)} << "{";
+
+    EXPECT_EQ(setDataFolder(folder()), "");
+
+    EXPECT_EQ(std::filesystem::exists(path(name)), GetParam().kept) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Names, TemporaryWriters,
+        testing::Values(TemporaryCase{"LiveWriter", "DataSpec.json.tmp{alive}-{aliveStart}-3", true},
+                        TemporaryCase{"PidNowOfAnotherProcess", "DataSpec.json.tmp{alive}-1{aliveStart}-3",
+                                      false},
+                        TemporaryCase{"WriterGone", "DataSpec.json.tmp{dead}-{aliveStart}-3", false},
+                        TemporaryCase{"ThisProcess", "Tutorial.json.tmp{own}-{ownStart}-0", false},
+                        TemporaryCase{"EarlierVersionsNameOfALiveWriter", "DataSpec.json.tmp{alive}-3", true},
+                        TemporaryCase{"ThreeNumbersAfterTheWriter", "DataSpec.json.tmp{dead}-1-2-3", true}),
+        test::rowName);
+
+// A save cut short (here by the file size limit, which ends the process as a kill would) leaves its
+// temporary under its writer's PID and start time, and the next opening removes it.
+TEST_F(StorageTest, ACutShortSaveLeavesATemporaryNamedAfterItsWriter) {
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        std::ofstream{path("start")} << startTimeOf(::getpid());
+        rlimit tiny{4, 4};
+        ::setrlimit(RLIMIT_FSIZE, &tiny);
+        writeAllText(path("DataSpec.json"), "a save much larger than four bytes");
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(writer, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+    std::ifstream startFile(path("start"));
+    const std::string start((std::istreambuf_iterator<char>(startFile)), std::istreambuf_iterator<char>());
+    const std::string prefix = "DataSpec.json.tmp" + std::to_string(writer) + "-" + start + "-";
+
+    std::vector<std::string> left = devfs::listFolder(folder());
+    std::erase(left, "start");
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_TRUE(left[0].starts_with(prefix)) << left[0] << " is not named " << prefix << "N";
+    EXPECT_EQ(setDataFolder(folder()), "");
+    EXPECT_EQ(devfs::listFolder(folder()), std::vector<std::string>{"start"});
 }
 
 }  // namespace

@@ -15,10 +15,10 @@ function chromiumPath() {
   return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
 }
 
-// Serves build/web on a free port; resolves to the address and a stop function.
-function servePage() {
+// Serves the folder (build/web unless told) on a free port; resolves to the address and a stop function.
+function servePage(folder = path.join(root, 'build/web')) {
   return new Promise((resolve, reject) => {
-    const server = spawn(path.join(root, 'scripts/web/serve'), [path.join(root, 'build/web'), '0'], {
+    const server = spawn(path.join(root, 'scripts/web/serve'), [folder, '0'], {
       stdio: ['ignore', 'pipe', 'inherit'],
     });
     server.on('error', reject);

@@ -14,7 +14,7 @@ CJK_JAPANESE = 0  # face 0 of the collection is the Japanese one
 # (the Vietnamese letters), general punctuation, currency signs.
 LATIN_RANGES = "U+0020-007E,U+00A0-024F,U+0300-036F,U+1E00-1EFF,U+2000-206F,U+20A0-20CF"
 # Every Japanese text the game shows, plus digits and basic Latin for numbers and names.
-JAPANESE_TEXTS = ["もう一回戻るボタンを押してください。"]
+JAPANESE_TEXTS = ["もう一回戻るボタンを押してください。", "日本語"]
 ASCII = "U+0020-007E"
 
 

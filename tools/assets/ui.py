@@ -1,5 +1,7 @@
-"""Makes the interface art UI/*.png: panels, buttons, round buttons, icon glyphs, the booster
-icons, the tray and its slot, the Zumbla countdown bar and the counter badge."""
+"""Makes the interface art UI/*.png: panels, the three parts of a sheet, buttons, round buttons,
+choice chips, icon glyphs, the booster icons, the tray and its slot, the Zumbla countdown bar and the
+counter badge."""
+import math
 import os
 import sys
 
@@ -44,6 +46,25 @@ def note():
     return fill("M36 18 l40 -8 v48 a10 8 0 1 1 -6 -7 v-27 l-28 6 v34 a10 8 0 1 1 -6 -7z")
 
 
+def gear():
+    """Eight teeth round a ring, the hole cut out by the even-odd rule."""
+    points = []
+    for tooth in range(8):
+        centre = tooth * math.pi / 4
+        for angle, radius in ((-0.36, 30), (-0.2, 43), (0.2, 43), (0.36, 30)):
+            points.append(f"{48 + radius * math.sin(centre + angle):.1f} {48 - radius * math.cos(centre + angle):.1f}")
+    outline = "M" + " L".join(points) + "z"
+    hole = "M36 48 a12 12 0 1 0 24 0 a12 12 0 1 0 -24 0z"
+    return f'<path d="{outline} {hole}" fill="{GLYPH}" fill-rule="evenodd" stroke="{GLYPH}" stroke-width="4" stroke-linejoin="round"/>'
+
+
+def bars():
+    return "".join(
+        f'<rect x="{x}" y="{84 - height}" width="18" height="{height}" rx="5" fill="{GLYPH}"/>'
+        for x, height in ((14, 30), (39, 52), (64, 72))
+    )
+
+
 def slash():
     return '<path d="M16 82 L82 16" stroke="#3a2a5a" stroke-width="16" stroke-linecap="round" opacity="0.25"/>' + stroke("M16 80 L80 16", 9)
 
@@ -86,6 +107,8 @@ GLYPHS = {
     "iconHint": bulb,
     "iconSameDeal": lambda: stroke("M80 48 A32 32 0 1 1 62 19", 8) + fill("M77 28 L52 26 L68 6z")
     + f'<rect x="35" y="34" width="26" height="28" rx="6" fill="{GLYPH}"/>',
+    "iconSettings": gear,
+    "iconStatistics": bars,
 }
 
 # The pictures that keep their own colours come from the emoji set.
@@ -128,6 +151,35 @@ def panel():
         '<rect x="8" y="8" width="704" height="696" rx="64" fill="#8a6bd8"/>'
         '<rect x="24" y="24" width="672" height="660" rx="50" fill="#fff8ec"/>'
         '<rect x="24" y="24" width="672" height="660" rx="50" fill="none" stroke="#f1e3c8" stroke-width="6"/>',
+    )
+
+
+# A sheet is a card of any height for a screen of lists: its top and bottom parts keep the rounded
+# corners, the middle part (every row the same) stretches between them.
+SHEET_WIDTH = 860
+SHEET_PARTS = {"sheetTop": (0, 48), "sheetMiddle": (190, 8), "sheetBottom": (340, 60)}  # from y, rows
+
+
+def sheet_part(top, rows):
+    drawing = (
+        '<rect x="4" y="16" width="852" height="380" rx="40" fill="#000000" opacity="0.16"/>'
+        '<rect x="4" y="4" width="852" height="380" rx="40" fill="#8a6bd8"/>'
+        '<rect x="14" y="14" width="832" height="360" rx="32" fill="#fff8ec"/>'
+    )
+    return raster.svg_document(SHEET_WIDTH, rows, drawing, view=f"0 {top} {SHEET_WIDTH} {rows}")
+
+
+# A choice among a few (a language, on or off): the chosen one green, the others pale.
+CHIP_COLOURS = {"chipOn": ("#5ccf6a", "#2f9a45"), "chipOff": ("#f3eefc", "#c9bce6")}
+
+
+def chip(face, edge):
+    return raster.svg_document(
+        330,
+        110,
+        f'<rect x="4" y="12" width="322" height="94" rx="46" fill="#000000" opacity="0.12"/>'
+        f'<rect x="4" y="8" width="322" height="94" rx="46" fill="{edge}"/>'
+        f'<rect x="4" y="4" width="322" height="88" rx="44" fill="{face}"/>',
     )
 
 
@@ -205,6 +257,10 @@ def main():
         for i, (name, source) in enumerate(EMOJI_ICONS.items()):
             add(name, emoji_icon(source, i), ICON, ICON)
         add("panel", panel(), 720, 720)
+        for name, (top, rows) in SHEET_PARTS.items():
+            add(name, sheet_part(top, rows), SHEET_WIDTH, rows)
+        for name, (face, edge) in CHIP_COLOURS.items():
+            add(name, chip(face, edge), 330, 110)
         add("panelHeader", panel_header(), 640, 150)
         add("tray", tray(), 1000, 184)
         add("traySlot", tray_slot(), 160, 176)

@@ -9,30 +9,42 @@
 #include "game/state/CountryTable.h"
 #include "game/state/GameStatic.h"
 #include "platform/devfs.h"
+#include "platform/pictures.h"
 #include "platform/resources.h"
+#include "platform/storage.h"
 #include "tools/editor/DevProject.h"
 #include "tools/editor/EditorLog.h"
+#include "tools/editor/IconOrder.h"
 
 namespace game::editor {
 
 namespace {
 
-// The checks look at the folders as they are now: setting the folder again drops the pictures the
-// loader remembers, so a picture added or removed since the last check counts.
-void forgetLoadedPictures() {
-    engine::setResourcesFolder(engine::resourcesFolder());
+std::string pictureName(const std::string& folder, std::int32_t number) {
+    return folder + "/" + std::to_string(number) + ".png";
+}
+
+std::string pictureFile(const std::string& folder, std::int32_t number) {
+    return engine::resourcesFolder() + "/" + pictureName(folder, number);
 }
 
 // The number of the first picture of the folder that is missing, or -1 when all `count` are there.
 std::int32_t firstMissingPicture(const std::string& folder, std::int32_t count) {
     for (std::int32_t i = 0; i < count; ++i)
-        if (!engine::loadSprite(folder + "/" + std::to_string(i)))
+        if (!engine::storage::fileExists(pictureFile(folder, i)))
             return i;
     return -1;
 }
 
+// Each picture decoded as the game decodes it: one that cannot be drawn gets an error line.
+void decodeEach(const std::string& folder, std::int32_t count) {
+    for (std::int32_t i = 0; i < count; ++i)
+        if (const std::string fault = engine::pictureFault(pictureFile(folder, i)); !fault.empty())
+            log::write("Error in " + pictureName(folder, i) + ": " + fault);
+}
+
 bool holdsExactly(const std::string& folder, std::int32_t count) {
-    return engine::loadAllSprites(folder).size() == static_cast<std::size_t>(count);
+    return engine::countPictureFiles(folder) == count;
 }
 
 // Country 00 has the animal check's line "Error 0"; the others two digits: "Error 01" … "Error 26".
@@ -56,7 +68,7 @@ void RenameFile::renameToIcon() {
         log::write("Cannot read the icon folder " + folder);
         return;
     }
-    const std::vector<std::string> names = engine::devfs::listFolder(folder);
+    const std::vector<std::string> names = iconsInOrder(folder);
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string target = std::to_string(i) + ".png";
         if (names[i] == target)
@@ -73,19 +85,18 @@ void RenameFile::renameToIcon() {
 }
 
 void RenameFile::testPriteMissing_Classic() {
-    forgetLoadedPictures();
     const std::int32_t missing = firstMissingPicture("Animal", GameStatic::LENGTH_ANIMAL);
     if (missing >= 0) {
         log::write("Not Ok at " + std::to_string(missing));
         return;
     }
+    decodeEach("Animal", GameStatic::LENGTH_ANIMAL);
     if (!holdsExactly("Animal", GameStatic::LENGTH_ANIMAL))
         log::write("Error 0");
     log::write("Checked classic OK : " + std::to_string(GameStatic::LENGTH_ANIMAL));
 }
 
 void RenameFile::testMissingRoadMap() {
-    forgetLoadedPictures();
     std::int32_t checked = 0;
     for (std::size_t country = 0; country < countryTable().size(); ++country) {
         const Country& row = countryTable()[country];
@@ -95,6 +106,7 @@ void RenameFile::testMissingRoadMap() {
             log::write("Not Ok at " + std::to_string(missing));
             return;
         }
+        decodeEach(folder, row.count);
         if (!holdsExactly(folder, row.count))
             log::write(countryErrorLine(country));
         checked += row.count;

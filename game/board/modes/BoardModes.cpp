@@ -2,7 +2,6 @@
 #include "game/board/modes/BoardMode.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "game/board/modes/LevelDress.h"
 #include "game/board/modes/LevelSources.h"
@@ -68,34 +67,6 @@ void BoardMode::recordWin(DataSpec& saved, std::int32_t level) const {
 
 const std::array<BoardMode, 3>& boardModes() {
     return table;
-}
-
-const BoardMode* boardMode(TypeGame type) {
-    auto row = std::find_if(table.begin(), table.end(),
-                            [type](const BoardMode& mode) { return mode.type == type; });
-    return row == table.end() ? nullptr : &*row;
-}
-
-const BoardMode* boardModeNamed(std::string_view commandLineName) {
-    auto row = std::find_if(table.begin(), table.end(), [commandLineName](const BoardMode& mode) {
-        return game::commandLineName(mode) == commandLineName;
-    });
-    return row == table.end() ? nullptr : &*row;
-}
-
-std::string commandLineName(const BoardMode& mode) {
-    std::string name(mode.name);
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-    return name;
-}
-
-std::string homeButton(const BoardMode& mode) {
-    return std::string("OpenGame") + mode.name;
-}
-
-std::string_view boardModeName(TypeGame type) {
-    const BoardMode* mode = boardMode(type);
-    return mode ? mode->name : "None";
 }
 
 }  // namespace game

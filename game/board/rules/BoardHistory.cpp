@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "game/state/PlayRecords.h"
+
 namespace game {
 
 void BoardHistory::record(BoardState before) {
@@ -18,6 +20,7 @@ bool BoardHistory::undo() {
     done_.pop_back();
     ++undos_;
     ++changes_;
+    PlayRecords::undoUsed();
     undone_.back().before.restore();
     return true;
 }

@@ -3,6 +3,7 @@
 #include "game/board/rules/UnitScript.h"
 #include "game/state/AudioStatic.h"
 #include "game/state/GameStatic.h"
+#include "game/state/PlayRecords.h"
 #include "platform/tween.h"
 
 namespace game {
@@ -100,6 +101,7 @@ void MatrixStatic::checkMatch3(std::int32_t lastIndexQueue) {
         return;
     AudioStatic::tell(&AudioStatic::playAudioMatch);
     amountUnit -= 3;
+    PlayRecords::boardTilesMatched(3);
     for (std::size_t k = 0; k < queueLength; ++k) {
         if (queue7Value[k] != value)
             continue;

@@ -7,6 +7,7 @@
 #include "game/board/rules/MatrixStatic.h"
 #include "game/state/AudioStatic.h"
 #include "game/state/GameStatic.h"
+#include "game/state/PlayRecords.h"
 #include "platform/timing.h"
 #include "platform/tween.h"
 
@@ -45,6 +46,7 @@ void UnitScript::setData(std::int32_t matrix, std::int32_t x, std::int32_t y, en
 void UnitScript::clickUnit() {
     if (!GameStatic::isClickable)
         return;
+    PlayRecords::boardTileTapped();
     BoardState before = BoardState::capture();
     MatrixStatic::clickUnit(matrix, x, y);
     BoardHistory::record(std::move(before));

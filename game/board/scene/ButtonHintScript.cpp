@@ -9,6 +9,7 @@
 #include "game/board/rules/MatrixStatic.h"
 #include "game/board/rules/UnitScript.h"
 #include "game/state/AudioStatic.h"
+#include "game/state/PlayRecords.h"
 #include "platform/timing.h"
 #include "platform/tween.h"
 
@@ -57,6 +58,7 @@ void ButtonHintScript::update() {
 
 void ButtonHintScript::clickButtonHint() {
     LiveVerdict::countHint();
+    PlayRecords::hintUsed();
     if (std::optional<std::int32_t> tile = LiveVerdict::hint()) {
         AudioStatic::tell(&AudioStatic::playAudioHint);
         pulseTile(*tile);

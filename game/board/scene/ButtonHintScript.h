@@ -1,4 +1,5 @@
-// The hint button, free and unlimited. A press is counted, then: while the board can be won, the hinted tile
+// The hint button, free and unlimited, in the row while the player's settings show it. A press is
+// counted (in the level and in the play records), then: while the board can be won, the hinted tile
 // pulses (its tap keeps the board winnable); once it cannot, a short line says how many undos lead back to a
 // board that can, and the undo button pulses; while the verdict is unknown, nothing is shown.
 #pragma once

@@ -6,6 +6,7 @@
 #include "game/state/AudioStatic.h"
 #include "game/state/GameStatic.h"
 #include "game/state/MusicStatic.h"
+#include "game/state/PlayRecords.h"
 #include "platform/tween.h"
 
 namespace game {
@@ -31,6 +32,7 @@ void Classic_PanelWinLose::beginWin() {
 
 void Classic_PanelWinLose::beginLose() {
     GameStatic::isLose = false;
+    PlayRecords::boardLost();
     textFailed->text = "Level " + std::to_string(classicManager->level) + " failed";
     MusicStatic::tell(&MusicStatic::pauseMusic);
     AudioStatic::tell(&AudioStatic::playAudioDrop);
@@ -44,6 +46,7 @@ void Classic_PanelWinLose::beginLose() {
 engine::Routine Classic_PanelWinLose::whenWin() {
     classicManager->mode->recordWin(*GameStatic::dataSpec, classicManager->level);
     GameStatic::saveData();
+    PlayRecords::boardWon(classicManager->level);
     if (engine::Template decoration = GameStatic::getRandomPrefabWin())
         engine::instantiate(decoration, prefabWinPosition.get());
     engine::tween::move(*panelWinMovement, panelPositionCenter->position(), timeSlidePanel);

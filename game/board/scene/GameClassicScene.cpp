@@ -23,6 +23,7 @@
 #include "game/screen/HandleCameraScript.h"
 #include "game/shell/ShellPieces.h"
 #include "game/state/GameStatic.h"
+#include "game/state/SettingsInEffect.h"
 #include "game/ui/Kit.h"
 #include "platform/drawing.h"
 #include "platform/input.h"
@@ -204,17 +205,20 @@ void buildHint(ClassicManager& manager, Object& bar, float x, Object& undo) {
     script.note->setActive(false);
 }
 
-// Left to right: undo (with redo), auto-match, shuffle, hint.
+// Left to right: undo (with redo), auto-match, shuffle, and the hint unless the settings hide it.
 Object& buildBottomBar(ClassicManager& manager) {
     Object& bar = ui::anchored("panelBottom", nullptr, {0, -1}, {0, bottomBarLift});
     const float booster = ui::theme::boosterSize.x;
     Object* undo = nullptr;
-    layOutRow(bar,
-              {{undoPairWidth,
-                [&manager, &undo](Object& row, float x) { undo = &buildUndoPair(manager, row, x); }},
-               {booster, buildAutoMatch},
-               {booster, [&manager](Object& row, float x) { buildShuffle(manager, row, x); }},
-               {booster, [&manager, &undo](Object& row, float x) { buildHint(manager, row, x, *undo); }}});
+    std::vector<RowPiece> pieces{
+            {undoPairWidth,
+             [&manager, &undo](Object& row, float x) { undo = &buildUndoPair(manager, row, x); }},
+            {booster, buildAutoMatch},
+            {booster, [&manager](Object& row, float x) { buildShuffle(manager, row, x); }}};
+    if (hintButtonShown())
+        pieces.push_back(
+                {booster, [&manager, &undo](Object& row, float x) { buildHint(manager, row, x, *undo); }});
+    layOutRow(bar, pieces);
     return bar;
 }
 

@@ -2,6 +2,7 @@
 #include "game/board/scene/WinStars.h"
 
 #include "game/state/GameStatic.h"
+#include "game/state/PlayRecords.h"
 
 namespace game {
 
@@ -25,6 +26,7 @@ void WinStars::start() {
         if (booster)
             presses += GameStatic::plusSupport - booster->amountValue;
     const std::int32_t earned = starsFor(presses);
+    PlayRecords::winStars(earned);
     for (std::int32_t rank = 0; rank < static_cast<std::int32_t>(stars.size()); ++rank) {
         engine::Image& star = *stars[static_cast<std::size_t>(earningOrder[static_cast<std::size_t>(rank)])];
         star.color = rank < earned ? engine::Color::white() : unearned;

@@ -1,5 +1,5 @@
 // The win card's stars tell how the level was won: three without a booster, two with at most two
-// presses, one otherwise. Shown only; nothing is saved.
+// presses, one otherwise. The records keep each level's best.
 #pragma once
 
 #include <array>

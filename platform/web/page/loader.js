@@ -11,6 +11,7 @@ var tilesafariPage = (function() {
     const canvas = document.getElementById('canvas');
     const loadingBar = document.querySelector('#bar div');
     const loadingText = document.getElementById('bytes');
+    const retryButton = document.getElementById('retry');
 
     // Bytes loaded, over every download the first frame waits for.
     const progress = {loaded: new Map(), total: new Map()};
@@ -57,9 +58,42 @@ var tilesafariPage = (function() {
         return body;
     }
 
+    // A pack index or a pack that does not hold what the page needs: the page says so and offers to
+    // download everything anew.
+    class DamagedPack extends Error {}
+
+    // A path below the page's folder or the resources folder: relative, made of names, none of them
+    // "." or "..", and no colon that could make it an address of its own ("https:…").
+    function isResourcePath(name) {
+        return typeof name === 'string' && name.length > 0 && !/[\\:\0]/.test(name) &&
+                name.split('/').every((part) => part !== '' && part !== '.' && part !== '..');
+    }
+    const isCount = (value) => Number.isSafeInteger(value) && value >= 0;
+
+    // The index is checked before anything is fetched by it: every pack a relative address beside
+    // the page with a size, every file a resource path, an offset and a size within its pack.
+    function checkIndex(index) {
+        const packs = index && index.packs;
+        if (!packs || typeof packs !== 'object' || !packs.core)
+            throw new DamagedPack('the pack index has no core pack');
+        for (const name of Object.keys(packs)) {
+            const pack = packs[name];
+            if (!pack || !isResourcePath(pack.url) || !isCount(pack.bytes) || !Array.isArray(pack.files))
+                throw new DamagedPack(`the pack index's entry for ${name} is damaged`);
+            for (const entry of pack.files) {
+                if (!Array.isArray(entry) || !isResourcePath(entry[0]) || !isCount(entry[1]) || !isCount(entry[2]) ||
+                    entry[1] + entry[2] > pack.bytes)
+                    throw new DamagedPack(`the pack index names a file outside pack ${name}: ${JSON.stringify(entry)}`);
+            }
+        }
+        return index;
+    }
+
     // A pack is its files one after the other; the index gives each file's path, offset and size.
     // (Emscripten's minifier breaks destructuring in a for-of head, hence the indices.)
     function unpack(pack, body) {
+        if (body.length !== pack.bytes)
+            throw new DamagedPack(`${pack.url} has ${body.length} bytes, not the ${pack.bytes} of the index`);
         for (const entry of pack.files) {
             const file = `${resourcesFolder}/${entry[0]}`;
             FS.mkdirTree(file.substring(0, file.lastIndexOf('/')));
@@ -67,7 +101,15 @@ var tilesafariPage = (function() {
         }
     }
 
-    const index = download('packs.json').then((body) => JSON.parse(new TextDecoder().decode(body)));
+    const index = download('packs.json').then((body) => {
+        let parsed;
+        try {
+            parsed = JSON.parse(new TextDecoder().decode(body));
+        } catch (unreadable) {
+            throw new DamagedPack(`the pack index is not JSON: ${unreadable.message}`);
+        }
+        return checkIndex(parsed);
+    });
     const core = index.then((packs) => download(packs.packs.core.url, 'core'));
     const wasm = download('index.wasm', 'wasm');
 
@@ -155,6 +197,10 @@ var tilesafariPage = (function() {
         return index.then((packs) => {
             fetchedPacks.push(packs.packs[name].url);
             return download(packs.packs[name].url).then((body) => unpack(packs.packs[name], body));
+        }).catch((error) => {
+            if (error instanceof DamagedPack)
+                showLoadFailure(error);
+            throw error;
         });
     }
     if (navigator.serviceWorker)
@@ -190,10 +236,24 @@ var tilesafariPage = (function() {
         }
     }
 
+    // Over the game too, when a pack fetched while it runs is the damaged one. A retry fetches
+    // everything anew: the copies the service worker keeps go first, in case they are the damaged ones.
     function showLoadFailure(error) {
-        loadingText.textContent = 'The game could not load. Reload the page to try again.';
+        const damaged = error instanceof DamagedPack;
+        loadingText.textContent = damaged ? "The game's files arrived damaged, so it cannot start."
+                                          : 'The game could not load.';
+        document.getElementById('loading').classList.remove('hidden');
+        loadingBar.parentElement.classList.add('hidden');
+        retryButton.classList.remove('hidden');
         console.error(error);
     }
+    retryButton.addEventListener('click', async () => {
+        if (window.caches) {
+            const names = await caches.keys();
+            await Promise.all(names.filter((name) => name.startsWith('tilesafari-')).map((name) => caches.delete(name)));
+        }
+        location.reload();
+    });
 
     Module.canvas = canvas;
     Module.instantiateWasm = (imports, receive) => {
@@ -209,7 +269,7 @@ var tilesafariPage = (function() {
             countries.folders =
                     Object.keys(packs.packs).filter((name) => name.startsWith('SpriteRoadMap/')).sort();
             removeRunDependency('resources');
-        }, showLoadFailure);
+        }).catch(showLoadFailure);
         FS.mkdir(saveFolder);
         FS.mount(IDBFS, {}, saveFolder);
         addRunDependency('saves');

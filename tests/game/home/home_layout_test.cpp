@@ -1,13 +1,11 @@
 // The real "Home" scene, headless, on every shape of view it is laid out for and one beyond them,
-// with its five entries and with more: every button it shows (the mode pills with their badges, rate,
-// share, the two switches, the tutorial's OK) stands wholly inside the fitted view, clear of the
-// others and of the logo, when it opens and after the window changes shape; the menu hidden behind
-// the tutorial during a change of shape is right when the player gets to it.
+// with its five entries and with more: every button it shows (the mode pills with their badges, the
+// statistics and settings in the top corners, rate, share, the two switches, the tutorial's OK) stands wholly
+// inside the fitted view, clear of the others and of the logo, when it opens and after the window changes
+// shape; the menu hidden behind the tutorial during a change of shape is right when the player gets to it.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -28,12 +26,10 @@
 #include "platform/scenes.h"
 #include "tests/FreshProcess.h"
 #include "tests/TableNames.h"
-#include "tests/game/ViewShapes.h"
+#include "tests/game/ViewBoxes.h"
 #include "tests/platform/TempFolderTest.h"
 
 namespace {
-
-using engine::Vec2;
 
 using test::ViewShape;
 using test::viewShapes;
@@ -75,41 +71,6 @@ std::vector<game::HomeEntry> menuOf(int count) {
     return entries;
 }
 
-// A rectangle the width and height of the world's axes.
-struct Box {
-    Vec2 low;
-    Vec2 high;
-};
-
-Box around(const Box& a, const Box& b) {
-    return {{std::min(a.low.x, b.low.x), std::min(a.low.y, b.low.y)},
-            {std::max(a.high.x, b.high.x), std::max(a.high.y, b.high.y)}};
-}
-
-bool overlap(const Box& a, const Box& b) {
-    return a.low.x < b.high.x && b.low.x < a.high.x && a.low.y < b.high.y && b.low.y < a.high.y;
-}
-
-// What the player sees of an object: the box around every picture of it and of its shown
-// children, turned pictures (the badges) by their corners.
-Box seenOf(const engine::Object& object) {
-    const engine::Vec3 at = object.position();
-    Box seen{{at.x, at.y}, {at.x, at.y}};
-    if (const engine::Image* picture = object.get<engine::Image>()) {
-        const engine::Vec3 scale = object.lossyScale();
-        const float turn = object.rotation() * 3.14159265f / 180;
-        const float w = picture->size.x * scale.x / 2;
-        const float h = picture->size.y * scale.y / 2;
-        const Vec2 half{std::abs(std::cos(turn)) * w + std::abs(std::sin(turn)) * h,
-                        std::abs(std::sin(turn)) * w + std::abs(std::cos(turn)) * h};
-        seen = {{at.x - half.x, at.y - half.y}, {at.x + half.x, at.y + half.y}};
-    }
-    for (const engine::Object* child : object.children())
-        if (child->activeInHierarchy())
-            seen = around(seen, seenOf(*child));
-    return seen;
-}
-
 class HomeLayout : public engine::TempFolderTest,
                    protected test::FreshProcess,
                    public testing::WithParamInterface<HomeLayoutCase> {
@@ -147,29 +108,9 @@ protected:
 
     // Each of them shown, inside the fitted view, and clear of every other one and of the logo.
     static void expectInsideAndApart(const std::vector<std::string>& buttons, const std::string& when) {
-        const engine::Camera* camera = engine::Camera::main();
-        ASSERT_NE(camera, nullptr) << when;
-        const engine::Vec3 centre = camera->object().position();
-        const Vec2 half = camera->halfExtents();
-        const Box view{{centre.x - half.x, centre.y - half.y}, {centre.x + half.x, centre.y + half.y}};
-        constexpr float slack = 1e-4f;
-
         std::vector<std::string> names = buttons;
         names.emplace_back("Logo");
-        std::vector<Box> seen;
-        for (const std::string& name : names) {
-            const engine::Object* object = engine::findByName(name);
-            ASSERT_NE(object, nullptr) << name << " is not shown, " << when;
-            seen.push_back(seenOf(*object));
-            const Box& box = seen.back();
-            EXPECT_TRUE(box.low.x >= view.low.x - slack && box.high.x <= view.high.x + slack &&
-                        box.low.y >= view.low.y - slack && box.high.y <= view.high.y + slack)
-                    << name << " leaves the view, " << when;
-        }
-        for (std::size_t a = 0; a < names.size(); ++a)
-            for (std::size_t b = a + 1; b < names.size(); ++b)
-                EXPECT_FALSE(overlap(seen[a], seen[b]))
-                        << names[a] << " overlaps " << names[b] << ", " << when;
+        test::expectInsideAndApart(names, when);
     }
 
     std::unique_ptr<engine::HeadlessBackend> backend_;
@@ -177,7 +118,8 @@ protected:
 };
 
 std::vector<std::string> menuButtons(const std::vector<game::HomeEntry>& menu) {
-    std::vector<std::string> names{"Rating", "ShareGame", "MusicButtonScript", "AudioButtonScript"};
+    std::vector<std::string> names{"Rating",         "ShareGame",   "MusicButtonScript", "AudioButtonScript",
+                                   "OpenStatistics", "OpenSettings"};
     for (const game::HomeEntry& entry : menu)
         names.emplace_back(entry.buttonName);
     return names;

@@ -2,6 +2,7 @@
 // and the real "Home" scene end to end through headless scenarios.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -36,7 +37,7 @@ using test::frame;
 class SceneScriptTest : public testing::Test, protected test::FreshProcess {
 protected:
     void SetUp() override {
-        for (const char* name : {"Home", "GameClassic", "Endless", "Zumbla"})
+        for (const char* name : {"Home", "GameClassic", "Endless", "Zumbla", "Statistics", "Settings"})
             e.registerScene(name, [] { engine::createObject("SceneScript").add<game::SceneScript>(); });
         ASSERT_TRUE(e.startWith("Home"));
     }
@@ -87,7 +88,11 @@ INSTANTIATE_TEST_SUITE_P(Operations, SceneChanges,
                                          Navigation{"OpenEndless", &SceneScript::OpenEndless,
                                                     TypeGame::Unlimited, "Endless", TypeGame::Unlimited},
                                          Navigation{"OpenZumbla", &SceneScript::OpenZumbla, TypeGame::Classic,
-                                                    "Zumbla", TypeGame::Classic}),
+                                                    "Zumbla", TypeGame::Classic},
+                                         Navigation{"OpenStatistics", &SceneScript::OpenStatistics,
+                                                    TypeGame::Travel, "Statistics", TypeGame::Travel},
+                                         Navigation{"OpenSettings", &SceneScript::OpenSettings,
+                                                    TypeGame::Unlimited, "Settings", TypeGame::Unlimited}),
                          test::rowName);
 
 TEST_F(SceneScriptTest, TravelThenReplayFromTheBoardSceneOpensTravelAgain) {
@@ -195,6 +200,27 @@ TEST_F(HomeScene, OpeningTheHomeScreenAddsOneDecorationAndStartsTheMusicUnlessIt
     EXPECT_FALSE(dump["music"]["playing"]);
 }
 
+// Draw order is hierarchy order: whichever decoration a visit draws (seeds 1, 3 and 4 give the
+// clouds, the flyers and the corner leaves), it lies under the title and every button.
+TEST_F(HomeScene, TheDecorationIsDrawnBehindTheTitleAndTheMenu) {
+    for (const std::uint64_t seed : {1, 3, 4}) {
+        test::ScenarioSetup setup = returningPlayer("{}");
+        setup.seed = seed;
+        const test::ScenarioRun run = test::runScenario("frames 1\ndump\n", setup);
+        ASSERT_EQ(run.status, 0) << run.errors;
+        const json& shown = run.dumps.at(0)["shown"];
+        const auto at = [&shown](const std::string& name) {
+            return std::find(shown.begin(), shown.end(), name) - shown.begin();
+        };
+        const auto decoration = std::find_if(shown.begin(), shown.end(), [](const json& name) {
+            return name.get<std::string>().rfind("Fx", 0) == 0;
+        });
+        ASSERT_NE(decoration, shown.end()) << "seed " << seed;
+        for (const char* front : {"Logo", "OpenStatistics", "OpenSettings", "OpenGameClassic", "Rating"})
+            EXPECT_LT(decoration - shown.begin(), at(front)) << *decoration << " over " << front;
+    }
+}
+
 struct ModeButton {
     const char* name;
     const char* typeGame;
@@ -218,7 +244,9 @@ INSTANTIATE_TEST_SUITE_P(Menu, HomeModeButtons,
                          testing::Values(ModeButton{"OpenGameClassic", "Classic"},
                                          ModeButton{"OpenGameTravel", "Travel"},
                                          ModeButton{"OpenGameUnlimited", "Unlimited"},
-                                         ModeButton{"OpenEndless", "None"}, ModeButton{"OpenZumbla", "None"}),
+                                         ModeButton{"OpenEndless", "None"}, ModeButton{"OpenZumbla", "None"},
+                                         ModeButton{"OpenStatistics", "None"},
+                                         ModeButton{"OpenSettings", "None"}),
                          test::rowName);
 
 TEST_F(HomeScene, RateAndShareUseTheConfiguredIdentifierAndStoreHost) {

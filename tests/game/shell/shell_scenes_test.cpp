@@ -4,7 +4,6 @@
 
 #include <fstream>
 #include <functional>
-#include <map>
 #include <string>
 
 #include "game/shell/IntersAdsScript.h"
@@ -50,19 +49,6 @@ protected:
                 tap("OpenGameWithMode");
         }
     }
-
-    // Seven free tiles, no animal more than twice: the tray fills without a match.
-    void loseTheLevel() {
-        std::map<std::int32_t, int> taken;
-        int tapped = 0;
-        for (const auto& tile : boardTiles())
-            if (tile.free && tapped < 7 && taken[tile.value] < 2) {
-                ++taken[tile.value];
-                ++tapped;
-                tap(tile.name);
-            }
-        ASSERT_EQ(tapped, 7);
-    }
 };
 
 TEST_F(AdvertInScenes, TheFifthEndPanelShowsTheHouseAdvertAndTheGameStandsStillUntilItIsClosed) {
@@ -107,7 +93,7 @@ TEST_F(AdvertInScenes, TheFifthEndPanelShowsTheHouseAdvertAndTheGameStandsStillU
 
 TEST_F(AdvertInScenes, LosePanelsCountAsOccasionsAndShowTheAdvertWhenTheyAppear) {
     writeClassic(1, Layers{test::firstCells(36)});
-    fiveEndings([this] { loseTheLevel(); });
+    fiveEndings([this] { fillTheTray(); });
     runFrames(2);
     EXPECT_TRUE(shown("panelLose"));
     EXPECT_TRUE(engine::ads::shownHouseAdvert());

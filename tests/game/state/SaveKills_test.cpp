@@ -1,5 +1,5 @@
-// The game saving both files in a loop, killed at random moments: after every kill both files read
-// whole and agree with themselves, and the next opening of the folder leaves no temporary behind.
+// The game saving its three files in a loop, killed at random moments: after every kill each file
+// reads whole and agrees with itself, and the next opening of the folder leaves no temporary behind.
 // TS_KILLS=5000 runs it that many times instead of 50.
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 
 #include "game/state/GameStatic.h"
 #include "platform/devfs.h"
+#include "game/state/RecordsFile.h"
 #include "platform/json.h"
 #include "tests/game/state/StateTest.h"
 
@@ -26,8 +27,8 @@ int killCount() {
     return asked ? std::atoi(asked) : 50;
 }
 
-// Each pass writes one number into all three levels, and its parity into the tutorial flag, so a
-// file that mixed two saves would show it.
+// Each pass writes one number into all three levels and into three counts of the records, and its
+// parity into the tutorial flag, so a file that mixed two saves would show it.
 [[noreturn]] void saveUntilKilled() {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     for (std::int32_t pass = 1; std::chrono::steady_clock::now() < deadline; ++pass) {
@@ -36,6 +37,9 @@ int killCount() {
         GameStatic::saveData();
         GameStatic::tutorialSpec->hasShowTutorial = pass % 2 == 1;
         GameStatic::saveTutorial();
+        GameStatic::records->classic.played = GameStatic::records->endless.played =
+                GameStatic::records->zumbla.tilesMatched = pass;
+        GameStatic::saveRecords();
     }
     ::_exit(1);
 }
@@ -53,12 +57,21 @@ protected:
         const auto tutorialText = engine::storage::readAllText(tutorialFile());
         ASSERT_TRUE(tutorialText) << "the tutorial file is gone";
         EXPECT_TRUE(engine::json::read(*tutorialText, tutorial).ok()) << *tutorialText;
+        game::Records records;
+        const auto recordsText = engine::storage::readAllText(data() + "/Records.json");
+        ASSERT_TRUE(recordsText) << "the records file is gone";
+        const engine::json::ReadReport report = game::readRecords(*recordsText, records);
+        EXPECT_TRUE(report.isObject && report.mistyped.empty()) << *recordsText;
+        EXPECT_TRUE(records.classic.played == records.endless.played &&
+                    records.endless.played == records.zumbla.tilesMatched)
+                << *recordsText;
     }
 };
 
-TEST_F(SaveKills, EveryKillLeavesBothFilesWholeAndTheNextStartNoTemporary) {
+TEST_F(SaveKills, EveryKillLeavesEveryFileWholeAndTheNextStartNoTemporary) {
     openScene(test::probeScene);
-    const std::vector<std::string> saves = {"DataSpec.json", "Tutorial.json"};
+    GameStatic::saveRecords();  // the records file is made by its first save
+    const std::vector<std::string> saves = {"DataSpec.json", "Records.json", "Tutorial.json"};
     ASSERT_EQ(engine::devfs::listFolder(data()), saves);
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));

@@ -1,9 +1,12 @@
 // The picture-folder checks on a made-up resources folder: complete, a picture missing, a picture too
-// many, and the command-line verdict that follows from the lines.
+// many, a picture that cannot be drawn, a link that loops, and the command-line verdict that follows
+// from the lines.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +16,8 @@
 #include "game/state/GameStatic.h"
 #include "platform/resources.h"
 #include "tests/FreshProcess.h"
+#include "tests/TableNames.h"
+#include "tests/platform/PngFiles.h"
 #include "tests/platform/TempFolderTest.h"
 #include "tools/editor/AssetChecks.h"
 #include "tools/editor/EditorLog.h"
@@ -24,8 +29,8 @@ namespace fs = std::filesystem;
 using game::editor::RenameFile;
 using Lines = std::vector<std::string>;
 
-// A resources folder with every animal and road-map picture the game loads; the checks look only at
-// names, so each picture is a stub file.
+// A resources folder with every animal and road-map picture the game loads, each a whole one-pixel
+// PNG: the checks decode every picture they count.
 class AssetChecks : public engine::TempFolderTest, protected test::FreshProcess {
 protected:
     void SetUp() override {
@@ -43,7 +48,7 @@ protected:
         for (int i = 0; i < count; ++i)
             addFile(set + "/" + std::to_string(i) + ".png");
     }
-    void addFile(const std::string& name) { std::ofstream(path(name)) << "png"; }
+    void addFile(const std::string& name) { test::writeBytes(path(name), test::onePixelPng()); }
     void removeFile(const std::string& name) { fs::remove(path(name)); }
 
     static Lines logged(void (*check)()) {
@@ -103,6 +108,59 @@ TEST_F(AssetChecks, TheCommandLineExitsNonZeroOnAnyFaultLine) {
     EXPECT_EQ(app::run(options), 0);
     addFile("SpriteRoadMap/13_USA/72.png");
     EXPECT_EQ(app::run(options), 1);
+}
+
+// A picture that is there but cannot be drawn: the game would show a blank tile. Each is named with
+// why, the check goes on, and the command line fails.
+struct BadPicture {
+    const char* what;
+    std::string bytes;
+    std::string why;  // what the line says after the file's name; the decoder's own words are not pinned
+};
+
+std::ostream& operator<<(std::ostream& out, const BadPicture& row) {
+    return out << row.what;
+}
+
+class BadPictures : public AssetChecks, public testing::WithParamInterface<BadPicture> {};
+
+TEST_P(BadPictures, EachIsReportedWithAnErrorLineAndTheCommandLineFails) {
+    test::writeBytes(path("Animal/7.png"), GetParam().bytes);
+    test::writeBytes(path("SpriteRoadMap/05_Brazil/3.png"), GetParam().bytes);
+
+    const Lines animals = logged(RenameFile::testPriteMissing_Classic);
+    const Lines roadMap = logged(RenameFile::testMissingRoadMap);
+
+    ASSERT_EQ(animals.size(), 2u);
+    EXPECT_THAT(animals[0], testing::StartsWith("Error in Animal/7.png: " + GetParam().why));
+    EXPECT_EQ(animals[1], "Checked classic OK : 170");
+    ASSERT_EQ(roadMap.size(), 2u);
+    EXPECT_THAT(roadMap[0], testing::StartsWith("Error in SpriteRoadMap/05_Brazil/3.png: " + GetParam().why));
+    EXPECT_EQ(roadMap[1], "Checked road map OK : 1786");
+    app::Options options;
+    options.checkAssets = true;
+    options.resources = folder();
+    options.dataDir = path("data");
+    EXPECT_EQ(app::run(options), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Files, BadPictures,
+        testing::Values(BadPicture{"Empty", "", "an empty file"},
+                        BadPicture{"NotAPng", "png", "not a PNG file"},
+                        BadPicture{"Truncated", test::onePixelPng().substr(0, 40), ""},
+                        BadPicture{"Oversized", test::pngHeaderClaiming(8000, 8000),
+                                   "8000x8000 pixels, more than the 4096x4096 a picture may have"}),
+        test::rowName);
+
+// A link that loops is left out of the count with a line of its own; the check stays whole.
+TEST_F(AssetChecks, ALinkThatLoopsInAPictureFolderIsLeftOutAndTheCheckGoesOn) {
+    fs::create_symlink(path("Animal/loop.png"), path("Animal/loop.png"));
+    testing::internal::CaptureStderr();
+    const Lines animals = logged(RenameFile::testPriteMissing_Classic);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(animals, (Lines{"Checked classic OK : 170"}));
+    EXPECT_THAT(said, testing::HasSubstr("loop.png: left out, it cannot be read"));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ using RenameFileScene = test::EditorScene;
 
 TEST_F(RenameFileScene, EachButtonRunsItsToolAndTheLogShowsOnScreen) {
     std::filesystem::create_directories(path("NewFolder"));
-    std::ofstream(path("NewFolder/a.jpg")) << "a";
+    std::ofstream(path("NewFolder/a.png")) << "a";
     game::editor::DevProject::setIconFolder(path("NewFolder"));
     open("RenameFile");
     const nlohmann::json dump =

@@ -253,4 +253,18 @@ TEST_F(ClassicFair, AnAutoMatchFromABoardThatCanBeWonLeavesOneThatCanBeWon) {
     }
 }
 
+// The player's settings can hide the hint button; the verdict goes on all the same.
+TEST_F(ClassicFair, SettingsThatHideTheHintLeaveTheRowWithoutItAndTheVerdictGoesOn) {
+    useDesigned(7);
+    ASSERT_TRUE(game::GameStatic::records);
+    game::GameStatic::records->settings.showHint = false;
+    play(TypeGame::Classic, 7);
+    EXPECT_FALSE(shown("ButtonHint"));
+    EXPECT_TRUE(shown("ButtonRefreshScript"));
+    const std::vector<BoardTile> board = boardTiles();
+    tap(std::find_if(board.begin(), board.end(), [](const BoardTile& tile) { return tile.free; })->name);
+    EXPECT_EQ(fair()["history"], 1);
+    EXPECT_FALSE(settled()["winnable"].is_null());
+}
+
 }  // namespace

@@ -1,0 +1,157 @@
+// The design of the Statistics screen: the frame, then the five sheets stacked in the band below the
+// title, which holds them at every shape of view from 9:19.5 to 3:4 (at least 9 × 17 units).
+#include "game/records/StatisticsScene.h"
+
+#include <array>
+#include <span>
+#include <string>
+#include <type_traits>
+
+#include "game/records/ScreenFrame.h"
+#include "game/records/Sheet.h"
+#include "game/records/StatisticsScreen.h"
+#include "game/records/StatisticsText.h"
+#include "game/ui/Kit.h"
+#include "platform/drawing.h"
+#include "platform/scenes.h"
+
+namespace game {
+
+namespace {
+
+using namespace engine;
+
+// ---- what each sheet shows ----
+
+template <class Record>
+struct Statistic {
+    const char* key;
+    const char* caption;
+    std::string (*text)(const Record&, std::int32_t bestScore);
+};
+
+const std::array<Statistic<BoardRecord>, 9> boardStatistics{{
+        {"played", "Played", [](const BoardRecord& r, std::int32_t) { return std::to_string(r.played); }},
+        {"won", "Won", [](const BoardRecord& r, std::int32_t) { return std::to_string(r.won); }},
+        {"winRate", "Win rate",
+         [](const BoardRecord& r, std::int32_t) { return winRateText(r.won, r.played); }},
+        {"streak", "Streak", [](const BoardRecord& r, std::int32_t) { return std::to_string(r.streak); }},
+        {"bestStreak", "Best streak",
+         [](const BoardRecord& r, std::int32_t) { return std::to_string(r.bestStreak); }},
+        {"bestTime", "Best time",
+         [](const BoardRecord& r, std::int32_t) { return durationText(r.bestSeconds); }},
+        {"hints", "Hints", [](const BoardRecord& r, std::int32_t) { return std::to_string(r.hints); }},
+        {"undos", "Undos", [](const BoardRecord& r, std::int32_t) { return std::to_string(r.undos); }},
+        {"tilesMatched", "Tiles matched",
+         [](const BoardRecord& r, std::int32_t) { return std::to_string(r.tilesMatched); }},
+}};
+
+const std::array<Statistic<RunRecord>, 3> runStatistics{{
+        {"played", "Runs", [](const RunRecord& r, std::int32_t) { return std::to_string(r.played); }},
+        {"bestScore", "Best score", [](const RunRecord&, std::int32_t best) { return std::to_string(best); }},
+        {"tilesMatched", "Tiles matched",
+         [](const RunRecord& r, std::int32_t) { return std::to_string(r.tilesMatched); }},
+}};
+
+// A mode's sheet: its key names the labels, its title and colours are those of its home pill. The run
+// modes' best scores are the progress's.
+template <class Record>
+struct ModeSheet {
+    const char* key;
+    const char* title;
+    const char* colour;
+    Color shade;
+    Record Records::*record;
+    std::int32_t DataSpec::*bestScore = nullptr;
+};
+
+const std::array<ModeSheet<BoardRecord>, 3> boardSheets{{
+        {"classic", "Classic", "Green", {0.1f, 0.38f, 0.16f, 1}, &Records::classic},
+        {"travel", "Travel", "Blue", {0.08f, 0.3f, 0.52f, 1}, &Records::travel},
+        {"unlimited", "Hard", "Red", {0.5f, 0.1f, 0.14f, 1}, &Records::unlimited},
+}};
+
+const std::array<ModeSheet<RunRecord>, 2> runSheets{{
+        {"endless",
+         "Endless",
+         "Orange",
+         {0.5f, 0.24f, 0.02f, 1},
+         &Records::endless,
+         &DataSpec::bestScoreEndless},
+        {"zumbla", "Zumbla", "Purple", {0.3f, 0.16f, 0.55f, 1}, &Records::zumbla, &DataSpec::bestScoreZumbla},
+}};
+
+// ---- the layout, in units below a sheet's top edge ----
+
+constexpr int columns = 3;
+constexpr float columnStep = 2.85f;
+constexpr Vec2 tabSize{1.92f, 0.8f};  // the mode's pill, at the pill art's 2.4 : 1
+constexpr Vec2 tabAt{-3.05f, -0.48f};
+constexpr float tabLetters = 0.38f;
+constexpr float firstValueY = -1.15f;
+constexpr float rowStep = 0.72f;
+constexpr float valueLetters = 0.42f;
+constexpr float captionDrop = 0.33f;
+constexpr float captionLetters = 0.25f;
+constexpr float bottomMargin = 0.5f;  // below the last caption's middle, the sheet's lower edge included
+constexpr float gapBetweenSheets = 0.12f;
+
+float sheetHeight(std::size_t statistics) {
+    const auto rows = static_cast<float>((statistics + columns - 1) / columns);
+    return -firstValueY + (rows - 1) * rowStep + captionDrop + bottomMargin;
+}
+
+template <class Record>
+float sheetHeight() {
+    return sheetHeight(std::is_same_v<Record, BoardRecord> ? boardStatistics.size() : runStatistics.size());
+}
+
+float contentHeight() {
+    return 3 * sheetHeight<BoardRecord>() + 2 * sheetHeight<RunRecord>() + 4 * gapBetweenSheets;
+}
+
+template <class Record>
+void buildSheet(Object& content, float top, const ModeSheet<Record>& mode,
+                std::span<const Statistic<Record>> statistics, StatisticsScreen& screen) {
+    Object& card = sheet(std::string(mode.key) + "Sheet", &content, {0, top}, sheetHeight<Record>());
+    Object& tab = ui::picture({}, &card, tabAt, std::string("UI/button") + mode.colour, tabSize).object();
+    Color shadow = mode.shade;
+    shadow.a = 0.55f;
+    ui::shadowedTitle(&tab, {0, 0.06f}, mode.title, tabLetters, shadow);
+    for (std::size_t i = 0; i < statistics.size(); ++i) {
+        const Statistic<Record>& statistic = statistics[i];
+        const Vec2 at{columnStep * static_cast<float>(static_cast<int>(i % columns) - 1),
+                      firstValueY - rowStep * static_cast<float>(i / columns)};
+        Text& value = ui::label(std::string(mode.key) + "_" + statistic.key, &card, at, {}, valueLetters,
+                                ui::theme::ink);
+        ui::label({}, &card, {at.x, at.y - captionDrop}, statistic.caption, captionLetters,
+                  ui::theme::softInk);
+        screen.labels.push_back(
+                {value, [mode, text = statistic.text](const Records& records, const DataSpec& data) {
+                     return text(records.*mode.record, mode.bestScore ? data.*mode.bestScore : 0);
+                 }});
+    }
+}
+
+void buildStatistics() {
+    ScreenFrame frame = buildScreenFrame("Statistics");
+    auto& screen = ui::node("StatisticsScreen", nullptr).add<StatisticsScreen>();
+    screen.sceneScript = frame.scenes;
+    float top = contentHeight() / 2;
+    for (const ModeSheet<BoardRecord>& mode : boardSheets) {
+        buildSheet<BoardRecord>(frame.content, top, mode, boardStatistics, screen);
+        top -= sheetHeight<BoardRecord>() + gapBetweenSheets;
+    }
+    for (const ModeSheet<RunRecord>& mode : runSheets) {
+        buildSheet<RunRecord>(frame.content, top, mode, runStatistics, screen);
+        top -= sheetHeight<RunRecord>() + gapBetweenSheets;
+    }
+}
+
+}  // namespace
+
+void registerStatisticsScene() {
+    registerScene("Statistics", buildStatistics);
+}
+
+}  // namespace game

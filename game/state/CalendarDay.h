@@ -1,0 +1,15 @@
+// Dates as the daily deal writes them, "2026-01-31" (UTC), turned into day numbers so that days
+// in a row can be told apart from days with a gap.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace game {
+
+// Days from 1970-01-01 to that date of the Gregorian calendar; nothing unless the text is exactly
+// YYYY-MM-DD and names a day that exists, from year 1 (no 2026-02-30).
+std::optional<std::int32_t> calendarDayNumber(std::string_view date);
+
+}  // namespace game

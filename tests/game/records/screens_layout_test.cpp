@@ -1,0 +1,88 @@
+// The two screens one tap from home, headless, on every shape of view they are laid out for and one
+// beyond them: every sheet, button and chip stands wholly inside the fitted view and clear of the
+// others, when the screen opens and after the window changes shape; so does the About card.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/TableNames.h"
+#include "tests/game/ViewBoxes.h"
+#include "tests/game/records/RecordsScreens.h"
+
+namespace {
+
+using test::ViewShape;
+
+struct ScreenLayout {
+    const char* button;
+    const char* scene;
+    std::vector<std::vector<std::string>> apart;  // each list: shown, inside, clear of each other
+};
+
+const ScreenLayout statistics{
+        "OpenStatistics",
+        "Statistics",
+        {{"panelTop", "classicSheet", "travelSheet", "unlimitedSheet", "endlessSheet", "zumblaSheet"},
+         {"OpenHome", "classicSheet"}}};
+
+const ScreenLayout settings{
+        "OpenSettings",
+        "Settings",
+        {{"panelTop", "soundSheet", "choicesSheet", "OpenAbout"},
+         {"OpenHome", "soundSheet"},
+         {"AudioButtonScript", "MusicButtonScript"},
+         {"chooseLanguage_system", "chooseLanguage_en", "chooseLanguage_vi", "chooseLanguage_ja",
+          "chooseReducedMotion_system", "chooseReducedMotion_on", "chooseReducedMotion_off", "showHintButton",
+          "hideHintButton", "showUndoButton", "hideUndoButton"}}};
+
+struct LayoutCase {
+    const ScreenLayout* screen;
+    ViewShape opened;
+    ViewShape resized;
+};
+
+std::ostream& operator<<(std::ostream& out, const LayoutCase& row) {
+    return out << row.screen->scene << " " << row.opened.name << " to " << row.resized.name;
+}
+
+// Every shape opened, then changed to the next one, so every shape is also one a window changes to.
+std::vector<LayoutCase> layoutCases() {
+    std::vector<LayoutCase> rows;
+    for (const ScreenLayout* screen : {&statistics, &settings})
+        for (std::size_t i = 0; i < test::viewShapes.size(); ++i)
+            rows.push_back(
+                    {screen, test::viewShapes[i], test::viewShapes[(i + 1) % test::viewShapes.size()]});
+    return rows;
+}
+
+class ScreensLayout : public test::RecordsScreens, public testing::WithParamInterface<LayoutCase> {
+protected:
+    engine::Vec2 screenPixels() const override {
+        return {static_cast<float>(GetParam().opened.width), static_cast<float>(GetParam().opened.height)};
+    }
+
+    void expectLaidOut(const std::string& when) {
+        for (const std::vector<std::string>& names : GetParam().screen->apart)
+            test::expectInsideAndApart(names, when);
+        if (shown("OpenAbout")) {
+            tap("OpenAbout");
+            test::expectInsideAndApart({"aboutCard"}, "the About card, " + when);
+            tap("CloseAbout");
+        }
+    }
+};
+
+TEST_P(ScreensLayout, EverythingStaysInsideTheViewAndClearOfTheRest) {
+    const LayoutCase& row = GetParam();
+    startWith({});
+    openFromHome(row.screen->button, row.screen->scene);
+    expectLaidOut(std::string("opened at ") + row.opened.name);
+    backend().setScreenSize(row.resized.width, row.resized.height);
+    runFrames(1);
+    expectLaidOut(std::string("changed to ") + row.resized.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShapesAndScreens, ScreensLayout, testing::ValuesIn(layoutCases()), test::rowName);
+
+}  // namespace
