@@ -200,11 +200,22 @@ void LiveVerdict::forget() {
     state() = State{};
 }
 
-std::optional<bool> LiveVerdict::winnable() {
+namespace {
+
+// The board is the one the search looked at: no step since, and no change outside the history either
+// (a shuffle deals while its layers are away, and becomes a step only once they come back).
+bool looksAtTheBoard() {
     const State& live = state();
-    if (!live.looked || BoardHistory::changes() != live.seen)
+    return FairPlay::inPlay() && live.looked && BoardHistory::changes() == live.seen &&
+           FairPlay::position() == live.here;
+}
+
+}  // namespace
+
+std::optional<bool> LiveVerdict::winnable() {
+    if (!looksAtTheBoard())
         return std::nullopt;
-    return live.winnable;
+    return state().winnable;
 }
 
 std::optional<std::int32_t> LiveVerdict::hint() {

@@ -40,7 +40,7 @@ public:
     // The level left.
     static void forget();
 
-    // True or false once known; unknown too while the board has changed since the last think().
+    // True or false once known; unknown too while the board differs from the one the last think() saw.
     static std::optional<bool> winnable();
     // A free tile whose tap keeps the board winnable: the next tap of a winning line.
     static std::optional<std::int32_t> hint();

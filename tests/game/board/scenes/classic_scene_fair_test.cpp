@@ -230,6 +230,8 @@ TEST_F(ClassicFair, AShuffleFromABoardThatCanBeWonDealsOneThatCanBeWonFromTheTra
     wanderOff(5);
     ASSERT_EQ(verdict()["winnable"], true);
     tap("ButtonRefreshScript");
+    runFrames(2);
+    EXPECT_TRUE(fair()["hint"].is_null()) << "no hint for the animals before the shuffle while its layers are away";
     runFor(1);
     expectTheCertificateWins("after the shuffle");
     EXPECT_TRUE(followTheHint());
