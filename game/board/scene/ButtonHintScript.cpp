@@ -71,7 +71,8 @@ void ButtonHintScript::clickButtonHint() {
     note->setActive(true);
     levelLabel->setActive(false);
     noteEnds_ = engine::time() + noteSeconds;
-    pulse(*undoButton, {1, 1, 1});
+    if (undoButton)
+        pulse(*undoButton, {1, 1, 1});
 }
 
 }  // namespace game

@@ -191,7 +191,7 @@ void buildShuffle(ClassicManager& manager, Object& bar, float x) {
 }
 
 // The hint button, and the line it shows in the level ribbon when the board can no longer be won.
-void buildHint(ClassicManager& manager, Object& bar, float x, Object& undo) {
+void buildHint(ClassicManager& manager, Object& bar, float x, Object* undo) {
     Button& hint = ui::button("ButtonHint", &bar, {x, 0}, "UI/buttonRoundOrange", ui::theme::boosterSize);
     ui::picture({}, &hint.object(), {0, boosterIconLift}, "UI/iconHint",
                 {ui::theme::boosterIconSize, ui::theme::boosterIconSize});
@@ -205,19 +205,21 @@ void buildHint(ClassicManager& manager, Object& bar, float x, Object& undo) {
     script.note->setActive(false);
 }
 
-// Left to right: undo (with redo), auto-match, shuffle, and the hint unless the settings hide it.
+// Left to right: undo (with redo), auto-match, shuffle and the hint; the settings can hide the undo
+// pair and the hint (the lose card keeps its Undo).
 Object& buildBottomBar(ClassicManager& manager) {
     Object& bar = ui::anchored("panelBottom", nullptr, {0, -1}, {0, bottomBarLift});
     const float booster = ui::theme::boosterSize.x;
     Object* undo = nullptr;
-    std::vector<RowPiece> pieces{
-            {undoPairWidth,
-             [&manager, &undo](Object& row, float x) { undo = &buildUndoPair(manager, row, x); }},
-            {booster, buildAutoMatch},
-            {booster, [&manager](Object& row, float x) { buildShuffle(manager, row, x); }}};
+    std::vector<RowPiece> pieces;
+    if (undoButtonShown())
+        pieces.push_back({undoPairWidth,
+                          [&manager, &undo](Object& row, float x) { undo = &buildUndoPair(manager, row, x); }});
+    pieces.push_back({booster, buildAutoMatch});
+    pieces.push_back({booster, [&manager](Object& row, float x) { buildShuffle(manager, row, x); }});
     if (hintButtonShown())
         pieces.push_back(
-                {booster, [&manager, &undo](Object& row, float x) { buildHint(manager, row, x, *undo); }});
+                {booster, [&manager, &undo](Object& row, float x) { buildHint(manager, row, x, undo); }});
     layOutRow(bar, pieces);
     return bar;
 }

@@ -269,4 +269,22 @@ TEST_F(ClassicFair, SettingsThatHideTheHintLeaveTheRowWithoutItAndTheVerdictGoes
     EXPECT_FALSE(settled()["winnable"].is_null());
 }
 
+// Settings that hide the undo buttons leave the row without them; on a lost board the hint still
+// says how many steps back a win lies (the lose card keeps its own Undo).
+TEST_F(ClassicFair, SettingsThatHideTheUndoButtonsLeaveTheRowWithoutThemAndTheHintStillCounts) {
+    useDesigned(44);
+    ASSERT_TRUE(game::GameStatic::records);
+    game::GameStatic::records->settings.showUndo = false;
+    play(TypeGame::Classic, 44);
+    EXPECT_FALSE(shown("ButtonUndo"));
+    EXPECT_FALSE(named("ButtonRedo"));
+    EXPECT_TRUE(shown("ButtonHint"));
+    loseWithoutFillingTheTray();
+    for (int frame = 0; frame < 600 && fair()["undoToWinnable"].is_null(); ++frame)
+        runFrames(1);
+    ASSERT_TRUE(fair()["undoToWinnable"].is_number());
+    tap("ButtonHint");
+    EXPECT_EQ(label("textHintNote"), game::ButtonHintScript::noWayLine(fair()["undoToWinnable"]));
+}
+
 }  // namespace
