@@ -9,6 +9,7 @@
 #include "app/Dump.h"
 #include "platform/drawing.h"
 #include "platform/engine.h"
+#include "platform/headless/ScriptedKeys.h"
 #include "platform/input.h"
 #include "platform/scenes.h"
 
@@ -99,9 +100,13 @@ void runStep(const std::string& step, std::istringstream& words, engine::Engine&
         runFrames(engine, 1);
     } else if (step == "key") {
         std::string key;
-        if (!(words >> key) || key != "back")
-            throw Fault{"key knows only: key back"};
-        engine::input::backKey();
+        if (!(words >> key) || !engine::headless::pressKey(key))
+            throw Fault{"key needs a key name SDL knows (Right, Return, space, h) or back"};
+        runFrames(engine, 1);
+    } else if (step == "pad") {
+        std::string button;
+        if (!(words >> button) || !engine::headless::pressPadButton(button))
+            throw Fault{"pad needs a gamepad button name SDL knows (a, b, start, dpright)"};
         runFrames(engine, 1);
     } else if (step == "dump") {
         printDump(out);
