@@ -9,6 +9,7 @@
 #include "game/home/HomeScene.h"
 #include "game/shell/ShellContent.h"
 #include "game/state/StateContent.h"
+#include "game/ui/KeyboardPlay.h"
 #include "game/zumbla/ZumblaContent.h"
 
 namespace game {
@@ -22,6 +23,7 @@ void registerGameContent() {
     registerHomeScene();
     registerShellContent();
     registerZumblaContent();
+    ui::registerKeyboardPlay();
 }
 
 }  // namespace game
