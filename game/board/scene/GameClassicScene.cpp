@@ -10,6 +10,7 @@
 
 #include "game/board/levels/LayerGrid.h"
 #include "game/board/modes/BoardMode.h"
+#include "game/board/scene/BoardAnnouncer.h"
 #include "game/board/scene/ButtonMatch3Script.h"
 #include "game/board/scene/ButtonRefreshScript.h"
 #include "game/board/scene/ClassicManager.h"
@@ -24,6 +25,7 @@
 #include "game/state/GameStatic.h"
 #include "game/ui/Kit.h"
 #include "platform/drawing.h"
+#include "platform/focus.h"
 #include "platform/input.h"
 #include "platform/resources.h"
 #include "platform/scenes.h"
@@ -241,9 +243,10 @@ void buildLosePanel(Classic_PanelWinLose& presenter, ClassicManager& manager, Sc
     presenter.textFailed = ui::label("textFailed", &card, {0, loseHeadlineY}, "Level failed",
                                      ui::theme::headlineLetters, ui::theme::ink);
     ui::label({}, &card, {0, loseNoteY}, "The tray is full", ui::theme::noteLetters, ui::theme::softInk);
-    ui::clickThen(
-            ui::pillButton("clickButtonUndoLoss", &card, {0, loseUndoY}, "Green", "UI/iconUndo", "Undo"),
-            [&presenter] { presenter.clickButtonUndoLoss(); });
+    Button& undo =
+            ui::pillButton("clickButtonUndoLoss", &card, {0, loseUndoY}, "Green", "UI/iconUndo", "Undo");
+    ui::clickThen(undo, [&presenter] { presenter.clickButtonUndoLoss(); });
+    undo.object().add<FocusFirst>();
     const std::array<CaptionedButton, 3> row{{
             {ui::leaving("OpenHome", manager, &SceneScript::OpenHome, scenes), "Blue", "UI/iconHome", "Home"},
             {{"clickButtonSameDeal",
@@ -282,6 +285,7 @@ void buildGameClassic() {
     manager.prefabEmpty = loadTemplate(emptyCellTemplate);
     auto& presenter = ui::node("Classic_PanelWinLose", nullptr).add<Classic_PanelWinLose>();
     presenter.classicManager = manager;
+    presenter.object().add<BoardAnnouncer>().manager = manager;
 
     // Drawn in this order: the tray, the board, the tiles in the queue, the bars and panels on top.
     presenter.panelQueue = buildTray();
