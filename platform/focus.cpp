@@ -55,12 +55,15 @@ constexpr std::size_t keyCount = static_cast<std::size_t>(input::Key::Redo) + 1;
 // along it (45°), and every pixel across weighs as much as this many along.
 constexpr float coneSlope = 1;
 constexpr float acrossWeight = 2;
+// Placed anew, the focus chooses again until the same targets stood in reach this long (real seconds).
+constexpr float settledSeconds = 0.5f;
 
 struct FocusState {
     bool ringShown = false;
     float ringSeconds = 0;
     std::optional<Target> current;
     Placed placed = Placed::ByPlayer;
+    float unchangedSeconds = 0;           // while settling: how long the same targets stood in reach
     std::vector<Target> seen;             // the targets of the last look
     std::vector<Target> found;            // the targets of this look
     std::vector<Ref<Object>> remembered;  // lost to a panel, latest last
@@ -225,6 +228,8 @@ const Target* nextInDirection(const std::vector<Target>& targets, const Target& 
 void take(const Target& target, Placed placed) {
     const bool moved = !state.current || !state.current->is(target);
     state.current = target;
+    if (placed == Placed::Settling && state.placed != Placed::Settling)
+        state.unchangedSeconds = 0;
     state.placed = target.first() ? Placed::ByPlayer : placed;
     if (moved && state.listener)
         state.listener(target.object.get(), target.name());
@@ -286,21 +291,23 @@ void placeAnew(const std::optional<Target>& lost) {
     state.seen.swap(state.found);
 }
 
-bool sameLook(const std::vector<Target>& a, const std::vector<Target>& b) {
+bool sameTargets(const std::vector<Target>& a, const std::vector<Target>& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](const Target& x, const Target& y) { return x.is(y) && x.pixel == y.pixel; });
+                      [](const Target& x, const Target& y) { return x.is(y); });
 }
 
-// While the targets come and move (layers sliding in, a card arriving) the focus goes on choosing
-// the FocusFirst target, else the one nearest the middle of the view; once a look finds them all
-// where the last one did, it waits.
+// While targets come and go (layers sliding in, a card arriving) the focus goes on choosing the
+// FocusFirst target, else the one nearest the middle of the view; once the same targets stood in
+// reach for a while, it waits.
 void chooseAgain() {
     findTargets(state.found);
     if (state.found.empty())
         return;
+    state.unchangedSeconds =
+            sameTargets(state.found, state.seen) ? state.unchangedSeconds + unscaledDeltaTime() : 0;
     const Target* first = firstOf(state.found);
     take(first ? *first : *nearestTo(state.found, middleOfView()),
-         sameLook(state.found, state.seen) ? Placed::Waiting : Placed::Settling);
+         state.unchangedSeconds >= settledSeconds ? Placed::Waiting : Placed::Settling);
     state.seen.swap(state.found);
 }
 

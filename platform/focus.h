@@ -20,9 +20,10 @@
 //   tile taken from the board);
 // - when none remain (a panel opened over them, a new scene), the lost target is remembered and the
 //   focus starts on a FocusFirst target (the advert's close button counts as one), else on the one
-//   nearest the middle of the view; it chooses so again while targets come and move (a card
-//   sliding in, layers sliding onto the board) until they all stand still, and then, until a key
-//   moves it, a FocusFirst target that comes into reach (a button shown after a moment) takes it;
+//   nearest the middle of the view; it chooses so again while targets come and go (a card sliding
+//   in, layers sliding onto the board) until the same ones stood in reach for half a second, and
+//   then, until a key moves it, a FocusFirst target that comes into reach (a button shown after a
+//   moment) takes it;
 // - when a remembered target can be pressed again (the panel closed), the focus goes back to it.
 #pragma once
 
