@@ -40,6 +40,9 @@ constexpr Vec2 logoSize{6.4f, 2.69f};
 constexpr float logoDrop = 2.9f;       // the logo's centre below the view's top edge
 constexpr float barRise = 0.95f;       // the bottom buttons' centres above the view's bottom edge
 constexpr Vec2 cellSize{1.0f, 1.09f};  // a tile plate that fits a tray slot
+// The round buttons of the bottom corners, a little apart, their outer edges 0.55 in from the view's.
+constexpr float cornerButtonX = 0.55f + ui::theme::roundButtonSize.x / 2;
+constexpr float nextCornerButtonX = cornerButtonX + ui::theme::roundButtonSize.x + 0.1f;
 
 // ---- the loader's companions: the two long-lived players ----
 
@@ -105,8 +108,8 @@ void addSceneButton(const char* name, Object& bar, float x, const std::string& c
 // Bottom left, part of the menu: rate and share.
 void addStoreButtons(Object& panelTop, SceneScript& scene) {
     Object& bar = ui::anchored("StoreButtons", &panelTop, {-1, -1}, {0, barRise});
-    addSceneButton("Rating", bar, 1.2f, "Purple", "UI/iconRate", scene, &SceneScript::Rating);
-    addSceneButton("ShareGame", bar, 2.6f, "Green", "UI/iconShare", scene, &SceneScript::ShareGame);
+    addSceneButton("Rating", bar, cornerButtonX, "Purple", "UI/iconRate", scene, &SceneScript::Rating);
+    addSceneButton("ShareGame", bar, nextCornerButtonX, "Green", "UI/iconShare", scene, &SceneScript::ShareGame);
 }
 
 // The entries share the band between the logo and the bottom buttons.
@@ -190,7 +193,7 @@ Object& buildPanelTutorial(Object& panelTop) {
                 tile("arrImageCell" + std::to_string(cell), panel, cellAnimals[cell], {rest.x, rest.y}));
     }
 
-    Button& tap = ui::button("buttonOk", &panel, {0, -3.3f}, "UI/buttonGreen", {3.36f, 1.4f});
+    Button& tap = ui::button("buttonOk", &panel, {0, -3.3f}, "UI/buttonGreen", {3.48f, 1.45f});
     ui::shadowedTitle(&tap.object(), {0, 0.12f}, "OK", ui::theme::headlineLetters,
                       {0.1f, 0.38f, 0.16f, 0.55f});
     Ref<Object> panelRef = panel;
@@ -242,8 +245,8 @@ void addLoaderAndPlayers() {
 // The switches stay at hand while the tutorial plays.
 void addSwitches() {
     Object& bar = ui::anchored("Switches", nullptr, {1, -1}, {0, barRise});
-    ui::musicSwitch(&bar, {-2.6f, 0});
-    ui::soundSwitch(&bar, {-1.2f, 0});
+    ui::musicSwitch(&bar, {-nextCornerButtonX, 0});
+    ui::soundSwitch(&bar, {-cornerButtonX, 0});
 }
 
 void registerHomeScene() {

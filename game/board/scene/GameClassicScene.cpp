@@ -57,7 +57,7 @@ constexpr float bottomBarLift = 1.35f;
 // undo button keeps room at its right for the small redo button.
 constexpr float rowGap = ui::theme::boosterSize.x / 4;
 constexpr float boosterIconLift = 0.06f;  // as the kit lays a booster's icon
-constexpr float redoShare = 0.7f;         // of a round button
+constexpr float redoShare = 0.95f;        // of a round button, still 9.6 mm across on a phone
 constexpr Vec2 shareOf(Vec2 size, float share) {
     return {size.x * share, size.y * share};
 }
