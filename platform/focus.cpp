@@ -376,6 +376,15 @@ std::optional<std::string> focusedName() {
     return state.current->name();
 }
 
+std::vector<TargetView> targets() {
+    std::vector<Target> found;
+    findTargets(found);
+    std::vector<TargetView> views;
+    for (const Target& target : found)
+        views.push_back({target.name(), target.object.get(), target.pixel, target.size});
+    return views;
+}
+
 void bindShortcut(input::Key key, std::string targetName) {
     state.shortcuts[static_cast<std::size_t>(key)] = std::move(targetName);
 }

@@ -30,6 +30,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/input.h"
 #include "platform/objects.h"
@@ -57,6 +58,16 @@ std::optional<Ring> ring();
 
 // The focused target's name while the ring shows.
 std::optional<std::string> focusedName();
+
+// What could be pressed now, in hierarchy order, as the focus finds it: for the tests and the
+// tools that measure the screens.
+struct TargetView {
+    std::string name;
+    const Object* object = nullptr;  // nullptr for an advert's button
+    Vec2 center;                     // screen pixels
+    Vec2 size;
+};
+std::vector<TargetView> targets();
 
 // A shortcut key presses the target of that name wherever the focus is, and nothing when no target
 // of that name can be pressed now. Bindings and the listener last as long as the engine.
