@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "platform/ads.h"
@@ -209,12 +210,14 @@ Vec2 alongAndAcross(input::Key direction, Vec2 from, Vec2 to) {
     }
 }
 
-const Target* nextInDirection(const std::vector<Target>& targets, const Target& from, input::Key direction) {
+// The nearest target within the direction's cone, `slope` pixels across at most for each pixel along.
+const Target* nearestWithin(const std::vector<Target>& targets, const Target& from, input::Key direction,
+                            float slope) {
     const Target* best = nullptr;
     float bestScore = 0;
     for (const Target& target : targets) {
         const Vec2 way = alongAndAcross(direction, from.pixel, target.pixel);
-        if (target.is(from) || way.x <= 0 || way.y > way.x * coneSlope)
+        if (target.is(from) || way.x <= 0 || way.y > way.x * slope)
             continue;
         const float score = way.x + acrossWeight * way.y;
         if (!best || score < bestScore) {
@@ -223,6 +226,13 @@ const Target* nextInDirection(const std::vector<Target>& targets, const Target& 
         }
     }
     return best;
+}
+
+// Within 45° first; a target that lies only further aside (alone in its corner of the board, every
+// other one diagonal from it) is still reached from its side.
+const Target* nextInDirection(const std::vector<Target>& targets, const Target& from, input::Key direction) {
+    const Target* next = nearestWithin(targets, from, direction, coneSlope);
+    return next ? next : nearestWithin(targets, from, direction, std::numeric_limits<float>::infinity());
 }
 
 void take(const Target& target, Placed placed) {

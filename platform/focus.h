@@ -8,8 +8,9 @@
 // close button (once shown) and its play button are the only targets, named "AdvertClose" and
 // "AdvertPlay".
 //
-// The direction keys move the focus to the nearest target that way, within 45° of it, so that right
-// never jumps to another row. Key::Press presses the focused target at its centre, through the same
+// The direction keys move the focus to the nearest target that way within 45° of it, so that right
+// keeps to its row while the row has a target; only when none lies within 45° does the nearest one
+// further aside on that side take it (a tile every other one lies diagonal from). Key::Press presses the focused target at its centre, through the same
 // hit-testing, press and release as a finger's tap, so every rule a tap keeps still holds (a covered
 // tile, a greyed button, taps the game refuses for a moment). The ring shows from the first key and
 // hides at the first press of a finger or the mouse; the next key shows it again where it was,

@@ -118,18 +118,22 @@ INSTANTIATE_TEST_SUITE_P(Moves, FocusMoves,
                                          MoveCase{"DownTakesTheOneBelowItsSide", Key::Down, "belowRight"}),
                          test::rowName);
 
-TEST(Focus, ADirectionWithNoTargetInItsConeKeepsTheFocus) {
+// A target every other one lies diagonal from is reached from its side, and a direction with no
+// target on its side at all leaves the focus where it is.
+TEST(Focus, ATargetOffEveryConeIsReachedFromItsSideAndNothingThereKeepsTheFocus) {
     FocusScene scene;
     scene.button("middle", {0, 0});
     scene.button("belowRight", {3, -3.2f});  // more down than right
     scene.engine.frame(frame);
     scene.press(Key::Press);
-    for (Key key : {Key::Right, Key::Left, Key::Up}) {
+    for (Key key : {Key::Left, Key::Up}) {
         scene.press(key);
         EXPECT_EQ(scene.focused(), "middle");
     }
-    scene.press(Key::Down);
+    scene.press(Key::Right);
     EXPECT_EQ(scene.focused(), "belowRight");
+    scene.press(Key::Left);
+    EXPECT_EQ(scene.focused(), "middle");
 }
 
 // What stands to the right of the focused button is passed over unless a tap could press it now.
@@ -296,9 +300,11 @@ TEST(Focus, APanelTakesTheFocusAndGivesItBackWhenItCloses) {
     EXPECT_EQ(scene.focused(), "continue");
     scene.press(Key::Down);
     EXPECT_EQ(scene.focused(), "home");
-    for (Key key : {Key::Up, Key::Up, Key::Left})
+    for (Key key : {Key::Up, Key::Up, Key::Left, Key::Right, Key::Up}) {
         scene.press(key);
-    EXPECT_EQ(scene.focused(), "continue") << "nothing behind the panel is a target";
+        EXPECT_TRUE(scene.focused() == "continue" || scene.focused() == "home")
+                << scene.focused() << ": nothing behind the panel is a target";
+    }
     panel.setActive(false);
     scene.engine.frame(frame);
     EXPECT_EQ(scene.focused(), "tile");
