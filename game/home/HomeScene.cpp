@@ -24,6 +24,7 @@
 #include "game/ui/Kit.h"
 #include "platform/audio.h"
 #include "platform/drawing.h"
+#include "platform/focus.h"
 #include "platform/input.h"
 #include "platform/resources.h"
 #include "platform/scenes.h"
@@ -201,6 +202,7 @@ Object& buildPanelTutorial(Object& panelTop) {
     ui::clickThen(tap, [panelRef] { panelRef->setActive(false); });
     tap.addBinding([menuRef] { menuRef->setActive(true); });
     tutorial.buttonOk = tap.object();
+    tap.object().add<FocusFirst>();  // the focus comes to OK when it shows
 
     constexpr Vec2 handRest{3.45f, 0.5f};
     tutorial.handStartPosition = ui::node("handStartPosition", &panel, handRest);
