@@ -53,9 +53,12 @@ enum class Placed : std::uint8_t {
 
 constexpr std::size_t keyCount = static_cast<std::size_t>(input::Key::Redo) + 1;
 // A direction's cone: a target counts when it lies at most this far across the way for each pixel
-// along it (45°), and every pixel across weighs as much as this many along.
+// along it (45°). The nearest one in it is taken, a pixel across counting as this many along: a
+// target straight that way wins over one as far off to the side, but a tile diagonally next to
+// this one still wins over the one two rows on (on a board where tiles stand like a chessboard's
+// squares of one colour, every one of them can be reached).
 constexpr float coneSlope = 1;
-constexpr float acrossWeight = 2;
+constexpr float acrossWeight = 1.5f;
 // Placed anew, the focus chooses again until the same targets stood in reach this long (real seconds).
 constexpr float settledSeconds = 0.5f;
 
@@ -219,7 +222,7 @@ const Target* nearestWithin(const std::vector<Target>& targets, const Target& fr
         const Vec2 way = alongAndAcross(direction, from.pixel, target.pixel);
         if (target.is(from) || way.x <= 0 || way.y > way.x * slope)
             continue;
-        const float score = way.x + acrossWeight * way.y;
+        const float score = std::hypot(way.x, acrossWeight * way.y);
         if (!best || score < bestScore) {
             best = &target;
             bestScore = score;

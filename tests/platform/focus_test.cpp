@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/ads.h"
@@ -13,6 +15,7 @@
 #include "platform/input.h"
 #include "tests/FrameTime.h"
 #include "tests/TableNames.h"
+#include "tests/platform/FocusWalk.h"
 #include "tests/platform/Recorder.h"
 
 namespace {
@@ -236,6 +239,28 @@ INSTANTIATE_TEST_SUITE_P(
                                  },
                                  false}),
         test::rowName);
+
+// Five tiles as the five of a die, a board's cells apart: the middle one's neighbours all stand
+// diagonal from it and each has another corner straight ahead of it, yet the keys reach the middle.
+TEST(Focus, ATileWhoseNeighboursAreAllDiagonalIsReachedByTheKeys) {
+    FocusScene scene;
+    const engine::Vec2 cell{0.95f, 1.03f};
+    std::set<std::string> tiles;
+    for (const auto& [name, column, row] : {std::tuple{"topLeft", -1, 1},
+                                            {"topRight", 1, 1},
+                                            {"middle", 0, 0},
+                                            {"bottomLeft", -1, -1},
+                                            {"bottomRight", 1, -1}}) {
+        scene.button(name, {cell.x * static_cast<float>(column) + 3, cell.y * static_cast<float>(row) + 3})
+                .get<engine::Image>()
+                ->size = {0.9f, 0.98f};
+        tiles.insert(name);
+    }
+    scene.engine.frame(frame);
+    scene.press(Key::Press);
+    ASSERT_NE(scene.focused(), "middle");
+    EXPECT_EQ(test::FocusWalk([&scene](Key key) { scene.press(key); }).reached(), tiles);
+}
 
 TEST(Focus, APressIsATapAtTheTargetsCentre) {
     FocusScene scene;

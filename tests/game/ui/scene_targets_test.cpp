@@ -5,10 +5,9 @@
 // millimetre) every button is at least 9.6 mm each way at both shapes a phone shows the game in
 // portrait. Tiles are left out of the size check: the board's nine columns across a 64 mm wide
 // screen leave a tile at most 7.1 mm, and Endless's and Zumbla's rows a unit apart as little.
+#include <algorithm>
 #include <cmath>
 #include <functional>
-#include <map>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "tests/TableNames.h"
 #include "tests/game/ViewShapes.h"
 #include "tests/game/board/scenes/ClassicScene.h"
+#include "tests/platform/FocusWalk.h"
 
 namespace {
 
@@ -56,6 +56,32 @@ public:
         tap("ButtonUndo");  // one step left to take back, one to do again
         runFor(1);
     }
+    // A designed level part played: `taken` tiles, the animal waiting most in the tray first, then
+    // the one with most free tiles, so that the tray never fills.
+    void playPartOf(std::int32_t level, int taken) {
+        writePackagedClassic(1, level);
+        play(TypeGame::Classic, 1);
+        const auto& tray = game::MatrixStatic::queue7Value;
+        const auto waiting = [&tray](std::int32_t animal) {
+            return std::count(tray.begin(), tray.end(), animal);
+        };
+        for (int take = 0; take < taken; ++take) {
+            std::vector<BoardTile> free;
+            for (const BoardTile& tile : boardTiles())
+                if (tile.free)
+                    free.push_back(tile);
+            const auto freeOf = [&free](std::int32_t animal) {
+                return std::count_if(free.begin(), free.end(),
+                                     [animal](const BoardTile& t) { return t.value == animal; });
+            };
+            std::stable_sort(free.begin(), free.end(), [&](const BoardTile& a, const BoardTile& b) {
+                return std::pair{waiting(a.value), freeOf(a.value)} >
+                       std::pair{waiting(b.value), freeOf(b.value)};
+            });
+            tap(free.front().name);
+            runFor(0.6f);
+        }
+    }
     void loseALevel() {
         writeClassic(1, Layers{test::firstCells(36)});
         play(TypeGame::Classic, 1);
@@ -88,53 +114,14 @@ public:
     }
     std::string focused() const { return engine::focus::focusedName().value_or("<none>"); }
 
-    // The targets the direction keys lead to from where the ring first shows: each key is pressed
-    // on each target reached, going back by keys already seen to lead there.
+    // The targets the direction keys lead to from where the ring first shows.
     std::set<std::string> reachedByKeys() {
         steps("key Right\n");
-        std::set<std::string> reached;
-        for (int presses = 0; presses < mostPresses; ++presses) {
-            reached.insert(focused());
-            const std::optional<std::size_t> way = untried(focused());
-            if (!way && !goToUntried())
-                break;
-            if (way) {
-                const std::string from = focused();
-                steps("key " + keys[*way] + "\n");
-                moves_[from][*way] = focused();
-            }
-        }
-        return reached;
-    }
-
-private:
-    static constexpr int mostPresses = 4000;
-    const std::vector<std::string> keys{"Left", "Right", "Up", "Down"};
-    std::map<std::string, std::map<std::size_t, std::string>> moves_;
-
-    std::optional<std::size_t> untried(const std::string& target) {
-        for (std::size_t way = 0; way < keys.size(); ++way)
-            if (!moves_[target].count(way))
-                return way;
-        return std::nullopt;
-    }
-    // Along the keys seen so far, to the nearest target with a key not yet pressed on it.
-    bool goToUntried() {
-        std::map<std::string, std::vector<std::size_t>> paths{{focused(), {}}};
-        std::vector<std::string> frontier{focused()};
-        for (std::size_t i = 0; i < frontier.size(); ++i) {
-            if (untried(frontier[i])) {
-                for (std::size_t way : paths[frontier[i]])
-                    steps("key " + keys[way] + "\n");
-                return true;
-            }
-            for (const auto& [way, next] : moves_[frontier[i]])
-                if (paths.emplace(next, paths[frontier[i]]).second) {
-                    paths[next].push_back(way);
-                    frontier.push_back(next);
-                }
-        }
-        return false;
+        return test::FocusWalk([this](engine::input::Key key) {
+                   engine::input::keyDown(key);
+                   runFrames(1);
+               })
+                .reached();
     }
 };
 
@@ -150,6 +137,10 @@ const std::vector<ScreenCase> screens{
              s.pause();
          },
          {"clickButtonContinue", "OpenHome", "OpenGameWithMode", "MusicButtonScript"}},
+        {"Level1Played", [](SceneTargets& s) { s.playPartOf(1, 12); }, {"clickButtonPause"}},
+        {"Level60Played", [](SceneTargets& s) { s.playPartOf(60, 20); }, {"clickButtonPause"}},
+        {"Level120Played", [](SceneTargets& s) { s.playPartOf(120, 30); }, {"clickButtonPause"}},
+        {"Level191Played", [](SceneTargets& s) { s.playPartOf(191, 45); }, {"clickButtonPause"}},
         {"LoseCard", [](SceneTargets& s) { s.loseALevel(); }, {"clickButtonUndoLoss", "clickButtonSameDeal"}},
         {"WinCard", [](SceneTargets& s) { s.winALevel(); }, {"OpenHome", "OpenGameWithMode"}},
         {"Endless", [](SceneTargets& s) { s.open("OpenEndless", 2); }, {"clickButtonPause"}},
