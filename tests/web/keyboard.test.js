@@ -99,10 +99,7 @@ describe('a first visitor with the keyboard alone', () => {
   let page;
 
   before(async () => {
-    const context = await web.newVisitor(shared.browser);
-    page = await context.newPage();
-    await page.goto(shared.server.address);
-    await web.waitForScene(page, 'Home');
+    page = await web.openAsNewVisitor(shared);
   });
 
   it('finds a page in English with its title and a polite live region', async () => {

@@ -2,7 +2,6 @@
 // selected by the direction keys and Return, a pause by P with the focus back where it was after
 // it, the game-over card, and home.
 #include <filesystem>
-#include <fstream>
 
 #include "tests/ScenarioFile.h"
 #include "tests/app/ScenarioHarness.h"
@@ -12,9 +11,7 @@ namespace {
 using nlohmann::json;
 
 TEST(EndlessKeys, ARunIsPlayedWithKeysToItsEndAndHome) {
-    test::ScenarioSetup setup;
-    setup.dataDir = test::freshFolder();
-    std::ofstream(setup.dataDir + "/Tutorial.json") << R"({"hasShowTutorial":true})";
+    const test::ScenarioSetup setup = test::returningPlayer();
     const test::ScenarioRun run =
             test::runScenario(test::scenarioFile("endless_keys_three_pause_end_home"), setup);
     std::filesystem::remove_all(setup.dataDir);

@@ -2,7 +2,6 @@
 // sent to the queue by the direction keys and Return, a pause by P with the focus back where it was
 // after it, the chain at the goal, the game-over card, and home.
 #include <filesystem>
-#include <fstream>
 
 #include "tests/ScenarioFile.h"
 #include "tests/app/ScenarioHarness.h"
@@ -10,9 +9,7 @@
 namespace {
 
 TEST(ZumblaKeys, ARunIsPlayedWithKeysToItsEndAndHome) {
-    test::ScenarioSetup setup;
-    setup.dataDir = test::freshFolder();
-    std::ofstream(setup.dataDir + "/Tutorial.json") << R"({"hasShowTutorial":true})";
+    const test::ScenarioSetup setup = test::returningPlayer();
     const test::ScenarioRun run =
             test::runScenario(test::scenarioFile("zumbla_keys_match_pause_end_home"), setup);
     std::filesystem::remove_all(setup.dataDir);
