@@ -1,5 +1,6 @@
 // What the page offers the game instead of a desktop: its folders, the share sheet, new tabs for
-// links, the screen's wake lock, the save folder's copy in IndexedDB and the wish for less motion.
+// links, the screen's wake lock, the save folder's copy in IndexedDB, the wish for less motion, and
+// its live region, where a screen reader hears what the game says (engine::speech).
 #pragma once
 
 namespace engine::web {
@@ -9,8 +10,8 @@ inline constexpr const char* resourcesFolder = "/resources";
 inline constexpr const char* saveFolder = "/save";
 
 // Shares through the browser's share sheet where there is one, else the clipboard; links open in a
-// new tab, the store app's link as the store's web page. Call after the SDL backend is made: it replaces the
-// backend's desktop handlers.
+// new tab, the store app's link as the store's web page; what the game says goes to the live region.
+// Call after the SDL backend is made: it replaces the backend's desktop handlers.
 void installPageServices();
 
 // Holds the screen awake (a wake lock, where the browser grants one) or lets it sleep again.

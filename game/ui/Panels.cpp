@@ -4,6 +4,7 @@
 #include "game/ui/Builders.h"
 #include "game/ui/Switches.h"
 #include "game/ui/Theme.h"
+#include "platform/focus.h"
 
 namespace game::ui {
 
@@ -19,8 +20,10 @@ Object& pausePanel(const std::string& name, Object* parent, Vec2 place, const Pa
     Object& panel = veiledPanel(name, parent);
     Object& paused = card({}, &panel, place, "Paused");
     switchPair(&paused, {-1.2f, 1.55f}, {1.2f, 1.55f});
-    pillButton("clickButtonContinue", &paused, {0, -0.35f}, "Green", "UI/iconPlay", "Continue")
-            .addBinding(buttons.resume);
+    Button& resume =
+            pillButton("clickButtonContinue", &paused, {0, -0.35f}, "Green", "UI/iconPlay", "Continue");
+    resume.addBinding(buttons.resume);
+    resume.object().add<FocusFirst>();
     const float homeX = buttons.replay ? -1.2f : 0;
     roundButton(buttons.home.name, &paused, {homeX, -2.25f}, "Blue", "UI/iconHome")
             .addBinding(buttons.home.tap);
@@ -42,8 +45,10 @@ EndCard endCard(const std::string& name, Object* parent, Vec2 place, const EndCa
                      : nullptr;
     roundButton(buttons.home.name, &ended, {-2.3f, endRowY}, "Blue", "UI/iconHome")
             .addBinding(buttons.home.tap);
-    pillButton(buttons.play.name, &ended, {0.9f, endRowY}, look.playColour, look.playIcon, look.playCaption)
-            .addBinding(buttons.play.tap);
+    Button& play = pillButton(buttons.play.name, &ended, {0.9f, endRowY}, look.playColour, look.playIcon,
+                              look.playCaption);
+    play.addBinding(buttons.play.tap);
+    play.object().add<FocusFirst>();
     return {ended, headline, note};
 }
 

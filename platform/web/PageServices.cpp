@@ -7,6 +7,7 @@
 
 #include "platform/device.h"
 #include "platform/share.h"
+#include "platform/speech.h"
 
 namespace engine::web {
 namespace {
@@ -31,6 +32,9 @@ void installPageServices() {
     });
     device::setUrlHandler([](const std::string& url) {
         EM_ASM({ tilesafariPage.openInNewTab(UTF8ToString($0)); }, linkForBrowser(url).c_str());
+    });
+    speech::setListener([](const std::string& words) {
+        EM_ASM({ tilesafariPage.say(UTF8ToString($0)); }, words.c_str());
     });
 }
 

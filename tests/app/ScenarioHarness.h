@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -51,6 +52,14 @@ inline std::string freshFolder() {
     auto folder = std::filesystem::temp_directory_path() / ("tilesafari-test-" + std::to_string(entropy()));
     std::filesystem::create_directories(folder);
     return folder.string();
+}
+
+// A player who has seen the tutorial, with a fresh data folder of their own for the caller to remove.
+inline ScenarioSetup returningPlayer() {
+    ScenarioSetup setup;
+    setup.dataDir = freshFolder();
+    std::ofstream(setup.dataDir + "/Tutorial.json") << R"({"hasShowTutorial":true})";
+    return setup;
 }
 
 // Each run starts as a fresh process would: the shared state is reset before the folders are set.

@@ -10,6 +10,7 @@
 
 #include "game/board/levels/LayerGrid.h"
 #include "game/board/modes/BoardMode.h"
+#include "game/board/scene/BoardAnnouncer.h"
 #include "game/board/scene/ButtonHintScript.h"
 #include "game/board/scene/ButtonMatch3Script.h"
 #include "game/board/scene/ButtonRefreshScript.h"
@@ -26,6 +27,7 @@
 #include "game/state/SettingsInEffect.h"
 #include "game/ui/Kit.h"
 #include "platform/drawing.h"
+#include "platform/focus.h"
 #include "platform/input.h"
 #include "platform/resources.h"
 #include "platform/scenes.h"
@@ -53,11 +55,12 @@ constexpr float queueMoveToLift = 1.3f;  // matched tiles rise to just above the
 constexpr float topBarDrop = 0.95f;
 constexpr float bottomBarLift = 1.35f;
 
-// The row under the tray: round buttons of the booster's size, a quarter of one apart, centred. The
-// undo button keeps room at its right for the small redo button.
-constexpr float rowGap = ui::theme::boosterSize.x / 4;
+// The row under the tray: round buttons of the booster's size, a sixth of one apart, centred, so that
+// four of them and the redo button fit the narrowest view. The undo button keeps room at its right
+// for the redo button.
+constexpr float rowGap = ui::theme::boosterSize.x / 6;
 constexpr float boosterIconLift = 0.06f;  // as the kit lays a booster's icon
-constexpr float redoShare = 0.7f;         // of a round button
+constexpr float redoShare = 0.95f;        // of a round button, still 9.6 mm across on a phone
 constexpr Vec2 shareOf(Vec2 size, float share) {
     return {size.x * share, size.y * share};
 }
@@ -272,9 +275,10 @@ void buildLosePanel(Classic_PanelWinLose& presenter, ClassicManager& manager, Sc
     presenter.textFailed = ui::label("textFailed", &card, {0, loseHeadlineY}, "Level failed",
                                      ui::theme::headlineLetters, ui::theme::ink);
     ui::label({}, &card, {0, loseNoteY}, "The tray is full", ui::theme::noteLetters, ui::theme::softInk);
-    ui::clickThen(
-            ui::pillButton("clickButtonUndoLoss", &card, {0, loseUndoY}, "Green", "UI/iconUndo", "Undo"),
-            [&presenter] { presenter.clickButtonUndoLoss(); });
+    Button& undo =
+            ui::pillButton("clickButtonUndoLoss", &card, {0, loseUndoY}, "Green", "UI/iconUndo", "Undo");
+    ui::clickThen(undo, [&presenter] { presenter.clickButtonUndoLoss(); });
+    undo.object().add<FocusFirst>();
     const std::array<CaptionedButton, 3> row{{
             {ui::leaving("OpenHome", manager, &SceneScript::OpenHome, scenes), "Blue", "UI/iconHome", "Home"},
             {{"clickButtonSameDeal",
@@ -313,6 +317,7 @@ void buildGameClassic() {
     manager.prefabEmpty = loadTemplate(emptyCellTemplate);
     auto& presenter = ui::node("Classic_PanelWinLose", nullptr).add<Classic_PanelWinLose>();
     presenter.classicManager = manager;
+    presenter.object().add<BoardAnnouncer>().manager = manager;
 
     // Drawn in this order: the tray, the board, the tiles in the queue, the bars and panels on top.
     presenter.panelQueue = buildTray();

@@ -1,6 +1,7 @@
 // The page script, run before the game's module: it downloads the program and the resources it
 // needs with a loading bar, unpacks them into the module's file system, mounts the save folder on
-// IndexedDB, fits the canvas to the window and answers the game's calls (share, links, saves, quit).
+// IndexedDB, fits the canvas to the window and answers the game's calls (share, links, saves, quit,
+// and the words a screen reader hears through the live region).
 // The background pack (the house advert) and the Travel mode's country pictures, for the level the
 // player is at, arrive while the game runs.
 
@@ -8,6 +9,7 @@ var tilesafariPage = (function() {
     const resourcesFolder = '/resources';
     const saveFolder = '/save';
     const portraitAspect = 9 / 16;
+    const spokenLines = 20;
     const canvas = document.getElementById('canvas');
     const loadingBar = document.querySelector('#bar div');
     const loadingText = document.getElementById('bytes');
@@ -318,6 +320,16 @@ var tilesafariPage = (function() {
                 navigator.clipboard.writeText(text).catch(() => {});
         },
         openInNewTab(url) { window.open(url, '_blank', 'noopener'); },
+        // The live region keeps the last sentences, each its own line, so every new one is read
+        // even when it says what another said before.
+        say(words) {
+            const region = document.getElementById('spoken');
+            const line = document.createElement('p');
+            line.textContent = words;
+            region.append(line);
+            while (region.childElementCount > spokenLines)
+                region.firstElementChild.remove();
+        },
         keepScreenAwake,
         flushSaves,
     };
