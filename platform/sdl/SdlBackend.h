@@ -16,9 +16,6 @@ namespace engine {
 namespace sdl {
 class Renderer;
 class SdlAudioDevice;
-
-// The per-user folder for the game's private data (created if needed); "." when there is none.
-std::string preferencePath();
 }  // namespace sdl
 
 class SdlBackend final : public Backend {

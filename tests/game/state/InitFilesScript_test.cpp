@@ -149,10 +149,11 @@ INSTANTIATE_TEST_SUITE_P(
                 BrokenFiles{"empty", "", "", {}, false},
                 BrokenFiles{"not JSON", "{\"levelClassic\":4", "tutorial", {}, false, true, true},
                 BrokenFiles{"not an object", "[1,2,3]", "true", {}, false, true, true},
+                // Cut short: the members before the cut read whole and are kept.
                 BrokenFiles{"truncated",
                             R"({"levelUnlimited":3,"levelClassic":7,"levelTr)",
                             R"({"hasShowTut)",
-                            {},
+                            {.levelUnlimited = 3, .levelClassic = 7},
                             false,
                             true,
                             true},
@@ -160,14 +161,14 @@ INSTANTIATE_TEST_SUITE_P(
                             R"({"x":)" + std::string(100'000, '[') + std::string(100'000, ']') +
                                     R"(,"levelClassic":9})",
                             R"({"x":[)" + std::string(5'000, '{') + R"(}]})",
-                            {},
+                            {.levelClassic = 9},
                             false,
                             true,
                             true},
                 BrokenFiles{"not UTF-8",
                             "{\"levelClassic\":7,\"x\":\"\xff\xfe\"}",
                             R"({"hasShowTutorial":true})",
-                            {},
+                            {.levelClassic = 7},
                             true,
                             true},
                 BrokenFiles{"a number out of range for a double",
@@ -202,8 +203,8 @@ INSTANTIATE_TEST_SUITE_P(
 // is kept once, and a later unreadable file takes the next free name instead of the first copy's.
 TEST_F(SavesTest, AnUnreadableDataFileIsKeptOnceAndNeverOverAnEarlierCopy) {
     std::filesystem::create_directories(data());
-    const std::string first = R"({"levelClassic":7,"levelTra)";
-    const std::string second = R"({"levelClassic":8,)";
+    const std::string first = R"([{"levelClassic":7,"levelTra)";
+    const std::string second = R"([{"levelClassic":8,)";
     auto startWith = [&](const std::string& text) {
         write(dataFile(), text);
         GameStatic::resetForTests();
@@ -229,7 +230,8 @@ TEST_F(SavesTest, AnUnreadableDataFileIsKeptOnceAndNeverOverAnEarlierCopy) {
 
 TEST_F(SavesTest, TheLogNamesTheFieldsThatTookTheirDefaults) {
     std::filesystem::create_directories(data());
-    write(dataFile(), R"({"levelClassic":"7","bestScoreZumbla":1e400,"isSoundOn":false})");
+    write(dataFile(), R"({"levelUnlimited":1,"levelClassic":"7","levelTravel":1,"bestScoreEndless":0,)"
+                      R"("bestScoreZumbla":1e400,"isSoundOn":false,"isMusicOn":true})");
     testing::internal::CaptureStderr();
     openScene(test::probeScene);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
