@@ -226,7 +226,7 @@ std::optional<std::string> readAllText(const std::string& path) {
 }
 
 Written writeAllText(const std::string& path, std::string_view text) {
-    if (::access(path.c_str(), W_OK) != 0 && errno != ENOENT)
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
         return {errno};
     std::string temporaryPath;
     const int fd = createTemporary(path, temporaryPath);

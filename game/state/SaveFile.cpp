@@ -22,7 +22,7 @@ void logMembers(const std::string& path, const std::vector<std::string>& members
 }  // namespace
 
 void SaveFile::reportCannotBeRead(const std::string& path, int error) {
-    SaveReports::saveFailed(path, problemOfRead(error), std::strerror(error));
+    SaveReports::cannotBeRead(path, problemOfRead(error), std::strerror(error));
 }
 
 bool SaveFile::reportUnread(const std::string& path, const std::string& text, const engine::json::ReadReport& report) {

@@ -72,11 +72,15 @@ SaveProblem problemOfRead(int error) {
 }
 
 void SaveReports::saveFailed(const std::string& file, SaveProblem problem, const std::string& why) {
-    if (problem == SaveProblem::CannotBeOpened)
-        std::fprintf(stderr, "%s: cannot be read (%s), so nothing is saved over it\n", file.c_str(), why.c_str());
-    else
-        std::fprintf(stderr, "%s: not saved (%s); the progress stays in memory and the next save tries again\n",
-                     file.c_str(), why.c_str());
+    std::fprintf(stderr, "%s: not saved (%s); the progress stays in memory and the next save tries again\n",
+                 file.c_str(), why.c_str());
+    if (failingFiles().insert(file).second)
+        showNotice(problem);
+}
+
+void SaveReports::cannotBeRead(const std::string& file, SaveProblem problem, const std::string& why) {
+    std::fprintf(stderr, "%s: cannot be read (%s), so it is left as it is and nothing is saved to it\n", file.c_str(),
+                 why.c_str());
     if (failingFiles().insert(file).second)
         showNotice(problem);
 }

@@ -36,6 +36,8 @@ public:
     // Logs "FILE: not saved (WHY); ..." and shows the problem's notice, unless the saves of that
     // file have been failing since the notice was last shown: one notice, not one a save.
     static void saveFailed(const std::string& file, SaveProblem problem, const std::string& why);
+    // The file exists but cannot be read: logged at each try, its notice shown as above.
+    static void cannotBeRead(const std::string& file, SaveProblem problem, const std::string& why);
     // A save of the file worked: its next failure shows a notice again.
     static void saveWorked(const std::string& file);
     // No folder could be had for the saves (the program said so and why): the notice alone.

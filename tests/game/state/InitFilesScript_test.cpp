@@ -192,6 +192,40 @@ INSTANTIATE_TEST_SUITE_P(
                             R"({"hasShowTutorial":true})",
                             {.bestScoreEndless = 8},
                             true},
+                // One bad member costs only itself; the copy is kept since the text is not JSON.
+                BrokenFiles{"NaN",
+                            R"({"levelClassic":7,"bestScoreEndless":NaN,"isSoundOn":false})",
+                            R"({"hasShowTutorial":NaN})",
+                            {.levelClassic = 7, .isSoundOn = false},
+                            false,
+                            true,
+                            true},
+                BrokenFiles{"Infinity",
+                            R"({"bestScoreZumbla":Infinity,"levelTravel":5})",
+                            R"({"hasShowTutorial":true,"x":-Infinity})",
+                            {.levelTravel = 5},
+                            true,
+                            true,
+                            true},
+                BrokenFiles{"a trailing comma",
+                            R"({"levelClassic":7,"isMusicOn":false,})",
+                            R"({"hasShowTutorial":true,})",
+                            {.levelClassic = 7, .isMusicOn = false},
+                            true,
+                            true,
+                            true},
+                BrokenFiles{"a comment",
+                            "{\"levelClassic\":7, // by hand\n\"levelUnlimited\":4}",
+                            "/* seen */ {\"hasShowTutorial\":true}",
+                            {.levelUnlimited = 4, .levelClassic = 7},
+                            true,
+                            true,
+                            true},
+                BrokenFiles{"a negative best score",
+                            R"({"levelClassic":7,"bestScoreEndless":-40,"bestScoreZumbla":-1})",
+                            R"({"hasShowTutorial":true})",
+                            {.levelClassic = 7},
+                            true},
                 BrokenFiles{"keys missing, as from an older build",
                             R"({"levelClassic":7,"isMusicOn":false})",
                             "{}",
@@ -237,6 +271,21 @@ TEST_F(SavesTest, TheLogNamesTheFieldsThatTookTheirDefaults) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               dataFile() + ": levelClassic, bestScoreZumbla unreadable, so they start from the default\n");
     EXPECT_FALSE(GameStatic::dataSpec->isSoundOn);
+}
+
+// The log names the members that are missing and the levels that read as 1.
+TEST_F(SavesTest, TheLogNamesMissingMembersAndLevelsBelowOne) {
+    std::filesystem::create_directories(data());
+    write(dataFile(), R"({"levelUnlimited":0,"levelClassic":3,"levelTravel":1,"bestScoreEndless":-4})");
+    write(tutorialFile(), "{}");
+    testing::internal::CaptureStderr();
+    openScene(test::probeScene);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              dataFile() + ": levelUnlimited, bestScoreEndless unreadable, so they start from the default\n" +
+                      dataFile() + ": bestScoreZumbla, isSoundOn, isMusicOn missing, so they start from the default\n" +
+                      tutorialFile() + ": hasShowTutorial missing, so it starts from the default\n");
+    EXPECT_EQ(GameStatic::dataSpec->levelUnlimited, 1);
+    EXPECT_EQ(GameStatic::dataSpec->levelClassic, 3);
 }
 
 }  // namespace
