@@ -66,6 +66,7 @@ private:
 // What the browser page reports of its copy of the data folder, after the writes themselves
 // returned: the copy could not be read at all (nothing will be stored over it), one file's entry was
 // damaged (that file starts from its defaults), or a copy could not be stored (it is tried again).
+// The page script names them by number, in this order.
 enum class PageProblem { NotLoaded, EntryDamaged, NotKept };
 using PageProblemHandler = void (*)(PageProblem problem, const std::string& file);
 // Reports that came before a handler was set are handed to it at once.
