@@ -19,13 +19,13 @@ constexpr float noticeSeconds = 4;
 constexpr std::array<std::pair<SaveProblem, std::string_view>, 10> notices{{
         {SaveProblem::DiskFull, "Progress could not be saved: the disk is full"},
         {SaveProblem::ReadOnlyDisk, "Progress could not be saved: the disk is read-only"},
-        {SaveProblem::FolderInTheWay, "Progress could not be saved: a folder stands where the save file goes"},
-        {SaveProblem::NotAllowed, "Progress could not be saved: the game may not change its save file"},
-        {SaveProblem::CannotBeOpened, "Saved progress could not be opened: it is left as it is and not saved"},
-        {SaveProblem::NoFolder, "Progress is not saved: there is no folder to keep it in"},
-        {SaveProblem::BrowserNotLoaded, "Saved progress could not be loaded: this tab saves nothing over it"},
-        {SaveProblem::BrowserDamaged, "Part of the saved progress was damaged and starts afresh"},
-        {SaveProblem::BrowserNotKept, "Progress could not be saved: the browser did not keep it"},
+        {SaveProblem::FolderInTheWay, "Progress could not be saved: a folder is in the way"},
+        {SaveProblem::NotAllowed, "Progress could not be saved: no permission"},
+        {SaveProblem::CannotBeOpened, "Saved progress could not be opened, so nothing is saved"},
+        {SaveProblem::NoFolder, "Progress is not saved: there is no save folder"},
+        {SaveProblem::BrowserNotLoaded, "Saved progress could not be loaded, so nothing is saved"},
+        {SaveProblem::BrowserDamaged, "Part of the saved progress was damaged"},
+        {SaveProblem::BrowserNotKept, "Progress could not be saved in the browser"},
         {SaveProblem::Failed, "Progress could not be saved"},
 }};
 
