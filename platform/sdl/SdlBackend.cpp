@@ -24,21 +24,6 @@
 
 namespace engine {
 
-namespace sdl {
-std::string preferencePath() {
-    char* path = SDL_GetPrefPath("", "TileSafari");
-    if (!path) {
-        SDL_Log("no per-user data folder, saving beside the game: %s", SDL_GetError());
-        return ".";
-    }
-    std::string folder(path);
-    SDL_free(path);
-    if (folder.size() > 1 && folder.back() == '/')
-        folder.pop_back();
-    return folder;
-}
-}  // namespace sdl
-
 namespace {
 constexpr float longestFrame = 0.1f;
 

@@ -17,9 +17,6 @@ namespace sdl {
 class Gamepads;
 class Renderer;
 class SdlAudioDevice;
-
-// The per-user folder for the game's private data (created if needed); "." when there is none.
-std::string preferencePath();
 }  // namespace sdl
 
 class SdlBackend final : public Backend {

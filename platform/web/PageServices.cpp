@@ -8,6 +8,7 @@
 #include "platform/device.h"
 #include "platform/share.h"
 #include "platform/speech.h"
+#include "platform/storage.h"
 
 namespace engine::web {
 namespace {
@@ -51,3 +52,11 @@ bool prefersReducedMotion() {
 }
 
 }  // namespace engine::web
+
+extern "C" {
+
+// The page script's word on the saves' copy in IndexedDB: `problem` is a storage::PageProblem.
+EMSCRIPTEN_KEEPALIVE void tilesafari_saves_problem(int problem, const char* file) {
+    engine::storage::reportPageProblem(static_cast<engine::storage::PageProblem>(problem), file);
+}
+}

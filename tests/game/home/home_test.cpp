@@ -176,14 +176,14 @@ TEST_F(HomeScene, TheLabelsShowTheSavedLevelsAndBestScores) {
             "frames 1\ndump\n",
             returningPlayer(
                     R"({"levelUnlimited":3,"levelClassic":1234,"levelTravel":27,)"
-                    R"("bestScoreEndless":45,"bestScoreZumbla":-2,"isSoundOn":true,"isMusicOn":true})"));
+                    R"("bestScoreEndless":45,"bestScoreZumbla":2,"isSoundOn":true,"isMusicOn":true})"));
     ASSERT_EQ(run.status, 0) << run.errors;
     const json& labels = run.dumps.at(0)["labels"];
     EXPECT_EQ(labels["textLevelClassic"], "Level 1234");
     EXPECT_EQ(labels["textLevelUnlimited"], "Level 3");
     EXPECT_EQ(labels["textLevelTravel"], "Level 27");
     EXPECT_EQ(labels["textLevelEndless"], "Best score 45");
-    EXPECT_EQ(labels["textLevelZumbla"], "Best score -2");
+    EXPECT_EQ(labels["textLevelZumbla"], "Best score 2");
     EXPECT_TRUE(test::shows(run.dumps[0], "panelTop"));
     EXPECT_FALSE(test::shows(run.dumps[0], "panelTutorial"));
 }
