@@ -2,14 +2,18 @@
 // is drawn in the world too, under them; the bar and the panels are interface, over them.
 #include "game/endless/EndlessScene.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "game/endless/EndlessManager.h"
+#include "game/endless/EndlessTexts.h"
 #include "game/mode/SceneScript.h"
 #include "game/screen/HandleCamera.h"
 #include "game/shell/ShellPieces.h"
 #include "game/state/GameStatic.h"
 #include "game/ui/Kit.h"
+#include "game/ui/RulesCard.h"
 #include "platform/drawing.h"
 #include "platform/input.h"
 #include "platform/resources.h"
@@ -44,6 +48,14 @@ constexpr float bestY = -0.55f;
 constexpr float bestLeft = scoreX - 1.1f;
 constexpr float bestBox = 4.2f;
 constexpr float cardY = 0.4f;
+
+// The rules card's picture: a scatter of tiles, three of one animal among them, two already ringed
+// as selected and the hand on the third.
+constexpr int shownAnimal = 12;
+constexpr std::array<int, 5> scatterAnimals{shownAnimal, 40, shownAnimal, 77, shownAnimal};
+constexpr std::array<Vec2, 5> scatterPlaces{{{-2.6f, 0.35f}, {-1.3f, -0.4f}, {0, 0.3f}, {1.3f, -0.35f}, {2.6f, 0.4f}}};
+constexpr Vec2 ringSize{1.06f, 1.14f};
+constexpr Vec2 handSize{1.1f, 1.1f};
 
 // The camera's fitting places the lines (HandleCamera) before anything reads them.
 void buildCamera(EndlessManager& manager, Object& startLine) {
@@ -101,7 +113,29 @@ void buildPausePanel(EndlessManager& manager, SceneScript& scenes) {
     manager.panelPause =
             ui::pausePanel("panelPause", nullptr, {0, cardY},
                            {.resume = [&manager] { manager.clickButtonContinue(); },
-                            .home = ui::leaving("OpenHome", manager, &SceneScript::OpenHome, scenes)});
+                            .home = ui::leaving("OpenHome", manager, &SceneScript::OpenHome, scenes),
+                            .rules = [&manager] { manager.panelRules->openOverPause(); }});
+}
+
+void scatterOfTiles(Object& stage) {
+    for (std::size_t i = 0; i < scatterPlaces.size(); ++i) {
+        const bool ringed = scatterAnimals[i] == shownAnimal && i + 1 < scatterPlaces.size();
+        if (ringed)
+            ui::picture({}, &stage, scatterPlaces[i], "Endless/grow", ringSize);
+        ui::plate({}, &stage, scatterPlaces[i], "BackgroundUnit/0", "Animal/" + std::to_string(scatterAnimals[i]),
+                  ui::theme::tilePlateSize);
+    }
+    const Vec2 last = scatterPlaces.back();
+    ui::picture({}, &stage, {last.x + 0.17f, last.y - 0.5f}, "Tutorial/hand", handSize);
+}
+
+ui::RulesCard& buildRulesCard(EndlessManager& manager) {
+    ui::RulesCardLook look{.title = endless_texts::rulesTitle, .picture = scatterOfTiles};
+    std::copy(endless_texts::rules.begin(), endless_texts::rules.end(), look.lines.begin());
+    ui::RulesCard& rules = ui::rulesCard("panelRules", nullptr, {0, cardY}, look);
+    rules.buttonPause = manager.buttonPause;
+    manager.panelRules = rules;
+    return rules;
 }
 
 void buildGameOverPanel(EndlessManager& manager, SceneScript& scenes) {
@@ -137,6 +171,7 @@ void buildEndless() {
     buildBackground();
     buildTopBar(manager);
     buildPausePanel(manager, scenes);
+    buildRulesCard(manager);
     buildGameOverPanel(manager, scenes);
 }
 

@@ -2,6 +2,7 @@
 #include "game/ui/Panels.h"
 
 #include "game/ui/Builders.h"
+#include "game/ui/RulesCard.h"
 #include "game/ui/Switches.h"
 #include "game/ui/Theme.h"
 
@@ -12,6 +13,7 @@ using namespace engine;
 namespace {
 
 constexpr float endRowY = -1.7f;
+constexpr Vec2 rulesPlace{2.85f, -2.85f};  // the card's lower right corner, clear of the home row
 
 }  // namespace
 
@@ -27,6 +29,8 @@ Object& pausePanel(const std::string& name, Object* parent, Vec2 place, const Pa
     if (buttons.replay)
         roundButton(buttons.replay->name, &paused, {1.2f, -2.25f}, "Orange", "UI/iconRetry")
                 .addBinding(buttons.replay->tap);
+    if (buttons.rules)
+        rulesButton(&paused, rulesPlace, buttons.rules);
     panel.setActive(false);
     return panel;
 }

@@ -6,6 +6,7 @@
 #include "tests/SavedMembers.h"
 #include "tests/ScenarioFile.h"
 #include "tests/app/ScenarioHarness.h"
+#include "tests/game/TutorialsSeen.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ using nlohmann::json;
 TEST(EndlessScenario, HomeToARunWithAThreeAPauseItsEndAndHomeAgain) {
     test::ScenarioSetup setup;
     setup.dataDir = test::freshFolder();
-    std::ofstream(setup.dataDir + "/Tutorial.json") << R"({"hasShowTutorial":true})";
+    std::ofstream(setup.dataDir + "/Tutorial.json") << test::everyTutorialSeen;
     const test::ScenarioRun run =
             test::runScenario(test::scenarioFile("endless_home_three_pause_end_home"), setup);
     std::filesystem::remove_all(setup.dataDir);

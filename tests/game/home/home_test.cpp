@@ -154,7 +154,7 @@ TEST_F(HomeScene, TheTutorialOpensOnTheFirstVisitOnlyWithItsFlagAlreadySaved) {
     EXPECT_TRUE(test::shows(opened, "panelTutorial"));
     EXPECT_FALSE(test::shows(opened, "panelTop"));
     EXPECT_FALSE(test::shows(opened, "buttonOk"));
-    EXPECT_EQ(opened["files"]["Tutorial.json"], R"({"hasShowTutorial":true})");
+    EXPECT_EQ(opened["files"]["Tutorial.json"], R"({"hasShowTutorial":true,"hasShowEndless":false,"hasShowZumbla":false})");
     EXPECT_TRUE(opened["music"]["playing"]);
 
     EXPECT_FALSE(test::shows(run.dumps[1], "buttonOk")) << "3.9 s after opening";

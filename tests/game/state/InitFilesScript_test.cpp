@@ -18,7 +18,8 @@ namespace {
 using game::GameStatic;
 
 using test::defaultData;
-constexpr const char* defaultTutorial = R"({"hasShowTutorial":false})";
+// The board's tutorial flag, then the two rules cards' flags added after it.
+constexpr const char* defaultTutorial = R"({"hasShowTutorial":false,"hasShowEndless":false,"hasShowZumbla":false})";
 
 class SavesTest : public test::StateTest {
 protected:
@@ -79,7 +80,7 @@ TEST_F(SavesTest, SavesNeverCreateAFileAndTheNextHomeLoadRecreatesItWithDefaults
     GameStatic::saveData();
     GameStatic::saveTutorial();
     EXPECT_EQ(readFile(dataFile()), engine::json::write(*GameStatic::dataSpec));
-    EXPECT_EQ(readFile(tutorialFile()), R"({"hasShowTutorial":true})");
+    EXPECT_EQ(readFile(tutorialFile()), R"({"hasShowTutorial":true,"hasShowEndless":false,"hasShowZumbla":false})");
 }
 
 TEST_F(SavesTest, EveryLoadOfTheHomeSceneRestoresTimeScalePauseAndMode) {

@@ -32,6 +32,7 @@ constexpr const char* progressFromBefore =
         R"({"levelUnlimited":4,"levelClassic":57,"levelTravel":9,"bestScoreEndless":42,"bestScoreZumbla":17,)"
         R"("isSoundOn":false,"isMusicOn":true})";
 constexpr const char* tutorialFromBefore = R"({"hasShowTutorial":true})";
+constexpr const char* tutorialSavedAfter = R"({"hasShowTutorial":true,"hasShowEndless":false,"hasShowZumbla":false})";
 
 class RecordsSaves : public test::StateTest {
 protected:
@@ -75,7 +76,8 @@ TEST_F(RecordsSaves, AProgressFileFromBeforeLoadsUnchangedAndStaysAsItWas) {
 
     EXPECT_EQ(readFile(dataFile()), progressFromBefore)
             << "no member more, none less: a downgrade loses nothing";
-    EXPECT_EQ(readFile(tutorialFile()), tutorialFromBefore);
+    EXPECT_EQ(readFile(tutorialFile()), tutorialSavedAfter)
+            << "its flag as it was, the rules cards' flags added at their defaults";
     EXPECT_EQ(GameStatic::records->classic.won, 1);
     EXPECT_EQ(readFile(recordsFile()), game::writeRecords(*GameStatic::records));
 }

@@ -11,6 +11,7 @@
 #include "tests/SavedMembers.h"
 #include "tests/ScenarioFile.h"
 #include "tests/app/ScenarioHarness.h"
+#include "tests/game/TutorialsSeen.h"
 #include "tests/game/zumbla/ZumblaScene.h"
 
 namespace {
@@ -18,7 +19,7 @@ namespace {
 test::ScenarioSetup seenTutorial() {
     test::ScenarioSetup setup;
     setup.dataDir = test::freshFolder();
-    std::ofstream(setup.dataDir + "/Tutorial.json") << R"({"hasShowTutorial":true})";
+    std::ofstream(setup.dataDir + "/Tutorial.json") << test::everyTutorialSeen;
     return setup;
 }
 
