@@ -92,8 +92,10 @@ SdlBackend::SdlBackend(int width, int height) {
     renderer_ = std::make_unique<sdl::Renderer>(target_.get(), std::move(softwareFrame));
     audio_ = std::make_unique<sdl::SdlAudioDevice>();
     device::setUrlHandler([](const std::string& url) {
-        if (SDL_OpenURL(url.c_str()) != 0)
-            SDL_Log("cannot open %s: %s", url.c_str(), SDL_GetError());
+        if (SDL_OpenURL(url.c_str()) == 0)
+            return true;
+        SDL_Log("cannot open %s: %s", url.c_str(), SDL_GetError());
+        return false;
     });
     share::setClipboardHandler([](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
 }
