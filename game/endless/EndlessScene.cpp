@@ -18,6 +18,7 @@
 #include "platform/input.h"
 #include "platform/resources.h"
 #include "platform/scenes.h"
+#include "platform/toast.h"
 
 namespace game {
 
@@ -48,6 +49,7 @@ constexpr float bestY = -0.55f;
 constexpr float bestLeft = scoreX - 1.1f;
 constexpr float bestBox = 4.2f;
 constexpr float cardY = 0.4f;
+constexpr float noticeLift = 1.3f;  // the notice's centre above the view's bottom edge
 
 // The rules card's picture: a scatter of tiles, three of one animal among them, two already ringed
 // as selected and the hand on the third.
@@ -91,6 +93,11 @@ void buildEndLine(EndlessManager& manager) {
     line.setTag("Finish");
     line.add<BoxCollider>().size = finishSize;
     manager.endPosition = line;
+}
+
+// Notices stand low over the field, where new lines come in, clear of the pause button and the cards.
+void buildNoticePlace() {
+    toast::placeOver(ui::anchored("noticePlace", nullptr, {0, -1}, {0, noticeLift}));
 }
 
 void buildTopBar(EndlessManager& manager) {
@@ -170,6 +177,7 @@ void buildEndless() {
     buildCamera(manager, startLine);
     buildBackground();
     buildTopBar(manager);
+    buildNoticePlace();
     buildPausePanel(manager, scenes);
     buildRulesCard(manager);
     buildGameOverPanel(manager, scenes);

@@ -27,6 +27,7 @@
 #include "platform/input.h"
 #include "platform/resources.h"
 #include "platform/scenes.h"
+#include "platform/toast.h"
 
 namespace game {
 
@@ -248,6 +249,8 @@ void buildHome(std::span<const HomeEntry> entries) {
 
     Object& title = ui::anchored("Logo", nullptr, {0, 1}, {0, -logoDrop});
     ui::addPicture(title, "Home/logo", logoSize);
+    // Notices (the back key's, the share's) cover the logo for a moment, clear of every button.
+    toast::placeOver(title);
 
     Object& panelTop = buildPanelTop(entries, home, scene);
     home.panelTop = panelTop;

@@ -22,6 +22,7 @@
 #include "platform/input.h"
 #include "platform/resources.h"
 #include "platform/scenes.h"
+#include "platform/toast.h"
 
 namespace game {
 
@@ -111,6 +112,7 @@ void buildBurrow(const ZumblaManager& manager) {
 void buildQueue(ZumblaManager& manager) {
     Object& tray =
             ui::worldPicture("panelQueue", nullptr, {0, trayY}, "UI/tray", traySize, sortingTray).object();
+    toast::placeOver(tray);  // notices cover the tray, clear of every button and of the pause card
     for (std::size_t slot = 0; slot < manager.arrQueuePosition.size(); ++slot) {
         const float x = (84 + 136 * static_cast<float>(slot) - 500) * trayUnitsPerPixel;
         manager.arrQueuePosition[slot] =

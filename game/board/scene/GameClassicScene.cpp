@@ -30,6 +30,7 @@
 #include "platform/input.h"
 #include "platform/resources.h"
 #include "platform/scenes.h"
+#include "platform/toast.h"
 
 namespace game {
 
@@ -319,6 +320,7 @@ void buildGameClassic() {
 
     // Drawn in this order: the tray, the board, the tiles in the queue, the bars and panels on top.
     presenter.panelQueue = buildTray();
+    toast::placeOver(*presenter.panelQueue);  // notices cover the tray, clear of the buttons and boosters
     buildBoard(manager);
     buildQueueSlots(manager);
     presenter.panelTop = buildTopBar(manager);
