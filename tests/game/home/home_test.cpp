@@ -329,3 +329,20 @@ INSTANTIATE_TEST_SUITE_P(Levels, TravelBadge,
                          test::rowName);
 
 }  // namespace
+
+namespace {
+
+// A new player learns from the tutorial's first step, the sweep along the tray, what a full tray
+// does, before any level is lost to it.
+TEST_F(HomeScene, TheTutorialsTraySweepSaysThatAFullTrayLoses) {
+    test::ScenarioRun run = test::runScenario("frames 2\ndump\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 1u);
+    ASSERT_TRUE(test::shows(run.dumps[0], "textHold"));
+    const std::string hint = run.dumps[0]["labels"]["textHold"].get<std::string>();
+    EXPECT_NE(hint.find("seven"), std::string::npos) << hint;
+    EXPECT_NE(hint.find("full"), std::string::npos) << hint;
+    EXPECT_NE(hint.find("lost"), std::string::npos) << hint;
+}
+
+}  // namespace
