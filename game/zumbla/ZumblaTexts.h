@@ -8,7 +8,7 @@ namespace game::zumbla_texts {
 inline constexpr const char* rulesTitle = "Zumbla";
 inline constexpr std::array<const char*, 3> rules{
         "Tap tiles: three alike in the tray score",
-        "When the bar runs out, the chain moves on",
+        "The bar runs out: the chain moves on",
         "It ends at the flag or with the tray full",
 };
 
