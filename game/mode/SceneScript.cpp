@@ -15,7 +15,7 @@ namespace game {
 namespace {
 
 // The notice's words, in one place for the translations to come.
-constexpr const char* cannotOpenLinks = "No program here can open links. The game's page: ";
+constexpr const char* cannotOpenLinks = "No program here opens links: ";
 constexpr float noticeSeconds = 4;
 
 void openBoard(TypeGame type) {

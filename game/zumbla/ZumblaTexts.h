@@ -9,7 +9,7 @@ inline constexpr const char* rulesTitle = "Zumbla";
 inline constexpr std::array<const char*, 3> rules{
         "Tap tiles: three alike in the tray score",
         "The bar runs out: the chain moves on",
-        "It ends at the flag or with the tray full",
+        "A full tray or the flag ends the run",
 };
 
 // The game-over card's main line: why the run ended.
