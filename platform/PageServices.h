@@ -1,5 +1,6 @@
 // What the page offers the game instead of a desktop: its folders, its own address, the share sheet,
-// new tabs for links, the screen's wake lock, the save folder's copy in IndexedDB and the wish for less motion.
+// new tabs for links, the screen's wake lock, the save folder's copy in IndexedDB and the wish for less
+// motion.
 #pragma once
 
 #include <string>

@@ -54,7 +54,6 @@ void EndlessManager::start() {
     panelRules->openTheFirstTime(GameStatic::tutorialSpec->hasShowEndless);
 }
 
-
 void EndlessManager::calculatorTimeWait() {
     timeWaitInit = GameStatic::timeMoveEndless / static_cast<float>(GameStatic::Distance_Unit_Endless);
     waitForInit = engine::wait(timeWaitInit);

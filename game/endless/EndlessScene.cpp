@@ -55,7 +55,8 @@ constexpr float noticeLift = 1.3f;  // the notice's centre above the view's bott
 // as selected and the hand on the third.
 constexpr int shownAnimal = 12;
 constexpr std::array<int, 5> scatterAnimals{shownAnimal, 40, shownAnimal, 77, shownAnimal};
-constexpr std::array<Vec2, 5> scatterPlaces{{{-2.6f, 0.35f}, {-1.3f, -0.4f}, {0, 0.3f}, {1.3f, -0.35f}, {2.6f, 0.4f}}};
+constexpr std::array<Vec2, 5> scatterPlaces{
+        {{-2.6f, 0.35f}, {-1.3f, -0.4f}, {0, 0.3f}, {1.3f, -0.35f}, {2.6f, 0.4f}}};
 constexpr Vec2 ringSize{1.06f, 1.14f};
 constexpr Vec2 handSize{1.1f, 1.1f};
 
@@ -129,8 +130,8 @@ void scatterOfTiles(Object& stage) {
         const bool ringed = scatterAnimals[i] == shownAnimal && i + 1 < scatterPlaces.size();
         if (ringed)
             ui::picture({}, &stage, scatterPlaces[i], "Endless/grow", ringSize);
-        ui::plate({}, &stage, scatterPlaces[i], "BackgroundUnit/0", "Animal/" + std::to_string(scatterAnimals[i]),
-                  ui::theme::tilePlateSize);
+        ui::plate({}, &stage, scatterPlaces[i], "BackgroundUnit/0",
+                  "Animal/" + std::to_string(scatterAnimals[i]), ui::theme::tilePlateSize);
     }
     const Vec2 last = scatterPlaces.back();
     ui::picture({}, &stage, {last.x + 0.17f, last.y - 0.5f}, "Tutorial/hand", handSize);

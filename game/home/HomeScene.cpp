@@ -147,7 +147,8 @@ Object& buildPanelTop(std::span<const HomeEntry> entries, HomeManagerScript& hom
 // The tutorial's words, in one place for the translations to come: a hint for each part of the
 // demonstration, the queue's sweep saying what a full tray means.
 constexpr const char* tutorialTitle = "How to play";
-constexpr const char* hintQueue = "Tapped tiles wait here, in seven slots\nAll seven full and the level is lost";
+constexpr const char* hintQueue =
+        "Tapped tiles wait here, in seven slots\nAll seven full and the level is lost";
 constexpr const char* hintCovered = "A tile under another one can't be tapped yet";
 constexpr const char* hintTap = "Tap free tiles: three alike vanish!";
 

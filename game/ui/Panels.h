@@ -1,7 +1,7 @@
 // The panels several modes share, each over a veil and on a panel card: the pause panel (the two
-// switches, continue, home, replay and the rules' "?") and the end card (a title, one or two lines, home and a play
-// button). The buttons do only what their bindings say; a mode binds its controller's operations
-// and the scene changes.
+// switches, continue, home, replay and the rules' "?") and the end card (a title, one or two lines, home and
+// a play button). The buttons do only what their bindings say; a mode binds its controller's operations and
+// the scene changes.
 #pragma once
 
 #include <functional>

@@ -66,8 +66,8 @@ RulesCard& rulesCard(const std::string& name, Object* parent, Vec2 place, const 
     Object& shown = card({}, &panel, place, look.title);
     look.picture(node("stage", &shown, {0, stageY}));
     for (std::size_t line = 0; line < look.lines.size(); ++line) {
-        Text& text = label({}, &shown, {0, firstLineY - lineStep * static_cast<float>(line)}, look.lines[line],
-                           lineLetters, theme::ink);
+        Text& text = label({}, &shown, {0, firstLineY - lineStep * static_cast<float>(line)},
+                           look.lines[line], lineLetters, theme::ink);
         text.box = {lineBox, 0};
     }
     Button& ok = pillButton("clickButtonRulesOk", &shown, {0, okY}, "Green", {}, "OK");

@@ -33,7 +33,7 @@ private:
 };
 
 struct RulesCardLook {
-    std::string title{};                // on the ribbon
+    std::string title{};                 // on the ribbon
     std::array<std::string, 3> lines{};  // the rules, top to bottom, each of at most 42 letters
     // Lays the picture on the stage, a node across the card's upper part (about 6.6 × 2 units).
     std::function<void(engine::Object& stage)> picture{};

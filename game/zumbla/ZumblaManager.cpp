@@ -52,7 +52,6 @@ void ZumblaManager::start() {
     panelRules->openTheFirstTime(GameStatic::tutorialSpec->hasShowZumbla);
 }
 
-
 void ZumblaManager::showBestScore() {
     textBestScore->text = "Best Score : " + std::to_string(GameStatic::dataSpec->bestScoreZumbla);
 }

@@ -186,10 +186,9 @@ void buildGameOverPanel(ZumblaManager& manager, SceneScript& scenes) {
     lines.manager = manager;
     lines.textRunEnd = ui::label("textRunEnd", &card.card, {0, endReasonY}, "", ui::theme::noteLetters,
                                  ui::theme::softInk);
-    lines.textRunNewBest =
-            ui::label("textRunNewBest", &card.card, {0, newBestY}, zumbla_texts::newBest, ui::theme::noteLetters,
-                      newBestInk)
-                    .object();
+    lines.textRunNewBest = ui::label("textRunNewBest", &card.card, {0, newBestY}, zumbla_texts::newBest,
+                                     ui::theme::noteLetters, newBestInk)
+                                   .object();
     lines.textScore = manager.textScore;
     lines.textBestScore = manager.textBestScore;
     lines.textRunScore = card.headline;

@@ -1,7 +1,7 @@
 // The base of the scene suites: a fresh game on the headless backend (the reference portrait unless a
-// suite picks another screen), saves that have seen the tutorial and the modes' rules cards, started on the home screen, and
-// the helpers every suite drives it with: frames and game time, scenario steps and taps by name
-// through real hit-testing, and looks at objects, labels, the saves and the sounds started.
+// suite picks another screen), saves that have seen the tutorial and the modes' rules cards, started on the
+// home screen, and the helpers every suite drives it with: frames and game time, scenario steps and taps by
+// name through real hit-testing, and looks at objects, labels, the saves and the sounds started.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -52,13 +52,12 @@ TEST_P(DesktopLink, TellsWhetherTheLinkOpens) {
               GetParam().opens);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-        Openers, DesktopLink,
-        testing::Values(Opener{"OpensAndEnds", "exit 0", true},
-                        Opener{"NoProgramForTheLink", "exit 3", false},
-                        Opener{"TheActionFailed", "exit 4", false},
-                        Opener{"BrowserStillRunning", "exec /bin/sleep 3", true},
-                        Opener{"NoXdgOpenAtAll", "", false}),
-        test::rowName);
+INSTANTIATE_TEST_SUITE_P(Openers, DesktopLink,
+                         testing::Values(Opener{"OpensAndEnds", "exit 0", true},
+                                         Opener{"NoProgramForTheLink", "exit 3", false},
+                                         Opener{"TheActionFailed", "exit 4", false},
+                                         Opener{"BrowserStillRunning", "exec /bin/sleep 3", true},
+                                         Opener{"NoXdgOpenAtAll", "", false}),
+                         test::rowName);
 
 }  // namespace

@@ -172,7 +172,8 @@ TEST_F(HomeScene, TheTutorialOpensOnTheFirstVisitOnlyWithItsFlagAlreadySaved) {
     EXPECT_TRUE(test::shows(opened, "panelTutorial"));
     EXPECT_FALSE(test::shows(opened, "panelTop"));
     EXPECT_FALSE(test::shows(opened, "buttonOk"));
-    EXPECT_EQ(opened["files"]["Tutorial.json"], R"({"hasShowTutorial":true,"hasShowEndless":false,"hasShowZumbla":false})");
+    EXPECT_EQ(opened["files"]["Tutorial.json"],
+              R"({"hasShowTutorial":true,"hasShowEndless":false,"hasShowZumbla":false})");
     EXPECT_TRUE(opened["music"]["playing"]);
 
     EXPECT_FALSE(test::shows(run.dumps[1], "buttonOk")) << "3.9 s after opening";
@@ -286,8 +287,8 @@ TEST_F(HomeScene, RateAndShareUseTheProjectsPageFromThePackagedSettings) {
     ASSERT_TRUE(engine::device::loadSettings(engine::loadText("settings").value_or("")));
     const std::string page = engine::device::setting("projectPage");
     EXPECT_EQ(page, packagedHomePage());
-    test::ScenarioRun run = test::runScenario("frames 1\ntap Rating\ndump\ntap ShareGame\nframes 1\n",
-                                              returningPlayer("{}"));
+    test::ScenarioRun run =
+            test::runScenario("frames 1\ntap Rating\ndump\ntap ShareGame\nframes 1\n", returningPlayer("{}"));
     ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_FALSE(engine::device::openedUrls().empty());
     EXPECT_EQ(engine::device::openedUrls().back(), page);

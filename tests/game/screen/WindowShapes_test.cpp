@@ -15,10 +15,10 @@
 
 #include "app/Scenario.h"
 #include "game/GameContent.h"
-#include "game/screen/CameraFit.h"
-#include "game/screen/GameSettingDataScript.h"
 #include "game/home/fx/FxDrift.h"
 #include "game/home/fx/HomeFx.h"
+#include "game/screen/CameraFit.h"
+#include "game/screen/GameSettingDataScript.h"
 #include "platform/drawing.h"
 #include "platform/engine.h"
 #include "platform/headless/HeadlessBackend.h"

@@ -38,8 +38,10 @@ PixelBox onScreen(const engine::Object& button) {
     const engine::Image& face = *button.get<engine::Image>();
     const engine::Vec3 at = button.position();
     const engine::Vec3 scale = button.lossyScale();
-    const engine::Vec2 a = engine::worldToScreen({at.x - face.size.x * scale.x / 2, at.y + face.size.y * scale.y / 2, 0});
-    const engine::Vec2 b = engine::worldToScreen({at.x + face.size.x * scale.x / 2, at.y - face.size.y * scale.y / 2, 0});
+    const engine::Vec2 a =
+            engine::worldToScreen({at.x - face.size.x * scale.x / 2, at.y + face.size.y * scale.y / 2, 0});
+    const engine::Vec2 b =
+            engine::worldToScreen({at.x + face.size.x * scale.x / 2, at.y - face.size.y * scale.y / 2, 0});
     return {a, b};
 }
 

@@ -19,7 +19,8 @@ using game::GameStatic;
 
 using test::defaultData;
 // The board's tutorial flag, then the two rules cards' flags added after it.
-constexpr const char* defaultTutorial = R"({"hasShowTutorial":false,"hasShowEndless":false,"hasShowZumbla":false})";
+constexpr const char* defaultTutorial =
+        R"({"hasShowTutorial":false,"hasShowEndless":false,"hasShowZumbla":false})";
 
 class SavesTest : public test::StateTest {
 protected:
@@ -80,7 +81,8 @@ TEST_F(SavesTest, SavesNeverCreateAFileAndTheNextHomeLoadRecreatesItWithDefaults
     GameStatic::saveData();
     GameStatic::saveTutorial();
     EXPECT_EQ(readFile(dataFile()), engine::json::write(*GameStatic::dataSpec));
-    EXPECT_EQ(readFile(tutorialFile()), R"({"hasShowTutorial":true,"hasShowEndless":false,"hasShowZumbla":false})");
+    EXPECT_EQ(readFile(tutorialFile()),
+              R"({"hasShowTutorial":true,"hasShowEndless":false,"hasShowZumbla":false})");
 }
 
 TEST_F(SavesTest, EveryLoadOfTheHomeSceneRestoresTimeScalePauseAndMode) {

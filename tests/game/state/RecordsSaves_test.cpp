@@ -32,7 +32,8 @@ constexpr const char* progressFromBefore =
         R"({"levelUnlimited":4,"levelClassic":57,"levelTravel":9,"bestScoreEndless":42,"bestScoreZumbla":17,)"
         R"("isSoundOn":false,"isMusicOn":true})";
 constexpr const char* tutorialFromBefore = R"({"hasShowTutorial":true})";
-constexpr const char* tutorialSavedAfter = R"({"hasShowTutorial":true,"hasShowEndless":false,"hasShowZumbla":false})";
+constexpr const char* tutorialSavedAfter =
+        R"({"hasShowTutorial":true,"hasShowEndless":false,"hasShowZumbla":false})";
 
 class RecordsSaves : public test::StateTest {
 protected:

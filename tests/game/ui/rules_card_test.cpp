@@ -20,10 +20,10 @@ using game::GameStatic;
 
 struct FirstTimeCase {
     const char* mode;
-    const char* open;                  // the home screen's button
-    bool game::TutorialSpec::*seen;    // the flag the card sets
-    const char* flag;                  // its name in Tutorial.json
-    const char* labelOfTheRun;         // a label that shows the run is under way
+    const char* open;                // the home screen's button
+    bool game::TutorialSpec::*seen;  // the flag the card sets
+    const char* flag;                // its name in Tutorial.json
+    const char* labelOfTheRun;       // a label that shows the run is under way
 };
 
 std::ostream& operator<<(std::ostream& out, const FirstTimeCase& row) {
@@ -80,15 +80,15 @@ TEST_P(RulesCardFirstTime, ShowsOnceWithTimeStandingStillUntilOK) {
 
 INSTANTIATE_TEST_SUITE_P(
         Modes, RulesCardFirstTime,
-        testing::Values(FirstTimeCase{"Endless", "OpenEndless", &game::TutorialSpec::hasShowEndless, "hasShowEndless",
-                                      "textScore"},
-                        FirstTimeCase{"Zumbla", "OpenZumbla", &game::TutorialSpec::hasShowZumbla, "hasShowZumbla",
-                                      "imageProcess"}),
+        testing::Values(FirstTimeCase{"Endless", "OpenEndless", &game::TutorialSpec::hasShowEndless,
+                                      "hasShowEndless", "textScore"},
+                        FirstTimeCase{"Zumbla", "OpenZumbla", &game::TutorialSpec::hasShowZumbla,
+                                      "hasShowZumbla", "imageProcess"}),
         test::rowName);
 
 struct AskCase {
     const char* mode;
-    const char* reachIt;  // scenario steps from the home screen to the mode in play
+    const char* reachIt;    // scenario steps from the home screen to the mode in play
     float timeScalePaused;  // the pause panel's clock: stopped, or the board's running on
 };
 

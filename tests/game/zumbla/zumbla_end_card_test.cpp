@@ -52,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         testing::Values(EndingCase{"TrayFullBeatingTheBest", 0, true, "The tray is full", true},
                         EndingCase{"TrayFullBelowTheBest", 5, true, "The tray is full", false},
                         EndingCase{"GoalReachedBeatingTheBest", 0, false, "The chain reached the goal", true},
-                        EndingCase{"GoalReachedEqualToTheBest", 1, false, "The chain reached the goal", false}),
+                        EndingCase{"GoalReachedEqualToTheBest", 1, false, "The chain reached the goal",
+                                   false}),
         test::rowName);
 
 class ZumblaBurrow : public test::ZumblaScene, public testing::WithParamInterface<test::ViewShape> {
