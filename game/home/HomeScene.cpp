@@ -28,6 +28,7 @@
 #include "platform/input.h"
 #include "platform/resources.h"
 #include "platform/scenes.h"
+#include "platform/toast.h"
 
 namespace game {
 
@@ -147,6 +148,14 @@ Object& buildPanelTop(std::span<const HomeEntry> entries, HomeManagerScript& hom
 
 // ---- the tutorial panel ----
 
+// The tutorial's words, in one place for the translations to come: a hint for each part of the
+// demonstration, the queue's sweep saying what a full tray means.
+constexpr const char* tutorialTitle = "How to play";
+constexpr const char* hintQueue =
+        "Tapped tiles wait here, in seven slots\nAll seven full and the level is lost";
+constexpr const char* hintCovered = "A tile under another one can't be tapped yet";
+constexpr const char* hintTap = "Tap free tiles: three alike vanish!";
+
 // Cells 5, 6, 9 are one animal and 7, 8, 2 another, as the demonstration matches them; the covered
 // cells 0, 1, 3 and 4 show animals of their own.
 constexpr std::array<int, 10> cellAnimals{40, 52, 39, 75, 54, 69, 69, 39, 39, 69};
@@ -183,10 +192,10 @@ Object& buildPanelTutorial(Object& panelTop) {
     auto& tutorial = panel.add<PanelTutorial>();
     ui::picture("Panel", &panel, {0, 0}, "UI/panel", {8.9f, 9.0f});
     ui::picture("Header", &panel, {0, 4.4f}, "UI/panelHeader", {5.4f, 1.27f});
-    ui::shadowedTitle(&panel, {0, 4.51f}, "How to play", 0.58f, {0.55f, 0.25f, 0.02f, 0.6f});
-    tutorial.textHold = hint("textHold", panel, "Tapped tiles wait here, in seven slots");
-    tutorial.textCanNotClick = hint("textCanNotClick", panel, "A tile under another one can't be tapped yet");
-    tutorial.textClick = hint("textClick", panel, "Tap free tiles: three alike vanish!");
+    ui::shadowedTitle(&panel, {0, 4.51f}, tutorialTitle, 0.58f, {0.55f, 0.25f, 0.02f, 0.6f});
+    tutorial.textHold = hint("textHold", panel, hintQueue);
+    tutorial.textCanNotClick = hint("textCanNotClick", panel, hintCovered);
+    tutorial.textClick = hint("textClick", panel, hintTap);
 
     for (int cell = 0; cell < 10; ++cell) {
         float x = cellStep * static_cast<float>(cell % 5 - 2);
@@ -246,6 +255,8 @@ void buildHome(std::span<const HomeEntry> entries) {
 
     Object& title = ui::anchored("Logo", nullptr, {0, 1}, {0, -logoDrop});
     ui::addPicture(title, "Home/logo", logoSize);
+    // Notices (the back key's, the share's) cover the logo for a moment, clear of every button.
+    toast::placeOver(title);
 
     Object& panelTop = buildPanelTop(entries, home, scene);
     home.panelTop = panelTop;

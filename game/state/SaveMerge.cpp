@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <tuple>
 
 namespace game {
 
@@ -82,8 +83,14 @@ DataSpec mergeProgress(const DataSpec& base, const DataSpec& mine, const DataSpe
     return merged;
 }
 
+// Every member of the tutorial record is a flag of something shown, so each takes its latest change
+// and a flag added to the record is merged with the others.
 TutorialSpec mergeTutorial(const TutorialSpec& base, const TutorialSpec& mine, const TutorialSpec& stored) {
-    return {.hasShowTutorial = latestChange(base.hasShowTutorial, mine.hasShowTutorial, stored.hasShowTutorial)};
+    TutorialSpec merged;
+    std::apply([&](const auto&... field) {
+        ((merged.*field.member = latestChange(base.*field.member, mine.*field.member, stored.*field.member)), ...);
+    }, TutorialSpec::jsonFields);
+    return merged;
 }
 
 Records mergeRecords(const Records& base, const Records& mine, const Records& stored) {

@@ -12,6 +12,7 @@
 #include "platform/input.h"
 #include "platform/sdl/Gamepads.h"
 #include "platform/sdl/KeyTable.h"
+#include "platform/sdl/DesktopLink.h"
 #include "platform/sdl/LeakCheckPins.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/SdlAudioDevice.h"
@@ -79,9 +80,12 @@ SdlBackend::SdlBackend(int width, int height) {
     renderer_ = std::make_unique<sdl::Renderer>(target_.get(), std::move(softwareFrame));
     audio_ = std::make_unique<sdl::SdlAudioDevice>();
     gamepads_ = std::make_unique<sdl::Gamepads>();
+    // SDL_OpenURL reports success once xdg-open has started, whether or not anything opened the link.
     device::setUrlHandler([](const std::string& url) {
-        if (SDL_OpenURL(url.c_str()) != 0)
-            SDL_Log("cannot open %s: %s", url.c_str(), SDL_GetError());
+        if (sdl::openWithDesktop(url))
+            return true;
+        SDL_Log("no program here opened %s", url.c_str());
+        return false;
     });
     share::setClipboardHandler([](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
 }

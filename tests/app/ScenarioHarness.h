@@ -25,6 +25,7 @@
 #include "tools/editor/EditorContent.h"
 
 #include "tests/FreshProcess.h"
+#include "tests/game/TutorialsSeen.h"
 
 namespace test {
 
@@ -54,11 +55,12 @@ inline std::string freshFolder() {
     return folder.string();
 }
 
-// A player who has seen the tutorial, with a fresh data folder of their own for the caller to remove.
+// A player who has seen the tutorial and the modes' rules cards, with a fresh data folder of their own
+// for the caller to remove.
 inline ScenarioSetup returningPlayer() {
     ScenarioSetup setup;
     setup.dataDir = freshFolder();
-    std::ofstream(setup.dataDir + "/Tutorial.json") << R"({"hasShowTutorial":true})";
+    std::ofstream(setup.dataDir + "/Tutorial.json") << everyTutorialSeen;
     return setup;
 }
 

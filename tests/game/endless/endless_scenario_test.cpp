@@ -5,6 +5,7 @@
 #include "tests/SavedMembers.h"
 #include "tests/ScenarioFile.h"
 #include "tests/app/ScenarioHarness.h"
+#include "tests/game/TutorialsSeen.h"
 
 namespace {
 

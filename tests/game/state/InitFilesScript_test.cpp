@@ -18,7 +18,9 @@ namespace {
 using game::GameStatic;
 
 using test::defaultData;
-constexpr const char* defaultTutorial = R"({"hasShowTutorial":false})";
+// The board's tutorial flag, then the two rules cards' flags added after it.
+constexpr const char* defaultTutorial =
+        R"({"hasShowTutorial":false,"hasShowEndless":false,"hasShowZumbla":false})";
 
 class SavesTest : public test::StateTest {
 protected:
@@ -79,7 +81,8 @@ TEST_F(SavesTest, SavesNeverCreateAFileAndTheNextHomeLoadRecreatesItWithDefaults
     GameStatic::saveData();
     GameStatic::saveTutorial();
     EXPECT_EQ(readFile(dataFile()), engine::json::write(*GameStatic::dataSpec));
-    EXPECT_EQ(readFile(tutorialFile()), R"({"hasShowTutorial":true})");
+    EXPECT_EQ(readFile(tutorialFile()),
+              R"({"hasShowTutorial":true,"hasShowEndless":false,"hasShowZumbla":false})");
 }
 
 TEST_F(SavesTest, EveryLoadOfTheHomeSceneRestoresTimeScalePauseAndMode) {
@@ -283,7 +286,8 @@ TEST_F(SavesTest, TheLogNamesMissingMembersAndLevelsBelowOne) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               dataFile() + ": levelUnlimited, bestScoreEndless unreadable, so they start from the default\n" +
                       dataFile() + ": bestScoreZumbla, isSoundOn, isMusicOn missing, so they start from the default\n" +
-                      tutorialFile() + ": hasShowTutorial missing, so it starts from the default\n");
+                      tutorialFile() +
+                      ": hasShowTutorial, hasShowEndless, hasShowZumbla missing, so they start from the default\n");
     EXPECT_EQ(GameStatic::dataSpec->levelUnlimited, 1);
     EXPECT_EQ(GameStatic::dataSpec->levelClassic, 3);
 }

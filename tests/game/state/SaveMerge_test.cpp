@@ -164,4 +164,15 @@ INSTANTIATE_TEST_SUITE_P(
                              [](Records& r) { r.zumbla.played = 2147483647; }}),
         test::rowName);
 
+// Each tutorial flag, the rules cards' too, keeps this window's change and otherwise the other's.
+TEST(TutorialMerge, EveryFlagTakesItsLatestChange) {
+    const game::TutorialSpec base{.hasShowTutorial = true};
+    const game::TutorialSpec mine{.hasShowTutorial = true, .hasShowEndless = true};
+    const game::TutorialSpec stored{.hasShowTutorial = true, .hasShowZumbla = true};
+    const game::TutorialSpec merged = game::mergeTutorial(base, mine, stored);
+    EXPECT_TRUE(merged.hasShowTutorial);
+    EXPECT_TRUE(merged.hasShowEndless) << "this window showed the Endless card";
+    EXPECT_TRUE(merged.hasShowZumbla) << "the other window showed the Zumbla card";
+}
+
 }  // namespace

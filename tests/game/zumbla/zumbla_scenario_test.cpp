@@ -10,6 +10,7 @@
 #include "tests/SavedMembers.h"
 #include "tests/ScenarioFile.h"
 #include "tests/app/ScenarioHarness.h"
+#include "tests/game/TutorialsSeen.h"
 #include "tests/game/zumbla/ZumblaScene.h"
 
 namespace {
