@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/state/GameStatic.h"
+#include "game/state/Texts.h"
 #include "platform/resources.h"
 
 namespace game::ui {
@@ -18,6 +19,10 @@ constexpr const char* veilSprite = "Background/0";
 }  // namespace
 
 Font theme::mainFont() {
+    return languageFont();
+}
+
+Font theme::latinFont() {
     return loadFont("Fonts/NotoSans");
 }
 
