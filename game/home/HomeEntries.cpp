@@ -1,5 +1,6 @@
 // The home screen's five modes.
 #include "game/home/HomeEntries.h"
+#include "game/state/Texts.h"
 
 #include <array>
 
@@ -9,7 +10,7 @@ namespace {
 
 const std::array<HomeEntry, 5> modes{{
         {"OpenGameClassic",
-         "Classic",
+         englishMessage("Classic"),
          "textLevelClassic",
          "UI/buttonGreen",
          "Animal/69",
@@ -17,7 +18,7 @@ const std::array<HomeEntry, 5> modes{{
          &SceneScript::OpenGameClassic,
          &HomeManagerScript::textLevelClassic},
         {"OpenGameTravel",
-         "Travel",
+         englishMessage("Travel"),
          "textLevelTravel",
          "UI/buttonBlue",
          "SpriteRoadMap/00_Japan/0",
@@ -26,7 +27,7 @@ const std::array<HomeEntry, 5> modes{{
          &HomeManagerScript::textLevelTravel,
          &HomeManagerScript::imageTravelFlag},
         {"OpenGameUnlimited",
-         "Hard",
+         englishMessage("Hard"),
          "textLevelUnlimited",
          "UI/buttonRed",
          "Animal/32",
@@ -34,7 +35,7 @@ const std::array<HomeEntry, 5> modes{{
          &SceneScript::OpenGameUnlimited,
          &HomeManagerScript::textLevelUnlimited},
         {"OpenEndless",
-         "Endless",
+         englishMessage("Endless"),
          "textLevelEndless",
          "UI/buttonOrange",
          "Animal/64",
@@ -42,7 +43,7 @@ const std::array<HomeEntry, 5> modes{{
          &SceneScript::OpenEndless,
          &HomeManagerScript::textLevelEndless},
         {"OpenZumbla",
-         "Zumbla",
+         englishMessage("Zumbla"),
          "textLevelZumbla",
          "UI/buttonPurple",
          "Animal/90",

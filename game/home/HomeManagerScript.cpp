@@ -7,6 +7,7 @@
 #include "game/state/CountryTable.h"
 #include "game/state/GameStatic.h"
 #include "game/state/MusicStatic.h"
+#include "game/state/Texts.h"
 #include "platform/random.h"
 #include "platform/resources.h"
 
@@ -14,8 +15,8 @@ namespace game {
 
 namespace {
 
-void showValue(engine::Text& label, const char* prefix, std::int32_t value) {
-    label.text = prefix + std::to_string(value);
+void showValue(engine::Text& label, const char* english, std::int32_t value) {
+    label.text = tr(english, value);
 }
 
 }  // namespace
@@ -34,11 +35,11 @@ void HomeManagerScript::addDecoration() {
 
 void HomeManagerScript::showProgress() {
     const DataSpec& data = *GameStatic::dataSpec;
-    showValue(*textLevelClassic, "Level ", data.levelClassic);
-    showValue(*textLevelUnlimited, "Level ", data.levelUnlimited);
-    showValue(*textLevelEndless, "Best score ", data.bestScoreEndless);
-    showValue(*textLevelZumbla, "Best score ", data.bestScoreZumbla);
-    showValue(*textLevelTravel, "Level ", data.levelTravel);
+    showValue(*textLevelClassic, englishMessage("Level {0}"), data.levelClassic);
+    showValue(*textLevelUnlimited, englishMessage("Level {0}"), data.levelUnlimited);
+    showValue(*textLevelEndless, englishMessage("Best score {0}"), data.bestScoreEndless);
+    showValue(*textLevelZumbla, englishMessage("Best score {0}"), data.bestScoreZumbla);
+    showValue(*textLevelTravel, englishMessage("Level {0}"), data.levelTravel);
     // Picture 0 of every country's set is its flag.
     const Country& country = countryTable()[static_cast<std::size_t>(countryOfTravelLevel(data.levelTravel))];
     imageTravelFlag->sprite = engine::loadSprite(std::string(country.folder) + "/0");

@@ -13,6 +13,7 @@
 #include "game/records/Sheet.h"
 #include "game/state/GameLanguages.h"
 #include "game/state/SettingsInEffect.h"
+#include "game/state/Texts.h"
 #include "game/ui/Kit.h"
 #include "platform/device.h"
 #include "platform/drawing.h"
@@ -45,12 +46,12 @@ struct ChoiceGroup {
 // "System", then every language the game speaks, each in its own letters.
 ChoiceGroup languageChoices() {
     const GameLanguage& system = *gameLanguage(systemLanguageInEffect());
-    ChoiceGroup group{.heading = "Language",
-                      .note = "System: " + std::string(system.name),
+    ChoiceGroup group{.heading = tr("Language"),
+                      .note = tr("System: {0}", system.name),
                       .noteName = "textSystemLanguage",
                       .noteJapaneseLetters = system.japaneseLetters};
     group.choices.push_back(
-            {"chooseLanguage_system", "System", false,
+            {"chooseLanguage_system", tr("System"), false,
              [](PlayerSettings& settings) { settings.language.clear(); },
              [](const PlayerSettings& settings) { return !gameLanguage(settings.language); }});
     for (const GameLanguage& language : gameLanguages()) {
@@ -65,13 +66,13 @@ ChoiceGroup languageChoices() {
 
 ChoiceGroup motionChoices() {
     ChoiceGroup group{
-            .heading = "Reduced motion",
-            .note = std::string("System: ") + (engine::device::prefersReducedMotion() ? "on" : "off"),
+            .heading = tr("Reduced motion"),
+            .note = tr("System: {0}", tr(engine::device::prefersReducedMotion() ? "on" : "off")),
             .noteName = "textSystemMotion"};
-    for (const auto& [choice, caption] : {std::pair{"system", "System"}, {"on", "On"}, {"off", "Off"}}) {
+    for (const auto& [choice, caption] : {std::pair{"system", englishMessage("System")}, {"on", englishMessage("On")}, {"off", englishMessage("Off")}}) {
         const std::string value = choice;  // the browser build's compiler captures no structured binding
         group.choices.push_back(
-                {"chooseReducedMotion_" + value, caption, false,
+                {"chooseReducedMotion_" + value, tr(caption), false,
                  [value](PlayerSettings& settings) { settings.reducedMotion = value; },
                  [value](const PlayerSettings& settings) { return settings.reducedMotion == value; }});
     }
@@ -80,10 +81,10 @@ ChoiceGroup motionChoices() {
 
 // "Hint button", "HintButton", &PlayerSettings::showHint: the chips "showHintButton" and "hideHintButton".
 ChoiceGroup buttonChoices(const char* heading, const char* button, bool PlayerSettings::*shown) {
-    ChoiceGroup group{.heading = heading};
+    ChoiceGroup group{.heading = tr(heading)};
     for (const bool show : {true, false})
         group.choices.push_back(
-                {std::string(show ? "show" : "hide") + button, show ? "Shown" : "Hidden", false,
+                {std::string(show ? "show" : "hide") + button, tr(show ? "Shown" : "Hidden"), false,
                  [shown, show](PlayerSettings& settings) { settings.*shown = show; },
                  [shown, show](const PlayerSettings& settings) { return settings.*shown == show; }});
     return group;
@@ -155,9 +156,9 @@ float buildSwitches(Object& content, float top) {
     Object& card = sheet("soundSheet", &content, {0, top}, height);
     const float y = -height / 2;
     ui::soundSwitch(&card, {-switchX, y});
-    lineOfText(card, -switchX + switchCaption, y, "Sound", headingLetters, ui::theme::ink, TextAlign::Left);
+    lineOfText(card, -switchX + switchCaption, y, tr("Sound"), headingLetters, ui::theme::ink, TextAlign::Left);
     ui::musicSwitch(&card, {switchCaption, y});
-    lineOfText(card, 2 * switchCaption, y, "Music", headingLetters, ui::theme::ink, TextAlign::Left);
+    lineOfText(card, 2 * switchCaption, y, tr("Music"), headingLetters, ui::theme::ink, TextAlign::Left);
     return height;
 }
 
@@ -179,9 +180,9 @@ float buildChoices(Object& content, float top, const std::vector<ChoiceGroup>& g
 // game carries them as a resource.
 Object& buildAboutPanel(SettingsScreen& screen) {
     Object& panel = ui::veiledPanel("panelAbout", nullptr);
-    Object& card = ui::card("aboutCard", &panel, {0, 0.4f}, "About");
+    Object& card = ui::card("aboutCard", &panel, {0, 0.4f}, tr("About"));
     ui::label("textAboutTitle", &card, {0, 1.2f}, "Tile Safari", ui::theme::headlineLetters, ui::theme::ink);
-    Text& line = ui::label("textAboutLine", &card, {0, 0.2f}, "Tap three alike to clear the board.",
+    Text& line = ui::label("textAboutLine", &card, {0, 0.2f}, tr("Tap three alike to clear the board."),
                            ui::theme::noteLetters, ui::theme::softInk);
     line.box = {6.6f, 0};
     ui::clickThen(ui::roundButton("CloseAbout", &card, {0, -2.25f}, "Red", "UI/iconClose"),
@@ -191,13 +192,13 @@ Object& buildAboutPanel(SettingsScreen& screen) {
 }
 
 void buildSettings() {
-    ScreenFrame frame = buildScreenFrame("Settings");
+    ScreenFrame frame = buildScreenFrame(tr("Settings"));
     auto& screen = ui::node("SettingsScreen", nullptr).add<SettingsScreen>();
     screen.sceneScript = frame.scenes;
     const std::vector<ChoiceGroup> groups{
             languageChoices(), motionChoices(),
-            buttonChoices("Hint button", "HintButton", &PlayerSettings::showHint),
-            buttonChoices("Undo button", "UndoButton", &PlayerSettings::showUndo)};
+            buttonChoices(englishMessage("Hint button"), "HintButton", &PlayerSettings::showHint),
+            buttonChoices(englishMessage("Undo button"), "UndoButton", &PlayerSettings::showUndo)};
     float height = switchRow + 2 * sheetPadding + 2 * sheetPadding + sheetGap * 2 + ui::theme::pillSize.y;
     for (const ChoiceGroup& group : groups)
         height += groupHeight(group);
@@ -205,7 +206,7 @@ void buildSettings() {
     top -= buildSwitches(frame.content, top) + sheetGap;
     top -= buildChoices(frame.content, top, groups, screen) + sheetGap;
     ui::clickThen(ui::pillButton("OpenAbout", &frame.content, {0, top - ui::theme::pillSize.y / 2}, "Purple",
-                                 {}, "About"),
+                                 {}, tr("About")),
                   [&screen] { screen.OpenAbout(); });
     screen.panelAbout = buildAboutPanel(screen);
     frame.backKey.panel = screen.panelAbout;

@@ -85,9 +85,21 @@ std::string filledIn(std::string_view text, const std::vector<std::string>& valu
 
 }  // namespace texts
 
-engine::Font languageFont() {
+namespace {
+
+bool japaneseLettersInEffect() {
     const GameLanguage* language = gameLanguage(languageInEffect());
-    return engine::loadFont(language && language->japaneseLetters ? "Fonts/NotoSansJP" : "Fonts/NotoSans");
+    return language && language->japaneseLetters;
+}
+
+}  // namespace
+
+engine::Font languageFont() {
+    return engine::loadFont(japaneseLettersInEffect() ? "Fonts/NotoSansJP" : "Fonts/NotoSans");
+}
+
+engine::Font noticeFont() {
+    return japaneseLettersInEffect() ? engine::loadFont("Fonts/NotoSansJP") : engine::Font{};
 }
 
 }  // namespace game

@@ -30,7 +30,7 @@ struct Message {
     std::string_view english;
 };
 
-constexpr std::string_view englishMessage(std::string_view english) {
+constexpr const char* englishMessage(const char* english) {
     return english;
 }
 constexpr Message englishMessageIn(std::string_view context, std::string_view english) {
@@ -79,5 +79,7 @@ std::string trCount(std::string_view singular, std::string_view plural, std::int
 
 // The font with the letters of the language in effect: the Japanese one for Japanese, else the main one.
 engine::Font languageFont();
+// A notice's font: the Japanese one for Japanese, else none (the notice's own, which has the Latin letters).
+engine::Font noticeFont();
 
 }  // namespace game

@@ -22,10 +22,6 @@ Font theme::mainFont() {
     return languageFont();
 }
 
-Font theme::latinFont() {
-    return loadFont("Fonts/NotoSans");
-}
-
 Font theme::japaneseFont() {
     return loadFont("Fonts/NotoSansJP");
 }

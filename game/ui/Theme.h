@@ -45,11 +45,10 @@ constexpr float captionLetters = 0.55f;   // a pill button's caption
 constexpr float noteLetters = 0.44f;      // a card's second line
 constexpr float counterLetters = 0.34f;   // a booster's uses left
 
-// Fonts: the main one has the letters of the language in effect (game::languageFont); the Latin one
-// (Vietnamese included) and the one with Japanese letters, for a text in a language of its own (a
-// language's name in the Settings screen's list).
+// Fonts: the main one has the letters of the language in effect (game::languageFont); the one with
+// Japanese letters, for a text in Japanese under another language (a language's name in the Settings
+// screen's list).
 engine::Font mainFont();
-engine::Font latinFont();
 engine::Font japaneseFont();
 
 }  // namespace game::ui::theme

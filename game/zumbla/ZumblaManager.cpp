@@ -11,6 +11,7 @@
 #include "game/state/GameStatic.h"
 #include "game/state/MusicStatic.h"
 #include "game/state/PlayRecords.h"
+#include "game/state/Texts.h"
 #include "game/ui/RulesCard.h"
 #include "game/zumbla/Zumbla_Unit.h"
 #include "platform/random.h"
@@ -53,7 +54,7 @@ void ZumblaManager::start() {
 }
 
 void ZumblaManager::showBestScore() {
-    textBestScore->text = "Best Score : " + std::to_string(GameStatic::dataSpec->bestScoreZumbla);
+    textBestScore->text = tr("Best Score : {0}", GameStatic::dataSpec->bestScoreZumbla);
 }
 
 // ---- batches and advances ----

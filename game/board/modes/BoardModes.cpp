@@ -7,6 +7,7 @@
 #include "game/board/modes/LevelSources.h"
 #include "game/board/modes/TrayCaps.h"
 #include "game/mode/SceneScript.h"
+#include "game/state/Texts.h"
 #include "platform/random.h"
 
 namespace game {
@@ -14,14 +15,14 @@ namespace game {
 namespace {
 
 // Every mode's win card offers the next level: the board again, now at the counter the win advanced.
-constexpr WinCardPlay nextLevel{"OpenGameWithMode", "Next", "UI/iconNext", "Green",
+constexpr WinCardPlay nextLevel{"OpenGameWithMode", englishMessage("Next"), "UI/iconNext", "Green",
                                 &SceneScript::OpenGameWithMode};
 
 constexpr std::array<BoardMode, 3> table{{
         {.type = TypeGame::Classic,
          .name = "Classic",
-         .title = "Classic",
-         .labelPrefix = [](std::int32_t) { return std::string("Easy"); },
+         .title = englishMessage("Classic"),
+         .labelPrefix = [](std::int32_t) { return tr("Easy"); },
          .animals = {6, 9},
          .readLevel = designedLevel,
          .trayCap = designedTrayCap,
@@ -30,7 +31,7 @@ constexpr std::array<BoardMode, 3> table{{
          .winPlay = nextLevel},
         {.type = TypeGame::Travel,
          .name = "Travel",
-         .title = "Travel",
+         .title = englishMessage("Travel"),
          .labelPrefix = countryName,
          .animals = {7, 10},
          .readLevel = designedLevel,
@@ -40,8 +41,8 @@ constexpr std::array<BoardMode, 3> table{{
          .winPlay = nextLevel},
         {.type = TypeGame::Unlimited,
          .name = "Unlimited",
-         .title = "Hard",
-         .labelPrefix = [](std::int32_t) { return std::string("Hard"); },
+         .title = englishMessage("Hard"),
+         .labelPrefix = [](std::int32_t) { return tr("Hard"); },
          .animals = {16, 17},
          .readLevel = threeStackedPieces,
          .trayCap = hardTrayCap,
@@ -57,7 +58,7 @@ std::int32_t AnimalRange::draw() const {
 }
 
 std::string BoardMode::levelLabel(std::int32_t level) const {
-    return labelPrefix(level) + " - Level " + std::to_string(level);
+    return tr("{0} - Level {1}", labelPrefix(level), level);
 }
 
 void BoardMode::recordWin(DataSpec& saved, std::int32_t level) const {

@@ -10,6 +10,7 @@
 #include "game/board/rules/UnitScript.h"
 #include "game/state/AudioStatic.h"
 #include "game/state/PlayRecords.h"
+#include "game/state/Texts.h"
 #include "platform/timing.h"
 #include "platform/tween.h"
 
@@ -46,7 +47,8 @@ void pulseTile(std::int32_t tile) {
 }  // namespace
 
 std::string ButtonHintScript::noWayLine(std::int32_t undos) {
-    return "No way to win from here: undo " + std::to_string(undos) + (undos == 1 ? " move" : " moves");
+    return trCount("No way to win from here: undo {0} move", "No way to win from here: undo {0} moves", undos,
+                   undos);
 }
 
 void ButtonHintScript::update() {

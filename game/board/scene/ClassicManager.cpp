@@ -16,6 +16,7 @@
 #include "game/state/AudioStatic.h"
 #include "game/state/GameStatic.h"
 #include "game/state/MusicStatic.h"
+#include "game/state/Texts.h"
 #include "platform/tween.h"
 
 namespace game {
@@ -98,7 +99,7 @@ void ClassicManager::dealAgain(const BoardDeal& deal) {
 }
 
 void ClassicManager::showLabels() {
-    textNextLevel->text = "Next level " + std::to_string(levelAfter(level));
+    textNextLevel->text = tr("Next level {0}", levelAfter(level));
     textCurrentlevel->text = mode->levelLabel(level);
 }
 

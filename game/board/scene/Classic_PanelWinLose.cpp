@@ -7,6 +7,7 @@
 #include "game/state/GameStatic.h"
 #include "game/state/MusicStatic.h"
 #include "game/state/PlayRecords.h"
+#include "game/state/Texts.h"
 #include "platform/tween.h"
 
 namespace game {
@@ -33,7 +34,7 @@ void Classic_PanelWinLose::beginWin() {
 void Classic_PanelWinLose::beginLose() {
     GameStatic::isLose = false;
     PlayRecords::boardLost();
-    textFailed->text = "Level " + std::to_string(classicManager->level) + " failed";
+    textFailed->text = tr("Level {0} failed", classicManager->level);
     MusicStatic::tell(&MusicStatic::pauseMusic);
     AudioStatic::tell(&AudioStatic::playAudioDrop);
     GameStatic::endGame();
