@@ -38,6 +38,7 @@ namespace {
 using namespace engine;
 
 constexpr Vec2 modeButtonSize{4.32f, 1.8f};  // the pill's own 2.4 : 1
+constexpr float modeTitleWidth = 2.9f;       // between the badge and the pill's rounded end
 constexpr float modeColumnX = 0.25f;         // a little right of the middle, for the badges at the left
 constexpr Vec2 logoSize{6.4f, 2.69f};
 constexpr float logoDrop = 3.0f;       // the logo's centre below the view's top edge
@@ -98,7 +99,7 @@ Object& addModeButton(Object& column, const HomeEntry& mode, HomeManagerScript& 
         home.*mode.badgePicture = *badge.children().front()->get<Image>();
     Color shadow = mode.shade;
     shadow.a = 0.55f;
-    ui::shadowedTitle(&object, {0.3f, 0.3f}, tr(mode.title), ui::theme::headlineLetters, shadow);
+    ui::shadowedTitle(&object, {0.3f, 0.3f}, tr(mode.title), ui::theme::headlineLetters, shadow, modeTitleWidth);
     home.*mode.progress = ui::label(mode.labelName, &object, {0.3f, -0.32f}, {}, 0.38f, mode.shade);
     return object;
 }

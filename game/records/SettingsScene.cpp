@@ -103,6 +103,7 @@ constexpr Vec2 chipSize{2.5f, 0.833f};  // the chip art's 3 : 1
 constexpr float chipStep = 2.7f;
 constexpr float chipRow = 1.0f;
 constexpr float chipLetters = 0.33f;
+constexpr float chipCaptionWidth = 2.2f;  // inside the chip's rounded ends
 constexpr std::size_t chipsPerRow = 3;
 constexpr float switchRow = 1.5f;
 constexpr float switchX = 3.1f;         // the sound switch this far left of the middle, the music one right
@@ -143,6 +144,7 @@ void buildGroup(Object& card, float top, const ChoiceGroup& group, SettingsScree
         Button& chip = ui::button(choice.name, &card, {x, y}, "UI/chipOff", chipSize);
         Text& caption =
                 ui::label({}, &chip.object(), {0, 0.03f}, choice.caption, chipLetters, ui::theme::ink);
+        ui::shrinkToFit(caption, chipCaptionWidth);
         if (choice.japaneseLetters)
             caption.font = ui::theme::japaneseFont();
         ui::clickThen(chip, [&screen, choose = choice.choose] { screen.change(choose); });

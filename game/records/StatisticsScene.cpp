@@ -89,6 +89,7 @@ constexpr float columnStep = 2.85f;
 constexpr Vec2 tabSize{1.92f, 0.8f};  // the mode's pill, at the pill art's 2.4 : 1
 constexpr Vec2 tabAt{-3.05f, -0.48f};
 constexpr float tabLetters = 0.38f;
+constexpr float tabTitleWidth = 1.75f;  // inside the pill's rounded ends
 constexpr float firstValueY = -1.15f;
 constexpr float rowStep = 0.72f;
 constexpr float valueLetters = 0.42f;
@@ -118,7 +119,7 @@ void buildSheet(Object& content, float top, const ModeSheet<Record>& mode,
     Object& tab = ui::picture({}, &card, tabAt, std::string("UI/button") + mode.colour, tabSize).object();
     Color shadow = mode.shade;
     shadow.a = 0.55f;
-    ui::shadowedTitle(&tab, {0, 0.06f}, tr(mode.title), tabLetters, shadow);
+    ui::shadowedTitle(&tab, {0, 0.06f}, tr(mode.title), tabLetters, shadow, tabTitleWidth);
     for (std::size_t i = 0; i < statistics.size(); ++i) {
         const Statistic<Record>& statistic = statistics[i];
         const Vec2 at{columnStep * static_cast<float>(static_cast<int>(i % columns) - 1),

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "game/state/GameLanguages.h"
 #include "platform/PoCatalog.h"
 #include "tests/TableNames.h"
+#include "tests/game/LanguageRows.h"
 
 namespace {
 
@@ -127,21 +127,7 @@ std::multiset<std::string> placeholders(const std::string& text) {
     return found;
 }
 
-struct Language {
-    std::string code;
-};
-std::ostream& operator<<(std::ostream& out, const Language& row) {
-    return out << row.code;
-}
-
-std::vector<Language> everyLanguage() {
-    std::vector<Language> languages;
-    for (const game::GameLanguage& language : game::gameLanguages())
-        languages.push_back({std::string(language.code)});
-    return languages;
-}
-
-class Catalog : public testing::TestWithParam<Language> {
+class Catalog : public testing::TestWithParam<test::LanguageRow> {
 protected:
     void SetUp() override {
         const fs::path file = fs::path(TS_CHECKOUT_DIR) / "resources" / "Locale" / (GetParam().code + ".po");
@@ -196,6 +182,6 @@ TEST_P(Catalog, HoldsNoMessageTheGameNoLongerShows) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, Catalog, testing::ValuesIn(everyLanguage()), test::rowName);
+INSTANTIATE_TEST_SUITE_P(Languages, Catalog, testing::ValuesIn(test::everyLanguage()), test::rowName);
 
 }  // namespace
