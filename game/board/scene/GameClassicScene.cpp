@@ -90,6 +90,8 @@ constexpr Vec2 levelLabelPlace{levelRibbonX, 0.08f};
 // The hint's line when the board can no longer be won stands in the ribbon for a while instead of the
 // level label: smaller letters, so that "No way to win from here: undo 10 moves" fits its face too.
 constexpr float hintNoteLetters = 0.27f;
+// Both shrink to the face where a language's words run longer.
+constexpr float levelRibbonFace = 6.5f;
 constexpr float cardY = 0.4f;
 constexpr float cardWaitY = 14;  // end cards wait above every fitted view
 
@@ -152,6 +154,7 @@ Object& buildTopBar(ClassicManager& manager) {
     pause.addBinding([&manager] { manager.panelParentMatrix->setActive(false); });
     ui::picture({}, &bar, {levelRibbonX, 0}, "UI/panelHeader", levelRibbonSize);
     manager.textCurrentlevel = ui::label("textCurrentlevel", &bar, levelLabelPlace, "", levelLabelSize);
+    ui::shrinkToFit(*manager.textCurrentlevel, levelRibbonFace);
     return bar;
 }
 
@@ -217,6 +220,7 @@ void buildHint(ClassicManager& manager, Object& bar, float x, Object* undo) {
     script.levelLabel = manager.textCurrentlevel->object();
     script.noteText =
             ui::label("textHintNote", script.levelLabel->parent(), levelLabelPlace, "", hintNoteLetters);
+    ui::shrinkToFit(*script.noteText, levelRibbonFace);
     script.note = script.noteText->object();
     script.note->setActive(false);
 }
