@@ -84,7 +84,7 @@ void SceneScript::Rating() {
 }
 
 void SceneScript::ShareGame() {
-    engine::share::shareText(engine::device::gamePage());
+    engine::share::shareText(engine::device::gamePage(), tr("Link copied to clipboard"), noticeFont());
 }
 
 }  // namespace game
