@@ -3,6 +3,8 @@
 // already seen), and helpers that enter a level, tap by name and look at the board.
 #pragma once
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -91,11 +94,21 @@ protected:
     }
     // Level `number` is the packaged level `packaged` (191 is a full board of 141 tiles).
     void writePackagedClassic(std::int32_t number, std::int32_t packaged) const {
-        std::ifstream file(std::string(TS_RESOURCES_DIR) + "/LevelClassic/" + std::to_string(packaged) +
-                           ".json");
-        std::ostringstream text;
-        text << file.rdbuf();
-        writeResource("LevelClassic/" + std::to_string(number) + ".json", text.str());
+        writeResource("LevelClassic/" + std::to_string(number) + ".json",
+                      packagedText("LevelClassic/" + std::to_string(packaged) + ".json"));
+    }
+
+    struct FreedSurface {
+        void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+    };
+    using Shot = std::unique_ptr<SDL_Surface, FreedSurface>;
+    // The frame on screen, as the screenshot saves it, read back as RGBA bytes.
+    Shot shot() {
+        const std::string file = path("shot.png");
+        EXPECT_TRUE(backend().saveScreenshot(file));
+        Shot saved(IMG_Load(file.c_str()));
+        EXPECT_NE(saved, nullptr) << IMG_GetError();
+        return Shot(SDL_ConvertSurfaceFormat(saved.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
 
     // The mode's saved counter is set in memory, then the board scene is loaded as SceneScript does.
@@ -169,6 +182,13 @@ protected:
     }
 
 private:
+    static std::string packagedText(const std::string& file) {
+        std::ifstream read(std::string(TS_RESOURCES_DIR) + "/" + file);
+        std::ostringstream text;
+        text << read.rdbuf();
+        return text.str();
+    }
+
     // Every packaged folder but the level files, which each test writes for itself.
     void linkPackagedResources() const {
         std::filesystem::create_directories(resources() + "/LevelClassic");
