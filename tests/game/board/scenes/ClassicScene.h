@@ -25,6 +25,7 @@
 #include "game/board/rules/UnitScript.h"
 #include "game/board/scene/ClassicManager.h"
 #include "game/state/GameStatic.h"
+#include "platform/drawing.h"
 #include "platform/json.h"
 #include "platform/random.h"
 #include "platform/resources.h"
@@ -96,6 +97,25 @@ protected:
     void writePackagedClassic(std::int32_t number, std::int32_t packaged) const {
         writeResource("LevelClassic/" + std::to_string(number) + ".json",
                       packagedText("LevelClassic/" + std::to_string(packaged) + ".json"));
+    }
+    // Hard deals from the packaged pieces.
+    void writePackagedUnlimited() const {
+        for (std::int32_t piece = 1; piece <= game::GameStatic::amountLevel_Unlimited_Designed; ++piece) {
+            const std::string file = "LevelUnlimited/" + std::to_string(piece) + ".json";
+            writeResource(file, packagedText(file));
+        }
+    }
+
+    // Where the object's picture lies on screen, in pixels (a tile's own picture is its plate's area).
+    static engine::PixelRect pictureOnScreen(const engine::Object& object) {
+        const engine::Vec2 picture = object.get<engine::Image>()->size;
+        const engine::Vec3 scale = object.lossyScale();
+        const engine::Vec2 size{picture.x * scale.x, picture.y * scale.y};
+        const engine::Vec2 low =
+                engine::worldToScreen(object.position() - engine::Vec3{size.x / 2, -size.y / 2, 0});
+        const engine::Vec2 high =
+                engine::worldToScreen(object.position() + engine::Vec3{size.x / 2, -size.y / 2, 0});
+        return {low, {high.x - low.x, high.y - low.y}};
     }
 
     struct FreedSurface {
