@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <ostream>
 #include <utility>
@@ -115,6 +116,36 @@ struct EffectRow {
 template <class Scene>
 std::ostream& operator<<(std::ostream& out, const EffectRow<Scene>& row) {
     return out << row.name;
+}
+
+// The fixture of an effects table: the scene's own, and the row's effect brought on and watched.
+template <class Scene>
+class EffectsTable : public Scene, public testing::WithParamInterface<EffectRow<Scene>> {
+protected:
+    bool effectMoves() {
+        const EffectRow<Scene>& row = this->GetParam();
+        row.bringOn(*this);
+        return movesOver(
+                *this, [this, &row] { return row.moving(*this); }, row.watch, row.seconds);
+    }
+};
+
+// A row of a flights table: whether a flight is watched with reduced motion, and whether the tile
+// should have landed after the short flight's length.
+struct FlightRow {
+    const char* name;
+    bool reduced;
+    bool landed;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const FlightRow& row) {
+    return out << row.name;
+}
+
+// Whether the object stands on the place, as seen from above.
+inline bool standsOn(const engine::Object& object, const engine::Object& place) {
+    return std::abs(object.position().x - place.position().x) < 1e-3f &&
+           std::abs(object.position().y - place.position().y) < 1e-3f;
 }
 
 }  // namespace test

@@ -108,14 +108,7 @@ std::vector<engine::Object*> homeDecorations(BoardMotion& scene) {
     return decorations;
 }
 
-class BoardEffects : public BoardMotion, public testing::WithParamInterface<BoardEffect> {
-protected:
-    bool effectMoves() {
-        GetParam().bringOn(*this);
-        return test::movesOver(
-                *this, [this] { return GetParam().moving(*this); }, GetParam().watch, GetParam().seconds);
-    }
-};
+using BoardEffects = test::EffectsTable<BoardMotion>;
 
 TEST_P(BoardEffects, MovesAsBeforeWithoutReducedMotion) {
     EXPECT_TRUE(effectMoves());
@@ -169,19 +162,9 @@ TEST_F(BoardMotion, WithReducedMotionAWrongTapStillShowsOnTheCoveredTile) {
     EXPECT_EQ(covered.background->color, greyed) << "and greys back to its depth";
 }
 
-// Where a free tile is after a flight's short length: in its slot with reduced motion, on its way
+// Where a free tile is after the short flight's length: in its slot with reduced motion, on its way
 // without.
-struct FlightCase {
-    const char* name;
-    bool reduced;
-    bool landed;
-};
-
-std::ostream& operator<<(std::ostream& out, const FlightCase& c) {
-    return out << c.name;
-}
-
-class BoardFlight : public BoardMotion, public testing::WithParamInterface<FlightCase> {};
+class BoardFlight : public BoardMotion, public testing::WithParamInterface<test::FlightRow> {};
 
 TEST_P(BoardFlight, ATileReachesTheTrayWithinTheShortFlightOnlyWithReducedMotion) {
     if (GetParam().reduced)
@@ -190,14 +173,12 @@ TEST_P(BoardFlight, ATileReachesTheTrayWithinTheShortFlightOnlyWithReducedMotion
     const std::string first = boardTiles().front().name;
     tap(first);
     runFor(game::motion::briefFlightSeconds + 2 * app::scenarioFrame);
-    const engine::Vec3 tile = named(first)->position();
-    const engine::Vec3 slot = game::MatrixStatic::QueueObjectPosition[0]->position();
-    EXPECT_EQ(std::abs(tile.x - slot.x) < 1e-3f && std::abs(tile.y - slot.y) < 1e-3f, GetParam().landed);
+    EXPECT_EQ(test::standsOn(*named(first), *game::MatrixStatic::QueueObjectPosition[0]), GetParam().landed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motion, BoardFlight,
-                         testing::Values(FlightCase{"ReducedLands", true, true},
-                                         FlightCase{"FullStillFlies", false, false}),
+                         testing::Values(test::FlightRow{"ReducedLands", true, true},
+                                         test::FlightRow{"FullStillFlies", false, false}),
                          test::rowName);
 
 // The same taps, one run with reduced motion and one without: the same board, tray and end.

@@ -83,14 +83,7 @@ std::vector<engine::Object*> endlessCard(EndlessMotion& run) {
     return endCard(run);
 }
 
-class EndlessEffects : public EndlessMotion, public testing::WithParamInterface<EndlessEffect> {
-protected:
-    bool effectMoves() {
-        GetParam().bringOn(*this);
-        return test::movesOver(
-                *this, [this] { return GetParam().moving(*this); }, GetParam().watch, GetParam().seconds);
-    }
-};
+using EndlessEffects = test::EffectsTable<EndlessMotion>;
 
 TEST_P(EndlessEffects, MovesAsBeforeWithoutReducedMotion) {
     EXPECT_TRUE(effectMoves());
@@ -150,14 +143,7 @@ std::vector<engine::Object*> zumblaCard(ZumblaMotion& run) {
     return endCard(run);
 }
 
-class ZumblaEffects : public ZumblaMotion, public testing::WithParamInterface<ZumblaEffect> {
-protected:
-    bool effectMoves() {
-        GetParam().bringOn(*this);
-        return test::movesOver(
-                *this, [this] { return GetParam().moving(*this); }, GetParam().watch, GetParam().seconds);
-    }
-};
+using ZumblaEffects = test::EffectsTable<ZumblaMotion>;
 
 TEST_P(ZumblaEffects, MovesAsBeforeWithoutReducedMotion) {
     EXPECT_TRUE(effectMoves());
@@ -178,17 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Effects, ZumblaEffects,
                                                       Watch::TurnAndSize, 0.5f}),
                          test::rowName);
 
-struct QueueFlight {
-    const char* name;
-    bool reduced;
-    bool landed;
-};
-
-std::ostream& operator<<(std::ostream& out, const QueueFlight& c) {
-    return out << c.name;
-}
-
-class ZumblaFlight : public ZumblaMotion, public testing::WithParamInterface<QueueFlight> {};
+class ZumblaFlight : public ZumblaMotion, public testing::WithParamInterface<test::FlightRow> {};
 
 TEST_P(ZumblaFlight, ATileReachesItsQueueSlotWithinTheShortFlightOnlyWithReducedMotion) {
     if (GetParam().reduced)
@@ -197,14 +173,12 @@ TEST_P(ZumblaFlight, ATileReachesItsQueueSlotWithinTheShortFlightOnlyWithReduced
     const std::string front = chain().front().name;
     tap(front);
     runFor(game::motion::briefFlightSeconds + 2 * app::scenarioFrame);
-    const engine::Vec3 tile = named(front)->position();
-    const engine::Vec3 slot = manager().arrQueuePosition[0]->position();
-    EXPECT_EQ(std::abs(tile.x - slot.x) < 1e-3f && std::abs(tile.y - slot.y) < 1e-3f, GetParam().landed);
+    EXPECT_EQ(test::standsOn(*named(front), *manager().arrQueuePosition[0]), GetParam().landed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motion, ZumblaFlight,
-                         testing::Values(QueueFlight{"ReducedLands", true, true},
-                                         QueueFlight{"FullStillFlies", false, false}),
+                         testing::Values(test::FlightRow{"ReducedLands", true, true},
+                                         test::FlightRow{"FullStillFlies", false, false}),
                          test::rowName);
 
 }  // namespace
