@@ -130,15 +130,16 @@ protected:
     }
 };
 
-// A row of a flights table: whether a flight is watched with reduced motion, and whether the tile
-// should have landed after the short flight's length.
-struct FlightRow {
+// A row of a table that runs with and without reduced motion: whether it is chosen, and whether what
+// is watched has come to rest (a tile in its slot after the short flight's length, a focus ring that
+// never breathed).
+struct SettledRow {
     const char* name;
     bool reduced;
-    bool landed;
+    bool settled;
 };
 
-inline std::ostream& operator<<(std::ostream& out, const FlightRow& row) {
+inline std::ostream& operator<<(std::ostream& out, const SettledRow& row) {
     return out << row.name;
 }
 

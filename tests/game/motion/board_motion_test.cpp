@@ -13,6 +13,7 @@
 #include "game/home/fx/FxSway.h"
 #include "game/state/GameStatic.h"
 #include "game/state/Motion.h"
+#include "platform/focus.h"
 #include "tests/TableNames.h"
 #include "tests/game/board/scenes/ClassicScene.h"
 #include "tests/game/motion/Stillness.h"
@@ -164,7 +165,7 @@ TEST_F(BoardMotion, WithReducedMotionAWrongTapStillShowsOnTheCoveredTile) {
 
 // Where a free tile is after the short flight's length: in its slot with reduced motion, on its way
 // without.
-class BoardFlight : public BoardMotion, public testing::WithParamInterface<test::FlightRow> {};
+class BoardFlight : public BoardMotion, public testing::WithParamInterface<test::SettledRow> {};
 
 TEST_P(BoardFlight, ATileReachesTheTrayWithinTheShortFlightOnlyWithReducedMotion) {
     if (GetParam().reduced)
@@ -173,12 +174,34 @@ TEST_P(BoardFlight, ATileReachesTheTrayWithinTheShortFlightOnlyWithReducedMotion
     const std::string first = boardTiles().front().name;
     tap(first);
     runFor(game::motion::briefFlightSeconds + 2 * app::scenarioFrame);
-    EXPECT_EQ(test::standsOn(*named(first), *game::MatrixStatic::QueueObjectPosition[0]), GetParam().landed);
+    EXPECT_EQ(test::standsOn(*named(first), *game::MatrixStatic::QueueObjectPosition[0]), GetParam().settled);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motion, BoardFlight,
-                         testing::Values(test::FlightRow{"ReducedLands", true, true},
-                                         test::FlightRow{"FullStillFlies", false, false}),
+                         testing::Values(test::SettledRow{"ReducedLands", true, true},
+                                         test::SettledRow{"FullStillFlies", false, false}),
+                         test::rowName);
+
+// How far the focus ring breathes out at most over two seconds on the home screen: not at all with
+// reduced motion.
+class FocusRingBreath : public BoardMotion, public testing::WithParamInterface<test::SettledRow> {};
+
+TEST_P(FocusRingBreath, TheRingStandsStillOnlyWithReducedMotion) {
+    if (GetParam().reduced)
+        test::chooseReducedMotion(*this);
+    steps("key Right\n");
+    ASSERT_TRUE(engine::focus::ring());
+    float furthest = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        runFrames(1);
+        furthest = std::max(furthest, engine::focus::ring()->breath);
+    }
+    EXPECT_EQ(furthest == 0, GetParam().settled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Motion, FocusRingBreath,
+                         testing::Values(test::SettledRow{"ReducedStandsStill", true, true},
+                                         test::SettledRow{"FullBreathes", false, false}),
                          test::rowName);
 
 // The same taps, one run with reduced motion and one without: the same board, tray and end.

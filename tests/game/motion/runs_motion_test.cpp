@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Effects, ZumblaEffects,
                                                       Watch::TurnAndSize, 0.5f}),
                          test::rowName);
 
-class ZumblaFlight : public ZumblaMotion, public testing::WithParamInterface<test::FlightRow> {};
+class ZumblaFlight : public ZumblaMotion, public testing::WithParamInterface<test::SettledRow> {};
 
 TEST_P(ZumblaFlight, ATileReachesItsQueueSlotWithinTheShortFlightOnlyWithReducedMotion) {
     if (GetParam().reduced)
@@ -173,12 +173,12 @@ TEST_P(ZumblaFlight, ATileReachesItsQueueSlotWithinTheShortFlightOnlyWithReduced
     const std::string front = chain().front().name;
     tap(front);
     runFor(game::motion::briefFlightSeconds + 2 * app::scenarioFrame);
-    EXPECT_EQ(test::standsOn(*named(front), *manager().arrQueuePosition[0]), GetParam().landed);
+    EXPECT_EQ(test::standsOn(*named(front), *manager().arrQueuePosition[0]), GetParam().settled);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motion, ZumblaFlight,
-                         testing::Values(test::FlightRow{"ReducedLands", true, true},
-                                         test::FlightRow{"FullStillFlies", false, false}),
+                         testing::Values(test::SettledRow{"ReducedLands", true, true},
+                                         test::SettledRow{"FullStillFlies", false, false}),
                          test::rowName);
 
 }  // namespace
