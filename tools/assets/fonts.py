@@ -19,6 +19,9 @@ LATIN_RANGES = "U+0020-007E,U+00A0-024F,U+0300-036F,U+1E00-1EFF,U+2000-206F,U+20
 LANGUAGE_NAMES = ["English", "Tiếng Việt", "日本語", "Français", "Deutsch", "Español", "Português"]
 CATALOGS = os.path.join(os.path.dirname(__file__), "..", "..", "resources", "Locale", "*.po")
 ASCII = "U+0020-007E"
+# The Japanese font keeps the layout features horizontal text uses (pyftsubset's default set, kerning
+# and the combining marks among them), not every one of the collection: a third less to download.
+JAPANESE_FEATURES = "kern,liga,ccmp,locl,mark,mkmk,calt,clig,rlig,palt"
 
 
 def catalog_texts():
@@ -32,8 +35,8 @@ def catalog_texts():
     return texts
 
 
-def subset(source, target, extra):
-    command = ["pyftsubset", source, f"--output-file={target}", "--layout-features=*", "--name-IDs=*", "--notdef-outline", *extra]
+def subset(source, target, extra, features="*"):
+    command = ["pyftsubset", source, f"--output-file={target}", f"--layout-features={features}", "--name-IDs=*", "--notdef-outline", *extra]
     result = subprocess.run(command, capture_output=True, text=True)
     if result.returncode != 0:
         sys.exit(f"fonts: pyftsubset failed for {source}: {result.stderr.strip()}")
@@ -46,7 +49,7 @@ def main():
             sys.exit(f"fonts: {source} is missing; install fonts-noto-core and fonts-noto-cjk")
     with output.staged(root, "Fonts") as folder:
         subset(LATIN_SOURCE, os.path.join(folder, "NotoSans.ttf"), [f"--unicodes={LATIN_RANGES}"])
-        subset(CJK_SOURCE, os.path.join(folder, "NotoSansJP.ttf"), [f"--font-number={CJK_JAPANESE}", f"--text={''.join(LANGUAGE_NAMES + catalog_texts())}", f"--unicodes={ASCII}"])
+        subset(CJK_SOURCE, os.path.join(folder, "NotoSansJP.ttf"), [f"--font-number={CJK_JAPANESE}", f"--text={''.join(LANGUAGE_NAMES + catalog_texts())}", f"--unicodes={ASCII}"], JAPANESE_FEATURES)
 
 
 if __name__ == "__main__":
