@@ -52,6 +52,9 @@ EndCard endCard(const std::string& name, Object* parent, Vec2 place, const EndCa
     Text* note =
             twoLines ? &label(look.noteName, &ended, {0, 0.3f}, look.note, theme::noteLetters, theme::softInk)
                      : nullptr;
+    shrinkToFit(headline, theme::cardLineWidth);
+    if (note)
+        shrinkToFit(*note, theme::cardLineWidth);
     roundButton(buttons.home.name, &ended, {-2.3f, endRowY}, "Blue", "UI/iconHome")
             .addBinding(buttons.home.tap);
     Button& play = pillButton(buttons.play.name, &ended, {0.9f, endRowY}, look.playColour, look.playIcon,

@@ -23,6 +23,7 @@ constexpr engine::Vec2 pillSize{4.2f, 1.75f};
 constexpr float pillFaceLift = 0.15f;  // the lower 26 px of a pill are its edge
 constexpr engine::Vec2 ribbonSize{6.2f, 1.453f};
 constexpr float cardSize = 7.4f;  // the square panel card of pause and end panels
+constexpr float cardLineWidth = 6.3f;  // a line of text on that card, inside its frame
 
 // Tile plates are 176 × 192 px with a darker lower edge; the animal sits on the face above it. The
 // board grid's cell leaves a little room around each plate.

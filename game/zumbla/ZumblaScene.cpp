@@ -188,9 +188,11 @@ void buildGameOverPanel(ZumblaManager& manager, SceneScript& scenes) {
     lines.manager = manager;
     lines.textRunEnd = ui::label("textRunEnd", &card.card, {0, endReasonY}, "", ui::theme::noteLetters,
                                  ui::theme::softInk);
-    lines.textRunNewBest = ui::label("textRunNewBest", &card.card, {0, newBestY}, tr(zumbla_texts::newBest),
-                                     ui::theme::noteLetters, newBestInk)
-                                   .object();
+    ui::shrinkToFit(*lines.textRunEnd, ui::theme::cardLineWidth);
+    Text& newBest = ui::label("textRunNewBest", &card.card, {0, newBestY}, tr(zumbla_texts::newBest),
+                              ui::theme::noteLetters, newBestInk);
+    ui::shrinkToFit(newBest, ui::theme::cardLineWidth);
+    lines.textRunNewBest = newBest.object();
     lines.textScore = manager.textScore;
     lines.textBestScore = manager.textBestScore;
     lines.textRunScore = card.headline;

@@ -314,7 +314,10 @@ void buildLosePanel(Classic_PanelWinLose& presenter, ClassicManager& manager, Sc
     Object& card = ui::card("panelLoseMovement", &panel, {0, cardWaitY}, tr("Oh no!"));
     presenter.textFailed = ui::label("textFailed", &card, {0, loseHeadlineY}, tr("Level failed"),
                                      ui::theme::headlineLetters, ui::theme::ink);
-    ui::label({}, &card, {0, loseNoteY}, tr("The tray is full"), ui::theme::noteLetters, ui::theme::softInk);
+    ui::shrinkToFit(*presenter.textFailed, ui::theme::cardLineWidth);
+    ui::shrinkToFit(ui::label({}, &card, {0, loseNoteY}, tr("The tray is full"), ui::theme::noteLetters,
+                              ui::theme::softInk),
+                    ui::theme::cardLineWidth);
     Button& undo =
             ui::pillButton("clickButtonUndoLoss", &card, {0, loseUndoY}, "Green", "UI/iconUndo", tr("Undo"));
     ui::clickThen(undo, [&presenter] { presenter.clickButtonUndoLoss(); });
