@@ -1,8 +1,8 @@
-// Every label of every screen, in every language the game speaks: its text is a translation of that
-// language's catalog (its placeholders filled in), a name or a number, so no English is left under
-// another language and no literal escaped the catalogs; and it fits the place it stands on, measured
-// with the font's own metrics: inside its box, or the picture under it, clear of the icons and the
-// labels beside it.
+// Every label of every screen (the ends of a level and of the runs among them), in every language the
+// game speaks: its text is a translation of that language's catalog (its placeholders filled in), a
+// name or a number, so no English is left under another language and no literal escaped the
+// catalogs; and it fits the place it stands on, measured with the font's own metrics: inside its
+// box, or the picture under it, clear of the icons and the labels beside it.
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
@@ -16,7 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "game/endless/EndlessManager.h"
 #include "game/state/CountryTable.h"
+#include "game/state/GameStatic.h"
+#include "game/zumbla/ZumblaManager.h"
 #include "game/state/GameLanguages.h"
 #include "platform/PoCatalog.h"
 #include "platform/device.h"
@@ -239,13 +242,27 @@ std::string labelCollision(const PlacedLabel& a, const PlacedLabel& b, FontMetri
 
 // ---- the routesFromHome ----
 
+// The ends of a run or a level, reached at once: their cards with the lines the controllers fill.
+void loseTheLevel() {
+    game::GameStatic::isLose = true;  // as a full tray raises it
+}
+void endTheEndlessRun() {
+    engine::findByName("EndlessManager")->get<game::EndlessManager>()->gameOver();
+}
+void endTheZumblaRunAtAFullTray() {
+    game::ZumblaManager& zumbla = *engine::findByName("ZumblaManager")->get<game::ZumblaManager>();
+    zumbla.trayFilled = true;
+    zumbla.gameOver();
+}
+
 struct ScreenRoute {
     const char* name;
     const char* fromHome;  // the button that opens it; empty: the home screen itself
     float seconds;
+    void (*end)() = nullptr;  // then, and as long again
 };
 
-constexpr std::array<ScreenRoute, 8> routesFromHome{{
+constexpr std::array<ScreenRoute, 11> routesFromHome{{
         {"Home", "", 0.1f},
         {"Settings", "OpenSettings", 0.1f},
         {"Statistics", "OpenStatistics", 0.1f},
@@ -254,6 +271,9 @@ constexpr std::array<ScreenRoute, 8> routesFromHome{{
         {"Hard", "OpenGameUnlimited", 1},
         {"Endless", "OpenEndless", 1},
         {"Zumbla", "OpenZumbla", 1},
+        {"ClassicLost", "OpenGameClassic", 1, loseTheLevel},
+        {"EndlessOver", "OpenEndless", 3, endTheEndlessRun},
+        {"ZumblaOver", "OpenZumbla", 3, endTheZumblaRunAtAFullTray},
 }};
 
 class ScreenTexts : public test::GameSceneTest, public testing::WithParamInterface<test::LanguageRow> {
@@ -277,6 +297,10 @@ protected:
             if (*screen.fromHome)
                 tap(screen.fromHome);
             runFor(screen.seconds);
+            if (screen.end) {
+                screen.end();
+                runFor(screen.seconds);
+            }
             std::vector<PlacedLabel> labels;
             for (const Object* root : engine().roots())
                 collectLabels(*root, screen.name, labels);
