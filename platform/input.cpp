@@ -1,7 +1,9 @@
-// Pointer events and the back key: queued by backends, hit-tested and delivered in frame step 1.
+// Pointer events, the wheel and the back key: queued by backends, hit-tested and delivered in frame
+// step 1.
 #include "platform/input.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/drawing.h"
@@ -23,6 +25,9 @@ struct InputState {
     std::vector<PointerEvent> queue;
     bool backKeyQueued = false;
     bool backKeyDown = false;
+    float wheelQueued = 0;
+    float wheelNotches = 0;
+    Vec2 pointer;
     Ref<Object> pressed;  // the UI element the current press began on
     Ref<Object> hovered;  // the UI element under the pointer
     Ref<Button> pressedButton;
@@ -213,11 +218,20 @@ void pointerMove(Vec2 pixel) {
 void pointerUp(Vec2 pixel) {
     state.queue.push_back({PointerKind::Up, pixel});
 }
+void wheel(float notches) {
+    state.wheelQueued += notches;
+}
 void backKey() {
     state.backKeyQueued = true;
 }
 bool backKeyDown() {
     return state.backKeyDown;
+}
+float wheelNotches() {
+    return state.wheelNotches;
+}
+Vec2 pointerPixel() {
+    return state.pointer;
 }
 
 Object* hitTest(Vec2 pixel) {
@@ -234,9 +248,11 @@ namespace detail {
 void handleInput() {
     state.backKeyDown = state.backKeyQueued;
     state.backKeyQueued = false;
+    state.wheelNotches = std::exchange(state.wheelQueued, 0.0f);
     std::vector<PointerEvent> events;
     events.swap(state.queue);
     for (const PointerEvent& event : events) {
+        state.pointer = event.pixel;
         switch (event.kind) {
             case PointerKind::Down:
                 press(event.pixel);
