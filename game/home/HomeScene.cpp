@@ -42,6 +42,9 @@ constexpr float barRise = 0.95f;       // the bottom buttons' centres above the 
 constexpr float cornerDrop = 0.8f;     // the top corners' buttons, wholly above the logo's box
 constexpr float buttonInset = 1.2f;    // a corner button's centre from the view's side edge
 constexpr Vec2 cellSize{1.0f, 1.09f};  // a tile plate that fits a tray slot
+// The levels button stands over the pill's upper right corner, clear of its title.
+constexpr Vec2 levelsButtonAt{2.05f, 0.5f};
+constexpr float levelsButtonScale = 0.68f;
 
 // ---- the loader's companions: the two long-lived players ----
 
@@ -78,6 +81,14 @@ void addMusicPlayer() {
 
 // ---- the menu ----
 
+// The small round button on a pill's upper right corner that opens the mode's levels; the rest of
+// the pill still plays the current level.
+void addLevelsButton(Object& pill, const HomeEntry& mode, SceneScript& scene) {
+    Button& levels = ui::roundButton(mode.levelsButton, &pill, levelsButtonAt, "Yellow", "UI/iconLevels");
+    levels.object().setLocalScale({levelsButtonScale, levelsButtonScale, 1});
+    ui::clickThen(levels, [&scene, open = mode.openLevels] { (scene.*open)(); });
+}
+
 // A pill with the mode's name and, under it, the label the controller fills with its progress; its
 // column places it. Every button of the home screen clicks first, then does what it is for.
 Object& addModeButton(Object& column, const HomeEntry& mode, HomeManagerScript& home, SceneScript& scene) {
@@ -94,6 +105,8 @@ Object& addModeButton(Object& column, const HomeEntry& mode, HomeManagerScript& 
     shadow.a = 0.55f;
     ui::shadowedTitle(&object, {0.3f, 0.3f}, mode.title, ui::theme::headlineLetters, shadow);
     home.*mode.progress = ui::label(mode.labelName, &object, {0.3f, -0.32f}, {}, 0.38f, mode.shade);
+    if (mode.levelsButton)
+        addLevelsButton(object, mode, scene);
     return object;
 }
 
