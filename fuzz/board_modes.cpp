@@ -1,5 +1,5 @@
-// The board-mode table as the command line sees it: the rows' names, and which rows count levels. The game's own table
-// points at level readers and pictures that would bring the whole game into the fuzz build.
+// The board-mode table as the command line sees it: the rows' names, and which rows count levels. The game's
+// own table points at level readers and pictures that would bring the whole game into the fuzz build.
 #include "game/board/modes/BoardMode.h"
 
 namespace game {

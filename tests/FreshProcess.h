@@ -1,7 +1,7 @@
 // The base of every fixture that touches what the game keeps for the whole process: GameStatic (flags,
 // mode, saved records, loaded sets, the single sound and music players), the level chosen for the
-// next board, the board model MatrixStatic, the random source, and the resources and data folders. Each test starts from that state as a fresh
-// process holds it and leaves it so behind, whichever suite runs next.
+// next board, the board model MatrixStatic, the random source, and the resources and data folders. Each test
+// starts from that state as a fresh process holds it and leaves it so behind, whichever suite runs next.
 //
 //   class MySuite : public testing::Test, protected test::FreshProcess {
 //       void SetUp() override { useFolders(test::resourcesFolder, data); useSeed(7); }

@@ -13,13 +13,13 @@ namespace game {
 
 namespace {
 
-constexpr float fadeDepth = 0.4f;   // rows fade over this much of the band's edges
-constexpr float dragSlop = 0.15f;   // a press that moves less than this is a tap
-constexpr float friction = 4.0f;    // a flung list loses this share of its speed a second, compounded
-constexpr float stopSpeed = 0.05f;  // units a second below which a flung list stands
-constexpr float speedFollow = 0.6f; // the share of a frame's own speed in the drag's speed
-constexpr float wheelStep = 1.2f;   // units a notch
-constexpr float wheelEase = 14.0f;  // the wheel's way goes at this rate a second, compounded
+constexpr float fadeDepth = 0.4f;    // rows fade over this much of the band's edges
+constexpr float dragSlop = 0.15f;    // a press that moves less than this is a tap
+constexpr float friction = 4.0f;     // a flung list loses this share of its speed a second, compounded
+constexpr float stopSpeed = 0.05f;   // units a second below which a flung list stands
+constexpr float speedFollow = 0.6f;  // the share of a frame's own speed in the drag's speed
+constexpr float wheelStep = 1.2f;    // units a notch
+constexpr float wheelEase = 14.0f;   // the wheel's way goes at this rate a second, compounded
 constexpr float settled = 0.001f;
 
 }  // namespace
@@ -124,7 +124,8 @@ std::int32_t ScrollView::lastShown() const {
 // Row i always stands in pool slot i mod n, so a row that stays in view keeps what it shows.
 void ScrollView::layOut() {
     const auto pool = static_cast<std::int32_t>(rows.size());
-    const std::int32_t first = std::max(0, static_cast<std::int32_t>(std::floor((offset_ - fadeDepth) / rowHeight)));
+    const std::int32_t first =
+            std::max(0, static_cast<std::int32_t>(std::floor((offset_ - fadeDepth) / rowHeight)));
     const float half = size.y / 2;
     for (std::int32_t slot = 0; slot < pool; ++slot) {
         Row& row = rows[static_cast<std::size_t>(slot)];

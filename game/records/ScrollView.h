@@ -63,9 +63,9 @@ private:
     bool moved_ = false;
     float pressY_ = 0;
     float pressOffset_ = 0;
-    float velocity_ = 0;     // units a second, after a release
-    float wheelLeft_ = 0;    // units the wheel asked for and the list has not moved yet
-    float lastOffset_ = 0;   // in the frame before, for the drag's speed
+    float velocity_ = 0;    // units a second, after a release
+    float wheelLeft_ = 0;   // units the wheel asked for and the list has not moved yet
+    float lastOffset_ = 0;  // in the frame before, for the drag's speed
 };
 
 // A scroll of `rowCount` rows of `rowHeight` in a band of `size` centred at `place`, its pool of rows

@@ -9,16 +9,16 @@
 #include <utility>
 #include <vector>
 
-#include "game/records/ScreenFrame.h"
-#include "game/records/SettingsScreen.h"
-#include "game/records/ScrollView.h"
-#include "game/records/Sheet.h"
 #include "game/records/LicenceLines.h"
+#include "game/records/ScreenFrame.h"
+#include "game/records/ScrollView.h"
+#include "game/records/SettingsScreen.h"
+#include "game/records/Sheet.h"
 #include "game/state/GameLanguages.h"
 #include "game/state/SettingsInEffect.h"
 #include "game/ui/Kit.h"
-#include "platform/device.h"
 #include "generated/version.h"
+#include "platform/device.h"
 #include "platform/drawing.h"
 #include "platform/resources.h"
 #include "platform/scenes.h"
@@ -194,11 +194,12 @@ constexpr float closeY = -12.75f;
 
 // The licence texts, a line a row, in a list scrolled by drag and wheel.
 void buildLicences(Object& card) {
-    auto lines = std::make_shared<const std::vector<std::string>>(
-            licenceLines(loadText(licencesResource).value_or("The licence texts are missing."), licenceLineLetters));
+    auto lines = std::make_shared<const std::vector<std::string>>(licenceLines(
+            loadText(licencesResource).value_or("The licence texts are missing."), licenceLineLetters));
     const float listY = licencesTop - licencesSize.y / 2;
     scrollView(
-            "aboutText", &card, {0, listY}, licencesSize, licenceRow, static_cast<std::int32_t>(lines->size()),
+            "aboutText", &card, {0, listY}, licencesSize, licenceRow,
+            static_cast<std::int32_t>(lines->size()),
             [](Object& list) -> Object& {
                 Text& line = ui::label({}, &list, {}, {}, licenceLetters, ui::theme::ink);
                 line.align = TextAlign::Left;
@@ -216,7 +217,8 @@ Object& buildAboutPanel(SettingsScreen& screen) {
     Object& card = sheet("aboutCard", &panel, {0, aboutTop}, aboutHeight);
     ui::picture({}, &card, {0, -0.1f}, "UI/panelHeader", ui::theme::ribbonSize);
     ui::label({}, &card, {0, 0}, "About", ui::theme::titleLetters);
-    ui::label("textAboutTitle", &card, {0, aboutTitleY}, "Tile Safari", ui::theme::headlineLetters, ui::theme::ink);
+    ui::label("textAboutTitle", &card, {0, aboutTitleY}, "Tile Safari", ui::theme::headlineLetters,
+              ui::theme::ink);
     ui::label("textAboutVersion", &card, {0, aboutVersionY}, std::string("Version ") + version,
               ui::theme::noteLetters, ui::theme::softInk);
     buildLicences(card);

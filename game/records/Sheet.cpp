@@ -26,8 +26,9 @@ engine::Object& sheet(const std::string& name, engine::Object* parent, engine::V
     return object;
 }
 
-engine::Text& sheetLine(const std::string& name, engine::Object& parent, engine::Vec2 at, const std::string& text,
-                        float letters, engine::Color colour, engine::TextAlign align, float box) {
+engine::Text& sheetLine(const std::string& name, engine::Object& parent, engine::Vec2 at,
+                        const std::string& text, float letters, engine::Color colour, engine::TextAlign align,
+                        float box) {
     const float middle = align == engine::TextAlign::Left ? at.x + box / 2 : at.x - box / 2;
     engine::Text& line = ui::label(name, &parent, {middle, at.y}, text, letters, colour);
     line.align = align;

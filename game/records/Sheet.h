@@ -17,7 +17,8 @@ engine::Object& sheet(const std::string& name, engine::Object* parent, engine::V
 
 // A line of text on a sheet in a box `box` wide, starting at `at` (aligned left) or ending there
 // (aligned right).
-engine::Text& sheetLine(const std::string& name, engine::Object& parent, engine::Vec2 at, const std::string& text,
-                        float letters, engine::Color colour, engine::TextAlign align, float box);
+engine::Text& sheetLine(const std::string& name, engine::Object& parent, engine::Vec2 at,
+                        const std::string& text, float letters, engine::Color colour, engine::TextAlign align,
+                        float box);
 
 }  // namespace game

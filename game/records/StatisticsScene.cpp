@@ -1,4 +1,4 @@
-// The design of the Statistics screen: the frame, then the five sheets stacked in the band below the
+// The design of the Statistics screen: the frame, then the six sheets stacked in the band below the
 // title, which holds them at every shape of view from 9:19.5 to 3:4 (at least 9 × 17 units).
 #include "game/records/StatisticsScene.h"
 
@@ -65,10 +65,11 @@ struct ModeSheet {
     std::int32_t DataSpec::*bestScore = nullptr;
 };
 
-const std::array<ModeSheet<BoardRecord>, 3> boardSheets{{
+const std::array<ModeSheet<BoardRecord>, 4> boardSheets{{
         {"classic", "Classic", "Green", {0.1f, 0.38f, 0.16f, 1}, &Records::classic},
         {"travel", "Travel", "Blue", {0.08f, 0.3f, 0.52f, 1}, &Records::travel},
         {"unlimited", "Hard", "Red", {0.5f, 0.1f, 0.14f, 1}, &Records::unlimited},
+        {"daily", "Daily", "Yellow", {0.45f, 0.3f, 0.02f, 1}, &Records::dailyGames},
 }};
 
 const std::array<ModeSheet<RunRecord>, 2> runSheets{{
@@ -85,16 +86,16 @@ const std::array<ModeSheet<RunRecord>, 2> runSheets{{
 
 constexpr int columns = 3;
 constexpr float columnStep = 2.85f;
-constexpr Vec2 tabSize{1.92f, 0.8f};  // the mode's pill, at the pill art's 2.4 : 1
-constexpr Vec2 tabAt{-3.05f, -0.48f};
-constexpr float tabLetters = 0.38f;
-constexpr float firstValueY = -1.15f;
-constexpr float rowStep = 0.72f;
-constexpr float valueLetters = 0.42f;
-constexpr float captionDrop = 0.33f;
-constexpr float captionLetters = 0.25f;
-constexpr float bottomMargin = 0.5f;  // below the last caption's middle, the sheet's lower edge included
-constexpr float gapBetweenSheets = 0.12f;
+constexpr Vec2 tabSize{1.68f, 0.7f};  // the mode's pill, at the pill art's 2.4 : 1
+constexpr Vec2 tabAt{-3.15f, -0.42f};
+constexpr float tabLetters = 0.34f;
+constexpr float firstValueY = -1.0f;
+constexpr float rowStep = 0.58f;
+constexpr float valueLetters = 0.38f;
+constexpr float captionDrop = 0.29f;
+constexpr float captionLetters = 0.22f;
+constexpr float bottomMargin = 0.4f;  // below the last caption's middle, the sheet's lower edge included
+constexpr float gapBetweenSheets = 0.08f;
 
 float sheetHeight(std::size_t statistics) {
     const auto rows = static_cast<float>((statistics + columns - 1) / columns);
@@ -107,7 +108,9 @@ float sheetHeight() {
 }
 
 float contentHeight() {
-    return 3 * sheetHeight<BoardRecord>() + 2 * sheetHeight<RunRecord>() + 4 * gapBetweenSheets;
+    const auto sheets = static_cast<float>(boardSheets.size() + runSheets.size());
+    return static_cast<float>(boardSheets.size()) * sheetHeight<BoardRecord>() +
+           static_cast<float>(runSheets.size()) * sheetHeight<RunRecord>() + (sheets - 1) * gapBetweenSheets;
 }
 
 template <class Record>

@@ -53,7 +53,8 @@ Text& leftAligned(const std::string& name, Object& parent, float left, float y, 
 
 void buildToday(Object& content, float top, DailyScreen& screen) {
     Object& card = sheet("todaySheet", &content, {0, top}, todayHeight);
-    screen.textToday = ui::label("textToday", &card, {0, dateY}, {}, ui::theme::headlineLetters, ui::theme::ink);
+    screen.textToday =
+            ui::label("textToday", &card, {0, dateY}, {}, ui::theme::headlineLetters, ui::theme::ink);
     screen.textTodayState =
             ui::label("textTodayState", &card, {0, stateY}, {}, stateLetters, ui::theme::softInk);
     screen.textStreak = ui::label("textStreak", &card, {0, streakY}, {}, streakLetters, streakInk);
@@ -68,12 +69,14 @@ void buildToday(Object& content, float top, DailyScreen& screen) {
 
 void buildPastDays(Object& content, float top, DailyScreen& screen) {
     Object& card = sheet("pastDaysSheet", &content, {0, top}, pastHeight);
-    leftAligned({}, card, -textEdge, headingY, "The days before", headingLetters, ui::theme::ink, 2 * textEdge);
+    leftAligned({}, card, -textEdge, headingY, "The days before", headingLetters, ui::theme::ink,
+                2 * textEdge);
     for (std::int32_t ago = 1; ago <= DailyScreen::pastDays; ++ago) {
         const std::string number = std::to_string(ago);
         const float y = rowsTop - (static_cast<float>(ago) - 0.5f) * rowStep;
         DailyScreen::PastDay& day = screen.days[static_cast<std::size_t>(ago - 1)];
-        day.date = leftAligned("textDay" + number, card, -textEdge, y, {}, rowLetters, ui::theme::ink, dateBox);
+        day.date =
+                leftAligned("textDay" + number, card, -textEdge, y, {}, rowLetters, ui::theme::ink, dateBox);
         day.state = leftAligned("textDayState" + number, card, stateX, y, {}, rowLetters, ui::theme::softInk,
                                 stateBox);
         Button& play = ui::roundButton("PlayDay" + number, &card, {dayButtonX, y}, "Green", "UI/iconPlay");

@@ -51,7 +51,8 @@ Object& buildTile(Object& row, float x, LevelSelectScreen& screen) {
     ui::label({}, &object, {0, 0.1f}, {}, numberLetters, ui::theme::ink);
     ui::picture({}, &object, {0, 0.1f}, "UI/iconLock", lockSize);
     for (int star = 0; star < 3; ++star)
-        ui::picture({}, &object, {starStep * static_cast<float>(star - 1), -starsDrop}, "UI/iconStar", starSize);
+        ui::picture({}, &object, {starStep * static_cast<float>(star - 1), -starsDrop}, "UI/iconStar",
+                    starSize);
     tile.addBinding([&screen, &object] { screen.play(std::stoi(object.name().substr(tilePrefix.size()))); });
     return object;
 }

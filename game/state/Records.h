@@ -99,7 +99,7 @@ struct PlayerSettings {
 struct Records {
     BoardRecord classic;
     BoardRecord travel;
-    BoardRecord unlimited;  // the mode the player knows as Hard
+    BoardRecord unlimited;   // the mode the player knows as Hard
     BoardRecord dailyGames;  // every game of a daily deal, whichever day's; its stars by day number
     RunRecord endless;
     RunRecord zumbla;

@@ -152,7 +152,7 @@ bool SdlBackend::handle(const SDL_Event& event) {
             break;
         case SDL_MOUSEWHEEL:
             input::wheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY
-                                                                        : event.wheel.preciseY);
+                                                                         : event.wheel.preciseY);
             break;
         // One finger at a time presses; the others are ignored until it lifts.
         case SDL_FINGERDOWN:

@@ -19,7 +19,8 @@ constexpr WinCardPlay nextLevel{"OpenGameWithMode", "Next", "UI/iconNext", "Gree
                                 &SceneScript::OpenGameWithMode};
 
 // The daily deal's win card leads back to the daily screen, where the other days wait.
-constexpr WinCardPlay backToTheDays{"OpenDaily", "Daily", "UI/iconCalendar", "Orange", &SceneScript::OpenDaily};
+constexpr WinCardPlay backToTheDays{"OpenDaily", "Daily", "UI/iconCalendar", "Orange",
+                                    &SceneScript::OpenDaily};
 
 constexpr std::array<BoardMode, 4> table{{
         {.type = TypeGame::Classic,

@@ -33,7 +33,8 @@ std::uint64_t ofDay(std::int32_t day, std::uint64_t salt) {
 
 std::int32_t designedLevelOfDay(std::int32_t day) {
     const std::uint64_t draw = ofDay(day, levelSalt);
-    const auto files = static_cast<std::uint64_t>(GameStatic::amountLevelClassicDesigned - firstDailyFile + 1);
+    const auto files =
+            static_cast<std::uint64_t>(GameStatic::amountLevelClassicDesigned - firstDailyFile + 1);
     const auto file = firstDailyFile + static_cast<std::int32_t>(draw % files);
     const bool turned = (draw >> 32) % 2 == 1;
     return turned ? file + GameStatic::amountLevelClassicDesigned : file;

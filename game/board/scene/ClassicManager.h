@@ -4,9 +4,9 @@
 // quit, shuffle, undo and redo buttons. It does not watch for the level's end.
 //
 // When its object is created it builds the whole board of the level chosen for it or the mode's own,
-// dealt anew or, after the lose card's "Same deal", with the deal just played; before its first frame it starts the entry slide, the
-// screen-sleep countdown and the music. With no board mode chosen, no saves loaded or a level file
-// that cannot be read, it builds nothing and goes back to the home screen.
+// dealt anew or, after the lose card's "Same deal", with the deal just played; before its first frame it
+// starts the entry slide, the screen-sleep countdown and the music. With no board mode chosen, no saves
+// loaded or a level file that cannot be read, it builds nothing and goes back to the home screen.
 #pragma once
 
 #include <array>

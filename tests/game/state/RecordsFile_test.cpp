@@ -75,9 +75,10 @@ Records wholeRecords() {
                           .stars = {{20484, 3}}};
     records.endless = {.played = 7, .tilesMatched = 321};
     records.zumbla = {.played = 3, .tilesMatched = 60};
-    records.daily = {{"2026-01-30", {}},
-                     {"2026-01-31",
-                      {.won = true, .bestSeconds = 95.5f, .fewestTaps = 96, .hints = 1, .undos = 2, .wonLate = true}}};
+    records.daily = {
+            {"2026-01-30", {}},
+            {"2026-01-31",
+             {.won = true, .bestSeconds = 95.5f, .fewestTaps = 96, .hints = 1, .undos = 2, .wonLate = true}}};
     records.settings = {.language = "vi", .reducedMotion = "on", .showHint = false, .showUndo = true};
     return records;
 }
