@@ -12,6 +12,7 @@
 #include "game/select/SelectContent.h"
 #include "game/shell/ShellContent.h"
 #include "game/state/StateContent.h"
+#include "game/ui/KeyboardPlay.h"
 #include "game/zumbla/ZumblaContent.h"
 
 namespace game {
@@ -28,6 +29,7 @@ void registerGameContent() {
     registerSelectContent();
     registerShellContent();
     registerZumblaContent();
+    ui::registerKeyboardPlay();
 }
 
 }  // namespace game

@@ -1,5 +1,5 @@
-// Pointer events, the wheel and the back key: queued by backends, hit-tested and delivered in frame
-// step 1.
+// Pointer events, the wheel, the back key and the other keys: queued by backends, hit-tested and
+// delivered in frame step 1 (the keys go to the focus, platform/focus.cpp).
 #include "platform/input.h"
 
 #include <cstdint>
@@ -23,6 +23,7 @@ struct PointerEvent {
 
 struct InputState {
     std::vector<PointerEvent> queue;
+    std::vector<input::Key> keys;
     bool backKeyQueued = false;
     bool backKeyDown = false;
     float wheelQueued = 0;
@@ -116,13 +117,6 @@ Object* scriptHolder(Object* element) {
     return nullptr;
 }
 
-Button* nearestButton(Object* element) {
-    for (Object* object = element; object; object = object->parent())
-        if (auto* button = object->get<Button>())
-            return button;
-    return nullptr;
-}
-
 template <class Call>
 void tellScripts(Object* object, Call call) {
     if (!object)
@@ -151,7 +145,7 @@ void press(Vec2 pixel) {
     if (element) {
         state.pressed = Ref<Object>(element);
         state.hovered = Ref<Object>(element);
-        state.pressedButton = Ref<Button>(nearestButton(element));
+        state.pressedButton = Ref<Button>(detail::nearestButton(element));
         tellScripts(scriptHolder(element), [](Script& s) { s.onPointerDown(); });
         return;
     }
@@ -185,11 +179,18 @@ void release(Vec2 pixel) {
     Button* button = state.pressedButton.get();
     state.pressed = {};
     state.pressedButton = {};
-    if (button && element && nearestButton(element) == button && button->isInteractable())
+    if (button && element && detail::nearestButton(element) == button && button->isInteractable())
         button->click();
 }
 
 }  // namespace
+
+Button* detail::nearestButton(Object* element) {
+    for (Object* object = element; object; object = object->parent())
+        if (auto* button = object->get<Button>())
+            return button;
+    return nullptr;
+}
 
 void Button::click() {
     // A binding may load a scene or destroy this button; run the bindings of this moment in order.
@@ -224,6 +225,9 @@ void wheel(float notches) {
 void backKey() {
     state.backKeyQueued = true;
 }
+void keyDown(Key key) {
+    state.keys.push_back(key);
+}
 bool backKeyDown() {
     return state.backKeyDown;
 }
@@ -255,6 +259,7 @@ void handleInput() {
         state.pointer = event.pixel;
         switch (event.kind) {
             case PointerKind::Down:
+                hideFocusRing();
                 press(event.pixel);
                 break;
             case PointerKind::Move:
@@ -265,6 +270,15 @@ void handleInput() {
                 break;
         }
     }
+    std::vector<input::Key> keys;
+    keys.swap(state.keys);
+    for (input::Key key : keys)
+        focusKey(key);
+}
+
+void tapAt(Vec2 pixel) {
+    press(pixel);
+    release(pixel);
 }
 
 void resetInput() {

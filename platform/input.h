@@ -1,5 +1,6 @@
 // Taps, UI pointer events and where the pointer stands, the wheel, buttons, box colliders and their
-// trigger contacts, the back key.
+// trigger contacts, the back key and the keys of the keyboard and a gamepad (which platform/focus.h
+// turns into moves and presses).
 //
 // A press is hit-tested top-most first: UI before world. A UI element is hit when it is shown, is a
 // raycast target (an Image) or a Button, contains the point, and no group fader above it stops
@@ -9,6 +10,7 @@
 // no UI element is hit, the press taps the top-most enabled BoxCollider under it (onTap).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -42,7 +44,22 @@ public:
 
 namespace input {
 
-// Backends and the scenario runner feed these; they are handled in frame step 1.
+// What a key of the keyboard or a button of a gamepad asks for, as the backend reads it (the SDL
+// backend's table: platform/sdl/KeyTable.h).
+enum class Key : std::uint8_t {
+    Left,
+    Right,
+    Up,
+    Down,   // move the focus
+    Press,  // press what has the focus
+    Pause,  // the shortcuts: the buttons platform/focus.h binds to these
+    Hint,
+    Undo,
+    Redo,
+};
+
+// Backends and the scenario runner feed these; they are handled in frame step 1, the keys after the
+// pointer events.
 void pointerDown(Vec2 pixel);
 void pointerMove(Vec2 pixel);
 void pointerUp(Vec2 pixel);
@@ -50,6 +67,7 @@ void pointerUp(Vec2 pixel);
 // and touchpads.
 void wheel(float notches);
 void backKey();
+void keyDown(Key key);
 
 // The back key was pressed in this frame.
 bool backKeyDown();
