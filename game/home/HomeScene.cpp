@@ -44,9 +44,10 @@ constexpr float barRise = 0.95f;       // the bottom buttons' centres above the 
 // The top corners' buttons, wholly inside the view and above the logo's box.
 constexpr float cornerDrop = ui::theme::roundButtonSize.y / 2 + 0.05f;
 constexpr Vec2 cellSize{1.0f, 1.09f};  // a tile plate that fits a tray slot
-// The levels button stands over the pill's upper right corner, clear of its title.
-constexpr Vec2 levelsButtonAt{2.05f, 0.5f};
-constexpr float levelsButtonScale = 0.68f;
+// The levels button stands just right of its pill, a finger wide however the column is scaled.
+constexpr float levelsButtonScale = 1.2f;
+constexpr Vec2 levelsButtonAt{modeButtonSize.x / 2 + 0.1f + levelsButtonScale * ui::theme::roundButtonSize.x / 2,
+                              0};
 // The corner round buttons, a little apart, their outer edges 0.55 in from the view's.
 constexpr float cornerButtonX = 0.55f + ui::theme::roundButtonSize.x / 2;
 constexpr float nextCornerButtonX = cornerButtonX + ui::theme::roundButtonSize.x + 0.1f;
@@ -86,8 +87,8 @@ void addMusicPlayer() {
 
 // ---- the menu ----
 
-// The small round button on a pill's upper right corner that opens the mode's levels; the rest of
-// the pill still plays the current level.
+// The round button beside a pill that opens the mode's levels; the pill still plays the current
+// level.
 void addLevelsButton(Object& pill, const HomeEntry& mode, SceneScript& scene) {
     Button& levels = ui::roundButton(mode.levelsButton, &pill, levelsButtonAt, "Yellow", "UI/iconLevels");
     levels.object().setLocalScale({levelsButtonScale, levelsButtonScale, 1});

@@ -42,7 +42,7 @@ constexpr float stateX = -1.1f;  // where a row's state starts
 constexpr float stateBox = 3.7f;
 constexpr float rowLetters = 0.34f;
 constexpr float dayButtonX = 3.3f;
-constexpr float dayButtonScale = 0.58f;
+constexpr float dayButtonScale = 0.55f;  // its rows' step high, and a little less
 
 constexpr Color streakInk{0.6f, 0.3f, 0.02f, 1};
 
