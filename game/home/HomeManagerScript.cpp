@@ -57,7 +57,7 @@ void HomeManagerScript::showDaily() {
     else if (streak > 0)
         showValue(*textDaily, "Streak ", streak);
     else
-        textDaily->text = "Today's deal";
+        textDaily->text = "Play today's deal";
 }
 
 // The flag is saved before the tutorial plays, so closing the game mid-tutorial never shows it again.

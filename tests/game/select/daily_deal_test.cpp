@@ -75,6 +75,7 @@ TEST_F(DailyBoards, EveryPlayerIsDealtTheDaysBoardWhateverTheGamesSeedOrTheHour)
 using DailyDeal = test::SelectScreens;
 
 TEST_F(DailyDeal, AWinRecordsTheDaysTimeTapsAndStreakAndTheScreenSharesIt) {
+    EXPECT_EQ(label("textDaily"), "Play today's deal") << "the home screen's line";
     openDaily();
     EXPECT_EQ(label("textToday"), firstDay);
     EXPECT_EQ(label("textTodayState"), "Play today's deal");
