@@ -24,8 +24,7 @@ constexpr float dateY = -0.72f;
 constexpr float stateY = -1.45f;
 constexpr float streakY = -2.08f;
 constexpr float playY = -3.25f;
-constexpr Vec2 shareAt{3.15f, -1.0f};  // at the right of the date, clear of the centred lines
-constexpr float shareScale = 0.8f;
+constexpr Vec2 shareAt{3.0f, -1.1f};  // at the right of the date, clear of the centred lines
 constexpr float stateLetters = 0.44f;
 constexpr float streakLetters = 0.36f;
 
@@ -62,7 +61,6 @@ void buildToday(Object& content, float top, DailyScreen& screen) {
     screen.textPlayCaption = *play.object().children().back()->get<Text>();
     ui::clickThen(play, [&screen] { screen.playDay(0); });
     Button& share = ui::roundButton("ShareDaily", &card, shareAt, "Blue", "UI/iconShare");
-    share.object().setLocalScale({shareScale, shareScale, 1});
     ui::clickThen(share, [&screen] { screen.share(); });
     screen.buttonShare = share.object();
 }
