@@ -32,7 +32,7 @@ constexpr float sheetGap = 0.3f;
 constexpr float headingY = -0.5f;
 constexpr float headingLetters = 0.4f;
 constexpr float rowsTop = -0.92f;
-constexpr float rowStep = 0.88f;
+constexpr float rowStep = 1.1f;
 constexpr float bottomPadding = 0.4f;
 constexpr float pastHeight = -rowsTop + DailyScreen::pastDays * rowStep + bottomPadding;
 constexpr float textEdge = 3.85f;  // a row's date starts this far left of the middle
@@ -40,8 +40,11 @@ constexpr float dateBox = 2.6f;
 constexpr float stateX = -1.1f;  // where a row's state starts
 constexpr float stateBox = 3.7f;
 constexpr float rowLetters = 0.34f;
+constexpr Vec2 rowSize{sheetWidth - 0.3f, rowStep - 0.04f};  // a row's button, clear of the next
 constexpr float dayButtonX = 3.3f;
-constexpr float dayButtonScale = 0.55f;  // its rows' step high, and a little less
+constexpr float dayGlyphScale = 0.55f;  // the round button's art, a little less high than a row
+constexpr Vec2 dayGlyphSize{dayGlyphScale * ui::theme::roundButtonSize.x,
+                            dayGlyphScale * ui::theme::roundButtonSize.y};
 
 constexpr Color streakInk{0.6f, 0.3f, 0.02f, 1};
 
@@ -65,6 +68,8 @@ void buildToday(Object& content, float top, DailyScreen& screen) {
     screen.buttonShare = share.object();
 }
 
+// Each day's row is its play button, the whole width of the sheet, so a tap anywhere on it plays
+// that day; the round glyph at its right says so.
 void buildPastDays(Object& content, float top, DailyScreen& screen) {
     Object& card = sheet("pastDaysSheet", &content, {0, top}, pastHeight);
     leftAligned({}, card, -textEdge, headingY, "The days before", headingLetters, ui::theme::ink,
@@ -72,14 +77,16 @@ void buildPastDays(Object& content, float top, DailyScreen& screen) {
     for (std::int32_t ago = 1; ago <= DailyScreen::pastDays; ++ago) {
         const std::string number = std::to_string(ago);
         const float y = rowsTop - (static_cast<float>(ago) - 0.5f) * rowStep;
-        DailyScreen::PastDay& day = screen.days[static_cast<std::size_t>(ago - 1)];
-        day.date =
-                leftAligned("textDay" + number, card, -textEdge, y, {}, rowLetters, ui::theme::ink, dateBox);
-        day.state = leftAligned("textDayState" + number, card, stateX, y, {}, rowLetters, ui::theme::softInk,
-                                stateBox);
-        Button& play = ui::roundButton("PlayDay" + number, &card, {dayButtonX, y}, "Green", "UI/iconPlay");
-        play.object().setLocalScale({dayButtonScale, dayButtonScale, 1});
+        Button& play = ui::button("PlayDay" + number, &card, {0, y}, {}, rowSize);
         ui::clickThen(play, [&screen, ago] { screen.playDay(ago); });
+        Object& row = play.object();
+        DailyScreen::PastDay& day = screen.days[static_cast<std::size_t>(ago - 1)];
+        day.date = leftAligned("textDay" + number, row, -textEdge, 0, {}, rowLetters, ui::theme::ink, dateBox);
+        day.state = leftAligned("textDayState" + number, row, stateX, 0, {}, rowLetters, ui::theme::softInk,
+                                stateBox);
+        Object& glyph = ui::picture("playGlyph" + number, &row, {dayButtonX, 0}, "UI/buttonRoundGreen", dayGlyphSize).object();
+        ui::picture({}, &glyph, {0, dayGlyphScale * ui::theme::iconLift}, "UI/iconPlay",
+                    {dayGlyphScale * ui::theme::iconSize, dayGlyphScale * ui::theme::iconSize});
     }
 }
 

@@ -25,10 +25,10 @@ std::vector<std::vector<std::string>> dailyParts() {
             {"panelTop", "todaySheet", "pastDaysSheet"},
             {"OpenHome", "todaySheet"},
             {"textToday", "textTodayState", "textStreak", "PlayDaily", "ShareDaily"}};
-    std::vector<std::string> buttons;
+    std::vector<std::string> buttons;  // each row, the whole of it its play button
     for (int ago = 1; ago <= 7; ++ago) {
         const std::string day = std::to_string(ago);
-        apart.push_back({"textDay" + day, "textDayState" + day, "PlayDay" + day});
+        apart.push_back({"textDay" + day, "textDayState" + day, "playGlyph" + day});
         buttons.push_back("PlayDay" + day);
     }
     apart.push_back(buttons);
