@@ -22,7 +22,8 @@ async function returningPlayer(shared, args, progress) {
     FS.writeFile('/save/Tutorial.json', JSON.stringify({ hasShowTutorial: true }));
     window.tilesafariPage.flushSaves();
   }, progress);
-  await page.waitForTimeout(500);
+  await web.waitForStored(page, 'Tutorial.json', { hasShowTutorial: true });
+  await web.waitForStored(page, 'DataSpec.json', progress);
   await page.reload();
   await web.waitForScene(page, 'Home');
   return page;
@@ -30,6 +31,18 @@ async function returningPlayer(shared, args, progress) {
 
 async function levelsShown(page) {
   return (await web.dump(page)).levels;
+}
+
+// The list once its fling has come to rest: the same offset two reads a frame or more apart.
+async function levelsAtRest(page) {
+  let before = await levelsShown(page);
+  for (let read = 0; read < 100; ++read) {
+    await page.waitForTimeout(100);
+    const now = await levelsShown(page);
+    if (now.offset === before.offset) return now;
+    before = now;
+  }
+  throw new Error('the level list never came to rest');
 }
 
 describe('the daily deal and level select in the browser', () => {
@@ -69,8 +82,7 @@ describe('the daily deal and level select in the browser', () => {
       wheeled.offset, { timeout: 5000 });
     assert.equal((await web.dump(page)).scene, 'LevelSelect', 'a drag is no tap');
 
-    await page.waitForTimeout(1500);  // the fling comes to rest
-    const rest = await levelsShown(page);
+    const rest = await levelsAtRest(page);
     const chosen = Math.min(rest.first + 5, rest.current);
     await web.tapUntil(page, `level_${chosen}`, web.sceneIs, 'GameClassic');
     await web.expectLabel(page, 'textCurrentlevel', `Easy - Level ${chosen}`);
