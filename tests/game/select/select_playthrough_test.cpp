@@ -1,6 +1,6 @@
 // The daily screen and level select played through as a player would, by taps at the buttons' places
 // and the back key, at every shape of screen the scenes are laid out for: a button another covers or
-// one outside the view stops the walk where it stands.
+// one outside the view stops the walk where it stands. Their endings pace the adverts as Classic's.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,6 +31,8 @@ protected:
         ASSERT_TRUE(engine::toast::current().has_value());
         EXPECT_EQ(engine::activeScene(), "GameClassic");
     }
+    // The advert pacer's count of endings, which every board ending goes through.
+    int endingsCounted() { return dump()["shell"]["pacer"]["Count_GameOver"]; }
     void pauseAndContinue() {
         tap("clickButtonPause");
         EXPECT_TRUE(shown("panelPause"));
@@ -48,8 +50,10 @@ TEST_P(SelectPlaythrough, TodaysDealAPastDayAndAnEarlierLevelFromHomeAndBack) {
     EXPECT_EQ(label("textCurrentlevel"), "Daily - 2027-01-02");
     pauseAndContinue();
     backKeyOnTheBoard();
+    const int endingsBefore = endingsCounted();
     winThreeAtATime();
     ASSERT_TRUE(shown("panelWin"));
+    EXPECT_EQ(endingsCounted(), endingsBefore + 1) << "the daily win paces the adverts as Classic's";
     tapAndWait("OpenDaily");
     ASSERT_EQ(engine::activeScene(), "Daily");
     tap("ShareDaily");
@@ -68,6 +72,7 @@ TEST_P(SelectPlaythrough, TodaysDealAPastDayAndAnEarlierLevelFromHomeAndBack) {
     pauseAndContinue();
     winThreeAtATime();
     ASSERT_TRUE(shown("panelWin"));
+    EXPECT_EQ(endingsCounted(), endingsBefore + 2) << "so does a level played again";
     tapAndWait("OpenHome");
     ASSERT_EQ(engine::activeScene(), "Home");
     EXPECT_EQ(label("textLevelClassic"), "Level 3") << "the level played again moved no counter";
