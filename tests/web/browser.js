@@ -64,9 +64,10 @@ function servedPageAndBrowser() {
   return shared;
 }
 
-// A fresh visitor: its own storage, a portrait window, touch, and the given browser language.
-async function newVisitor(browser, { locale = 'en-US' } = {}) {
-  return browser.newContext({ viewport: portrait, locale, hasTouch: true, serviceWorkers: 'allow' });
+// A fresh visitor: its own storage, a portrait window, touch, the given browser language and the
+// given wish for less motion ('reduce' or 'no-preference').
+async function newVisitor(browser, { locale = 'en-US', reducedMotion = 'no-preference' } = {}) {
+  return browser.newContext({ viewport: portrait, locale, reducedMotion, hasTouch: true, serviceWorkers: 'allow' });
 }
 
 // A fresh visitor's page on the game, once its home screen runs.
