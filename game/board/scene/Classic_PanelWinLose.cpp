@@ -34,7 +34,8 @@ void Classic_PanelWinLose::beginWin() {
 void Classic_PanelWinLose::beginLose() {
     GameStatic::isLose = false;
     PlayRecords::boardLost();
-    textFailed->text = "Level " + std::to_string(classicManager->level) + " failed";
+    classicManager->mode->recordEnding(classicManager->level, false);
+    textFailed->text = classicManager->mode->nameOfLevel(classicManager->level) + " failed";
     MusicStatic::tell(&MusicStatic::pauseMusic);
     AudioStatic::tell(&AudioStatic::playAudioDrop);
     GameStatic::endGame();
@@ -49,6 +50,7 @@ engine::Routine Classic_PanelWinLose::whenWin() {
     classicManager->mode->recordWin(*GameStatic::dataSpec, classicManager->level);
     GameStatic::saveData();
     PlayRecords::boardWon(classicManager->level);
+    classicManager->mode->recordEnding(classicManager->level, true);
     if (!motion::reduced())
         if (engine::Template decoration = GameStatic::getRandomPrefabWin())
             engine::instantiate(decoration, prefabWinPosition.get());
