@@ -125,11 +125,26 @@ void setUrlHandler(std::function<bool(const std::string&)> handler) {
     state().urlHandler = std::move(handler);
 }
 
+namespace {
+
+std::time_t now() {
+    return state().clockOverride.value_or(std::time(nullptr));
+}
+
+}  // namespace
+
 std::tm localClock() {
-    const std::time_t moment = state().clockOverride.value_or(std::time(nullptr));
+    const std::time_t moment = now();
     std::tm local{};
     localtime_r(&moment, &local);
     return local;
+}
+
+std::tm utcClock() {
+    const std::time_t moment = now();
+    std::tm utc{};
+    gmtime_r(&moment, &utc);
+    return utc;
 }
 
 void setClockOverride(std::optional<std::time_t> moment) {

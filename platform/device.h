@@ -1,5 +1,5 @@
 // Facts about the device the game runs on: language, motion, configuration values, links, the local
-// clock.
+// and the UTC clock.
 // Each can be overridden for tests and from the command line.
 #pragma once
 
@@ -42,6 +42,8 @@ void setUrlHandler(std::function<bool(const std::string&)> handler);
 
 // The local time now, or of the overriding moment when one is set.
 std::tm localClock();
+// The same moment in UTC: what the calendar day is the same for every player.
+std::tm utcClock();
 void setClockOverride(std::optional<std::time_t> moment);
 
 }  // namespace engine::device

@@ -1,8 +1,9 @@
-// Pointer events, the back key and the other keys: queued by backends, hit-tested and delivered in
-// frame step 1, one press a frame (the keys go to the focus, platform/focus.cpp).
+// Pointer events, the wheel, the back key and the other keys: queued by backends, hit-tested and
+// delivered in frame step 1, one press a frame (the keys go to the focus, platform/focus.cpp).
 #include "platform/input.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/drawing.h"
@@ -33,6 +34,9 @@ struct InputState {
     std::vector<InputEvent> queue;
     std::vector<InputEvent> thisFrame;  // kept, so that a frame with input reuses its storage
     bool backKeyDown = false;
+    float wheelQueued = 0;
+    float wheelNotches = 0;
+    Vec2 pointer;
     Ref<Object> pressed;  // the UI element the current press began on
     Ref<Object> hovered;  // the UI element under the pointer
     Ref<Button> pressedButton;
@@ -223,6 +227,9 @@ void pointerMove(Vec2 pixel) {
 void pointerUp(Vec2 pixel) {
     state.queue.push_back({EventKind::PointerUp, pixel});
 }
+void wheel(float notches) {
+    state.wheelQueued += notches;
+}
 void backKey() {
     state.queue.push_back({EventKind::BackKey, {}});
 }
@@ -231,6 +238,12 @@ void keyDown(Key key) {
 }
 bool backKeyDown() {
     return state.backKeyDown;
+}
+float wheelNotches() {
+    return state.wheelNotches;
+}
+Vec2 pointerPixel() {
+    return state.pointer;
 }
 
 Object* hitTest(Vec2 pixel) {
@@ -263,16 +276,20 @@ void takeThisFramesEvents() {
 void handleInput() {
     takeThisFramesEvents();
     state.backKeyDown = false;
+    state.wheelNotches = std::exchange(state.wheelQueued, 0.0f);
     for (const InputEvent& event : state.thisFrame) {
         switch (event.kind) {
             case EventKind::PointerDown:
+                state.pointer = event.pixel;
                 hideFocusRing();
                 press(event.pixel);
                 break;
             case EventKind::PointerMove:
+                state.pointer = event.pixel;
                 move(event.pixel);
                 break;
             case EventKind::PointerUp:
+                state.pointer = event.pixel;
                 release(event.pixel);
                 break;
             case EventKind::BackKey:

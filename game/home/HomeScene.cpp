@@ -39,6 +39,7 @@ using namespace engine;
 
 constexpr Vec2 modeButtonSize{4.32f, 1.8f};  // the pill's own 2.4 : 1
 constexpr float modeTitleWidth = 2.9f;       // between the badge and the pill's rounded end
+constexpr float modeLineWidth = 3.2f;        // the line under it, in smaller letters
 constexpr float modeColumnX = 0.25f;         // a little right of the middle, for the badges at the left
 constexpr Vec2 logoSize{6.4f, 2.69f};
 constexpr float logoDrop = 3.0f;       // the logo's centre below the view's top edge
@@ -46,6 +47,10 @@ constexpr float barRise = 0.95f;       // the bottom buttons' centres above the 
 // The top corners' buttons, wholly inside the view and above the logo's box.
 constexpr float cornerDrop = ui::theme::roundButtonSize.y / 2 + 0.05f;
 constexpr Vec2 cellSize{1.0f, 1.09f};  // a tile plate that fits a tray slot
+// The levels button stands just right of its pill, a finger wide however the column is scaled.
+constexpr float levelsButtonScale = 1.2f;
+constexpr Vec2 levelsButtonAt{modeButtonSize.x / 2 + 0.1f + levelsButtonScale * ui::theme::roundButtonSize.x / 2,
+                              0};
 // The corner round buttons, a little apart, their outer edges 0.55 in from the view's.
 constexpr float cornerButtonX = 0.55f + ui::theme::roundButtonSize.x / 2;
 constexpr float nextCornerButtonX = cornerButtonX + ui::theme::roundButtonSize.x + 0.1f;
@@ -85,6 +90,14 @@ void addMusicPlayer() {
 
 // ---- the menu ----
 
+// The round button beside a pill that opens the mode's levels; the pill still plays the current
+// level.
+void addLevelsButton(Object& pill, const HomeEntry& mode, SceneScript& scene) {
+    Button& levels = ui::roundButton(mode.levelsButton, &pill, levelsButtonAt, "Yellow", "UI/iconLevels");
+    levels.object().setLocalScale({levelsButtonScale, levelsButtonScale, 1});
+    ui::clickThen(levels, [&scene, open = mode.openLevels] { (scene.*open)(); });
+}
+
 // A pill with the mode's name and, under it, the label the controller fills with its progress; its
 // column places it. Every button of the home screen clicks first, then does what it is for.
 Object& addModeButton(Object& column, const HomeEntry& mode, HomeManagerScript& home, SceneScript& scene) {
@@ -101,6 +114,9 @@ Object& addModeButton(Object& column, const HomeEntry& mode, HomeManagerScript& 
     shadow.a = 0.55f;
     ui::shadowedTitle(&object, {0.3f, 0.3f}, tr(mode.title), ui::theme::headlineLetters, shadow, modeTitleWidth);
     home.*mode.progress = ui::label(mode.labelName, &object, {0.3f, -0.32f}, {}, 0.38f, mode.shade);
+    ui::shrinkToFit(*(home.*mode.progress), modeLineWidth);
+    if (mode.levelsButton)
+        addLevelsButton(object, mode, scene);
     return object;
 }
 

@@ -22,6 +22,11 @@ void openBoard(TypeGame type) {
     engine::loadScene("GameClassic");
 }
 
+void openLevels(TypeGame type) {
+    GameStatic::typeGame = type;
+    engine::loadScene("LevelSelect");
+}
+
 }  // namespace
 
 void SceneScript::OpenHome() {
@@ -38,6 +43,10 @@ void SceneScript::OpenGameUnlimited() {
 
 void SceneScript::OpenGameTravel() {
     openBoard(TypeGame::Travel);
+}
+
+void SceneScript::OpenGameDaily() {
+    openBoard(TypeGame::Daily);
 }
 
 void SceneScript::OpenGameWithMode() {
@@ -58,6 +67,18 @@ void SceneScript::OpenStatistics() {
 
 void SceneScript::OpenSettings() {
     engine::loadScene("Settings");
+}
+
+void SceneScript::OpenDaily() {
+    engine::loadScene("Daily");
+}
+
+void SceneScript::OpenLevelsClassic() {
+    openLevels(TypeGame::Classic);
+}
+
+void SceneScript::OpenLevelsTravel() {
+    openLevels(TypeGame::Travel);
 }
 
 void SceneScript::pauseAll() {

@@ -149,6 +149,10 @@ bool SdlBackend::handle(const SDL_Event& event) {
             pressed_ = false;
             input::pointerUp(windowToDrawable(event.button.x, event.button.y));
             break;
+        case SDL_MOUSEWHEEL:
+            input::wheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY
+                                                                         : event.wheel.preciseY);
+            break;
         // One finger at a time presses; the others are ignored until it lifts.
         case SDL_FINGERDOWN:
             if (pressed_)

@@ -52,9 +52,15 @@ public:
     }
 
     void TearDown() override {
+        stopGame();
+        TempFolderTest::TearDown();
+    }
+
+    // The game's process ends, its saves stay: startGame after it begins a new process on them.
+    void stopGame() {
         engine_.reset();
         backend_.reset();
-        TempFolderTest::TearDown();
+        resetProcessState();
     }
 
     // The screen the headless backend pretends to have; the reference portrait unless a suite says.

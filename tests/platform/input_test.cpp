@@ -1,5 +1,6 @@
 // Taps and contacts: UI before world, faders that shield or refuse, nothing in the letterbox bars,
-// pointer routing, contacts once; presses queued between two frames each handled in a frame of its own.
+// pointer routing and where the pointer stands, the wheel's notches, contacts once; presses queued
+// between two frames each handled in a frame of its own.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -165,6 +166,38 @@ TEST(Pointer, TheReleaseGoesToTheElementThePressBeganOn) {
     engine::input::pointerUp(engine::worldToScreen({2, 0, 0}));
     scene.engine.frame(frame);
     EXPECT_EQ(scene.log, (Log{"cellA.onPointerDown", "cellB.onPointerEnter", "cellA.onPointerUp"}));
+}
+
+// A scroll follows a held press by where the pointer stands in each frame's update.
+TEST(Pointer, ScriptsReadWhereTheLastPointerEventOfTheFrameStood) {
+    Scene scene;
+    scene.engine.frame(frame);
+    const engine::Vec2 press = engine::worldToScreen({0, -2, 0});
+    const engine::Vec2 moved = engine::worldToScreen({0, 1, 0});
+    engine::input::pointerDown(press);
+    scene.engine.frame(frame);
+    EXPECT_EQ(engine::input::pointerPixel(), press);
+    engine::input::pointerMove(engine::worldToScreen({0, 0, 0}));
+    engine::input::pointerMove(moved);
+    scene.engine.frame(frame);
+    EXPECT_EQ(engine::input::pointerPixel(), moved);
+    scene.engine.frame(frame);
+    EXPECT_EQ(engine::input::pointerPixel(), moved) << "a pointer that stands still stays where it was";
+}
+
+TEST(Wheel, TheNotchesTurnedBeforeAFrameAreSummedForThatFrameAlone) {
+    Scene scene;
+    scene.engine.frame(frame);
+    EXPECT_EQ(engine::input::wheelNotches(), 0);
+    engine::input::wheel(1);
+    engine::input::wheel(0.5f);
+    scene.engine.frame(frame);
+    EXPECT_EQ(engine::input::wheelNotches(), 1.5f);
+    engine::input::wheel(-2);
+    scene.engine.frame(frame);
+    EXPECT_EQ(engine::input::wheelNotches(), -2);
+    scene.engine.frame(frame);
+    EXPECT_EQ(engine::input::wheelNotches(), 0);
 }
 
 TEST(Contacts, ANewContactIsReportedOnceToBothSides) {

@@ -9,6 +9,7 @@
 #include "game/board/rules/BoardFill.h"
 #include "game/board/rules/BoardHistory.h"
 #include "game/board/rules/FairPlay.h"
+#include "game/board/rules/LevelChoice.h"
 #include "game/board/rules/LiveVerdict.h"
 #include "game/board/scene/ButtonRefreshScript.h"
 #include "game/mode/PauseFlow.h"
@@ -18,6 +19,7 @@
 #include "game/state/Motion.h"
 #include "game/state/MusicStatic.h"
 #include "game/state/Texts.h"
+#include "platform/random.h"
 #include "platform/tween.h"
 
 namespace game {
@@ -31,11 +33,12 @@ constexpr float timeLayersAway = 0.2f;  // added to timeMoveFast while a shuffle
 
 void ClassicManager::awake() {
     const bool sameDeal = DealRecord::takeSameDeal();
+    const std::optional<std::int32_t> chosen = LevelChoice::take(GameStatic::typeGame);
     if (!mode || !GameStatic::dataSpec) {
         goHome();
         return;
     }
-    level = (*GameStatic::dataSpec).*mode->counter;
+    level = chosen.value_or(mode->levelToOpen(*GameStatic::dataSpec));
     GameStatic::setTargetFrame();
     GameStatic::startGame();
     if (sameDeal) {
@@ -70,8 +73,12 @@ void ClassicManager::goHome() {
 }
 
 // The level, the animals, the tile background, the values and the pictures, drawn in this order, and
-// kept as the deal of the level.
+// kept as the deal of the level. A mode that deals every player alike draws them all from the level's
+// own seed, the game's draws going on afterwards where they stood.
 bool ClassicManager::dealAnew() {
+    std::optional<engine::random::SeededDraws> sameForEveryPlayer;
+    if (mode->dealSeed)
+        sameForEveryPlayer.emplace(mode->dealSeed(level));
     std::optional<ClassicSpec> read = mode->readLevel(level);
     if (!read)
         return false;
@@ -100,7 +107,7 @@ void ClassicManager::dealAgain(const BoardDeal& deal) {
 }
 
 void ClassicManager::showLabels() {
-    textNextLevel->text = tr("Next level {0}", levelAfter(level));
+    textNextLevel->text = mode->winHeadline(*GameStatic::dataSpec, level);
     textCurrentlevel->text = mode->levelLabel(level);
 }
 
@@ -169,8 +176,13 @@ void ClassicManager::undoTheLoss() {
 }
 
 void ClassicManager::clickButtonSameDeal() {
-    clickButtonQuit();
+    clickButtonReplay();
     DealRecord::dealSameNext();
+}
+
+void ClassicManager::clickButtonReplay() {
+    clickButtonQuit();
+    LevelChoice::playNext(mode->type, level);
 }
 
 void ClassicManager::restoreStep(bool (*step)()) {

@@ -35,7 +35,8 @@ void Classic_PanelWinLose::beginWin() {
 void Classic_PanelWinLose::beginLose() {
     GameStatic::isLose = false;
     PlayRecords::boardLost();
-    textFailed->text = tr("Level {0} failed", classicManager->level);
+    classicManager->mode->recordEnding(classicManager->level, false);
+    textFailed->text = tr("{0} failed", classicManager->mode->nameOfLevel(classicManager->level));
     MusicStatic::tell(&MusicStatic::pauseMusic);
     AudioStatic::tell(&AudioStatic::playAudioDrop);
     GameStatic::endGame();
@@ -50,6 +51,7 @@ engine::Routine Classic_PanelWinLose::whenWin() {
     classicManager->mode->recordWin(*GameStatic::dataSpec, classicManager->level);
     GameStatic::saveData();
     PlayRecords::boardWon(classicManager->level);
+    classicManager->mode->recordEnding(classicManager->level, true);
     if (!motion::reduced())
         if (engine::Template decoration = GameStatic::getRandomPrefabWin())
             engine::instantiate(decoration, prefabWinPosition.get());

@@ -25,6 +25,13 @@ namespace fs = std::filesystem;
 // Texts that are names, the same in every language.
 const std::set<std::string> names{"Zumbla"};
 
+// "{0} - {1}": nothing to translate but the values.
+bool placeholdersOnly(const std::string& english) {
+    static const std::regex placeholder(R"(\{[0-9]+\})");
+    const std::string rest = std::regex_replace(english, placeholder, "");
+    return std::none_of(rest.begin(), rest.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+}
+
 struct Marked {
     std::string context;
     std::string english;
@@ -165,7 +172,7 @@ TEST_P(Catalog, HasEveryMarkedMessageWithItsPlaceholdersInWordsOfItsOwn) {
             EXPECT_EQ(placeholders(translation), placeholders(message.english)) << "form " << form;
             if (english()) {
                 EXPECT_EQ(translation, englishForm) << "English stays as the game writes it";
-            } else if (!names.contains(message.english)) {
+            } else if (!names.contains(message.english) && !placeholdersOnly(message.english)) {
                 EXPECT_NE(translation, englishForm) << "still the English, form " << form;
             }
         }

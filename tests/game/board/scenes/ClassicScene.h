@@ -21,6 +21,7 @@
 #include "game/board/levels/LayerGrid.h"
 #include "game/board/levels/UnlimitedSpec.h"
 #include "game/board/modes/BoardMode.h"
+#include "game/board/rules/LevelChoice.h"
 #include "game/board/rules/MatrixStatic.h"
 #include "game/board/rules/UnitScript.h"
 #include "game/board/scene/ClassicManager.h"
@@ -131,9 +132,13 @@ protected:
         return Shot(SDL_ConvertSurfaceFormat(saved.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
 
-    // The mode's saved counter is set in memory, then the board scene is loaded as SceneScript does.
+    // The mode's saved counter is set in memory (a mode without one is handed the level, as its screen
+    // does), then the board scene is loaded as SceneScript does.
     void enter(game::TypeGame mode, std::int32_t level) {
-        (*game::GameStatic::dataSpec).*game::boardMode(mode)->counter = level;
+        if (const auto counter = game::boardMode(mode)->counter)
+            (*game::GameStatic::dataSpec).*counter = level;
+        else
+            game::LevelChoice::playNext(mode, level);
         game::GameStatic::typeGame = mode;
         engine::loadScene("GameClassic");
         runFrames(1);
