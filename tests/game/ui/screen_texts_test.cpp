@@ -262,7 +262,7 @@ struct ScreenRoute {
     void (*end)() = nullptr;  // then, and as long again
 };
 
-constexpr std::array<ScreenRoute, 11> routesFromHome{{
+constexpr std::array<ScreenRoute, 13> routesFromHome{{
         {"Home", "", 0.1f},
         {"Settings", "OpenSettings", 0.1f},
         {"Statistics", "OpenStatistics", 0.1f},
@@ -271,6 +271,8 @@ constexpr std::array<ScreenRoute, 11> routesFromHome{{
         {"Hard", "OpenGameUnlimited", 1},
         {"Endless", "OpenEndless", 1},
         {"Zumbla", "OpenZumbla", 1},
+        {"Daily", "OpenDaily", 0.5f},
+        {"LevelSelect", "OpenLevelsClassic", 0.5f},
         {"ClassicLost", "OpenGameClassic", 1, loseTheLevel},
         {"EndlessOver", "OpenEndless", 3, endTheEndlessRun},
         {"ZumblaOver", "OpenZumbla", 3, endTheZumblaRunAtAFullTray},
