@@ -41,7 +41,8 @@ inline Uint32 blended(Uint32 source, Uint32 destination) {
 }
 
 // `count` pixels of `source` over as many of `destination`, each exactly as blended() makes it; on
-// x86-64 four at a time, every channel a 16-bit lane (a product of two levels and 128 still fits).
+// x86-64 in vectors, four pixels at a time and the last one to three by two and one (soft edges are
+// mostly that short), every channel a 16-bit lane (a product of two levels and 128 still fits).
 // The frame's alpha lane takes 255 as the source's level, so alpha + (frame alpha * rest) / 255 comes
 // out of the same rounding as the colours.
 inline void blendRow(const Uint32* source, Uint32* destination, int count) {
@@ -66,9 +67,22 @@ inline void blendRow(const Uint32* source, Uint32* destination, int count) {
         const __m128i high = twoPixels(_mm_unpackhi_epi8(from, zero), _mm_unpackhi_epi8(onto, zero));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(destination + i), _mm_packus_epi16(low, high));
     }
-#endif
+    for (; i + 2 <= count; i += 2) {
+        const __m128i from = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(source + i));
+        const __m128i onto = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(destination + i));
+        const __m128i both = twoPixels(_mm_unpacklo_epi8(from, zero), _mm_unpacklo_epi8(onto, zero));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(destination + i), _mm_packus_epi16(both, zero));
+    }
+    if (i < count) {
+        const __m128i from = _mm_cvtsi32_si128(static_cast<int>(source[i]));
+        const __m128i onto = _mm_cvtsi32_si128(static_cast<int>(destination[i]));
+        const __m128i one = twoPixels(_mm_unpacklo_epi8(from, zero), _mm_unpacklo_epi8(onto, zero));
+        destination[i] = static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(one, zero)));
+    }
+#else
     for (; i < count; ++i)
         destination[i] = blended(source[i], destination[i]);
+#endif
 }
 
 }  // namespace engine::sdl
