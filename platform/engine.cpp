@@ -393,7 +393,6 @@ void Engine::startNewScripts() {
         Script* script = starting_[i];
         if (!script || !script->awakened_ || !script->isActiveAndEnabled())
             continue;
-        script->started_ = true;
         starting_[i] = nullptr;
         scriptListsHaveGaps_ = true;
         const auto at = std::upper_bound(updating_.begin(), updating_.end(), script->order_,

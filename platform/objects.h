@@ -221,7 +221,6 @@ public:
 private:
     friend class Engine;
     bool enabled_ = true;
-    bool started_ = false;
     bool awakened_ = false;
     bool hasNoUpdate_ = false;
     // The engine's place for it: waiting to start, then updated each frame, then (with the default
