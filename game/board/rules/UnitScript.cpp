@@ -21,7 +21,7 @@ constexpr engine::Vec3 ownSize{1, 1, 1};
 }  // namespace
 
 engine::Color UnitScript::coverShade(std::int32_t coveringLayers) {
-    constexpr float deeperLayer = 0.85f;
+    constexpr float deeperLayer = 0.75f;
     float grey = GameStatic::colorFade.r;
     for (std::int32_t layer = 1; layer < coveringLayers; ++layer)
         grey *= deeperLayer;
@@ -30,6 +30,7 @@ engine::Color UnitScript::coverShade(std::int32_t coveringLayers) {
 
 void UnitScript::start() {
     background->sprite = GameStatic::getBackgroundUnit();
+    shadow->sprite = background->sprite;
 }
 
 void UnitScript::setData(std::int32_t matrix, std::int32_t x, std::int32_t y, engine::Sprite animal) {

@@ -1,7 +1,7 @@
 // One tile of the layered board: remembers its cell, looks free or covered, and turns an accepted
 // tap into the board's tap rule. Its animal value lives in the board model, not here.
 //
-// The tile template starts it free: fader interactable with alpha 1, both pictures white. The fader
+// The tile template starts it free: fader interactable with alpha 1, plate and animal white. The fader
 // is what keeps covered tiles and tiles in the queue from being tapped.
 #pragma once
 
@@ -20,6 +20,7 @@ class UnitScript final : public engine::Script {
 public:
     engine::Ref<engine::Image> spriteAnimal;
     engine::Ref<engine::Image> background;
+    engine::Ref<engine::Image> shadow;  // the plate's shape, dark and see-through, cast on what lies below
     engine::Ref<engine::CanvasGroup> canvasGroup;
     std::int32_t x = 0;
     std::int32_t y = 0;
@@ -29,7 +30,7 @@ public:
     engine::Ref<engine::Object> cellParent;
     engine::Vec3 cellPlace;
 
-    // The level's tile background.
+    // The level's tile background, on the plate and its shadow.
     void start() override;
 
     // Right after the tile and its value are stored in the model: a tile with a tile above it greys.
