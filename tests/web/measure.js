@@ -38,8 +38,10 @@ async function boardCost(page, label, framesPerSecond) {
   const boardRate = await framesPerSecond();
   const costs = (await page.evaluate(() => window.tilesafariPage.recentFrameMs.slice())).sort((a, b) => a - b);
   const mean = costs.reduce((sum, ms) => sum + ms, 0) / costs.length;
+  const percentile = (share) => costs[Math.floor(costs.length * share)].toFixed(2);
   console.log(`${label} (${Object.keys(state.board.tiles).length} tiles): frame ${mean.toFixed(2)} ms mean, ` +
-    `${costs[Math.floor(costs.length * 0.95)].toFixed(2)} ms 95th percentile, ${boardRate.toFixed(0)} frames/s`);
+    `${percentile(0.5)} ms median, ${percentile(0.95)} ms 95th percentile, ${costs[costs.length - 1].toFixed(2)} ms ` +
+    `longest, ${boardRate.toFixed(0)} frames/s`);
 }
 
 async function main() {
