@@ -43,13 +43,13 @@ BotTable::~BotTable() {
     MatrixStatic::deleteAllMatrix();
 }
 
-void BotTable::start(const ClassicSpec& spec, TypeGame mode, std::int32_t level) {
+void BotTable::start(const ClassicSpec& spec, TypeGame mode, const fair::DealDifficulty& difficulty) {
     leave();
     GameStatic::typeGame = mode;
     GameStatic::startGame();
     MatrixStatic::randomAnimalDifferent();
     MatrixStatic::setLengthAllMatrix(spec);
-    const std::vector<std::int32_t> arrValue = FairPlay::deal(spec, boardMode(mode)->trayCap(level));
+    const std::vector<std::int32_t> arrValue = FairPlay::deal(spec, difficulty);
     for (std::size_t i = 0; i < slots_.size(); ++i)
         MatrixStatic::QueueObjectPosition[i] = *slots_[i];
     // No pictures: the bot tells the animals apart by their values.
@@ -73,8 +73,8 @@ void BotTable::start(const ClassicSpec& spec, TypeGame mode, std::int32_t level)
         }
     }
     sight_.animals = MatrixStatic::amountAnimalDifferent;
-    sight_.match3Left = GameStatic::plusSupport;
-    sight_.refreshLeft = GameStatic::plusSupport;
+    sight_.match3Left = boardMode(mode)->boosterUses;
+    sight_.refreshLeft = boardMode(mode)->boosterUses;
     look();
 }
 

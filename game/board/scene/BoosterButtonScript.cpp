@@ -3,12 +3,18 @@
 
 #include <string>
 
+#include "game/board/modes/BoardMode.h"
 #include "game/state/GameStatic.h"
 
 namespace game {
 
+std::int32_t BoosterButtonScript::usesPerLevel() {
+    const BoardMode* mode = boardMode(GameStatic::typeGame);
+    return mode ? mode->boosterUses : GameStatic::plusSupport;
+}
+
 void BoosterButtonScript::start() {
-    amountValue = GameStatic::plusSupport;
+    amountValue = usesPerLevel();
     setNewText();
     countInSteps();
 }

@@ -19,7 +19,11 @@ public:
     engine::Ref<engine::CanvasGroup> canvasGroup;
     std::int32_t amountValue = 0;
 
-    // Every load of the board scene starts at GameStatic::plusSupport uses.
+    // The uses of each booster a level of the board mode in play gives (its row's boosterUses), the
+    // game's default GameStatic::plusSupport outside a board mode.
+    static std::int32_t usesPerLevel();
+
+    // Every load of the board scene starts at usesPerLevel().
     void start() override;
 
     std::int32_t count() const override;

@@ -131,6 +131,46 @@ TEST_F(ClassicButtons, AShuffleSlidesOutOnlyTheLayersThatStillHoldTilesAndLeaves
     EXPECT_TRUE(near(named("0_8_1")->position(), neighbour)) << "the layer keeps the cell that was left";
 }
 
+struct UsesCase {
+    TypeGame mode;
+    const char* uses;  // as each counter shows it
+};
+
+std::ostream& operator<<(std::ostream& out, const UsesCase& c) {
+    return out << game::boardModeName(c.mode);
+}
+
+class ClassicBoosterUses : public test::ClassicScene, public testing::WithParamInterface<UsesCase> {};
+
+// Hard gives one use of each booster, Classic and Travel five: the counters start there, and the last
+// shuffle greys its button.
+TEST_P(ClassicBoosterUses, BothBoostersStartAtTheModesUsesAndTheLastShuffleGreysItsButton) {
+    writeClassic(1, Layers{test::firstCells(36)});
+    for (std::int32_t piece = 1; piece <= game::GameStatic::amountLevel_Unlimited_Designed; ++piece) {
+        game::UnlimitedSpec spec;
+        spec.lengthUnit = 12;
+        spec.matrix0_99 = test::firstCells(12);
+        spec.matrix1_88.clear();
+        writeUnlimited(piece, spec);
+    }
+    play(GetParam().mode, 1);
+    const std::string uses = GetParam().uses;
+    EXPECT_EQ(steps("dump\n").at(0)["labels"]["textNumber"], nlohmann::json::array({uses, uses}));
+    const engine::Object& shuffle = *named("ButtonRefreshScript");
+    for (std::int32_t press = 0; press < std::stoi(uses); ++press) {
+        ASSERT_TRUE(shuffle.get<engine::CanvasGroup>()->interactable) << "press " << press;
+        tap("ButtonRefreshScript");
+        runFor(1);
+    }
+    EXPECT_EQ(shuffle.getInChildren<engine::Text>()->text, "0");
+    EXPECT_FALSE(shuffle.get<engine::CanvasGroup>()->interactable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ClassicBoosterUses,
+                         testing::Values(UsesCase{TypeGame::Classic, "5"}, UsesCase{TypeGame::Travel, "5"},
+                                         UsesCase{TypeGame::Unlimited, "1"}),
+                         test::rowName);
+
 struct LeaveCase {
     const char* name;
     const char* ending;  // "pause", "win" or "lose"
