@@ -5,12 +5,14 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
 #include <unistd.h>
 
 #include "app/BotPlayer.h"
+#include "app/DataFolder.h"
 #include "app/ResourceSearch.h"
 #include "app/Scenario.h"
 #include "app/SmokeScene.h"
@@ -50,17 +52,38 @@ constexpr int headlessFrames = 2;
 std::string defaultResourcesFolder() {
     return engine::web::resourcesFolder;
 }
-std::string defaultDataFolder() {
+std::optional<std::string> defaultDataFolder() {
     return engine::web::saveFolder;
 }
 #else
 std::string defaultResourcesFolder() {
     return resourcesFolderFor(runningProgram(), TS_RESOURCES_DIR).string();
 }
-std::string defaultDataFolder() {
-    return engine::sdl::preferencePath();
+std::optional<std::string> defaultDataFolder() {
+    return perUserDataFolder();
 }
 #endif
+
+// The folder of --data-dir, else the per-user one; false when the folder asked for cannot take
+// saves. Without a per-user folder that can take them the game plays on without saving, and says so.
+bool configureDataFolder(const Options& options) {
+    const std::optional<std::string> data = options.dataDir.empty() ? defaultDataFolder() : options.dataDir;
+    if (!data) {
+        std::cerr << "tilesafari: no per-user folder for the saves (neither XDG_DATA_HOME nor HOME names one), "
+                     "so progress will not be saved\n";
+        engine::storage::refuseSaves();
+        return true;
+    }
+    const std::string problem = engine::storage::setDataFolder(*data);
+    if (problem.empty())
+        return true;
+    std::cerr << "tilesafari: " << *data << ": saves cannot be kept there (" << problem
+              << "), so progress will be lost\n";
+    if (!options.dataDir.empty())
+        return false;
+    engine::storage::refuseSaves();
+    return true;
+}
 
 // False, after one line saying why, when the game cannot run as asked. A per-user folder that
 // cannot take saves is only reported: the player can still play.
@@ -76,13 +99,8 @@ bool configureServices(const Options& options) {
         return false;
     }
     engine::setResourcesFolder(resources);
-    const std::string data = options.dataDir.empty() ? defaultDataFolder() : options.dataDir;
-    if (const std::string problem = engine::storage::setDataFolder(data); !problem.empty()) {
-        std::cerr << "tilesafari: " << data << ": saves cannot be kept there (" << problem
-                  << "), so progress will be lost\n";
-        if (!options.dataDir.empty())
-            return false;
-    }
+    if (!configureDataFolder(options))
+        return false;
     engine::audio::keepStartedEffects(!options.scenario.empty());  // only a scenario's dumps read them
     if (options.seed)
         engine::random::seed(*options.seed);

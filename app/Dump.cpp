@@ -6,6 +6,7 @@
 #include "platform/audio.h"
 #include "platform/drawing.h"
 #include "platform/engine.h"
+#include "platform/focus.h"
 #include "platform/inspect.h"
 #include "platform/scenes.h"
 #include "platform/timing.h"
@@ -74,6 +75,8 @@ ordered_json dumpState() {
     dump["labels"] = labels();
     dump["sounds"] = engine::audio::takeStartedEffects();
     dump["music"] = music();
+    const std::optional<std::string> focused = engine::focus::focusedName();
+    dump["focus"] = focused ? ordered_json(*focused) : ordered_json(nullptr);
     ordered_json sections = engine::inspect::sections();
     for (auto& [key, value] : sections.items())
         dump[key] = value;

@@ -5,8 +5,9 @@
 
 namespace app {
 
-// Built-in keys (scene, frame, time, timeScale, shown, labels, sounds, music), then every section
-// the game registered. Reading the sounds clears them, so each dump lists what started since the last.
+// Built-in keys (scene, frame, time, timeScale, shown, labels, sounds, music, and focus: the focused
+// target's name while the focus ring shows, else null), then every section the game registered.
+// Reading the sounds clears them, so each dump lists what started since the last.
 nlohmann::ordered_json dumpState();
 
 }  // namespace app

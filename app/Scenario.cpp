@@ -9,6 +9,7 @@
 #include "app/ScenarioStep.h"
 #include "platform/drawing.h"
 #include "platform/engine.h"
+#include "platform/headless/ScriptedKeys.h"
 #include "platform/input.h"
 #include "platform/scenes.h"
 
@@ -79,8 +80,16 @@ void runStep(const ScenarioStep& step, engine::Engine& engine, std::ostream& out
             runFrames(engine, 1);
             break;
         }
-        case Kind::KeyBack:
-            engine::input::backKey();
+        case Kind::Key:
+            if (!engine::headless::pressKey(step.names[0]))
+                throw Fault{"key needs a key name SDL knows (Right, Return, space, h) or back, not " +
+                            step.names[0]};
+            runFrames(engine, 1);
+            break;
+        case Kind::Pad:
+            if (!engine::headless::pressPadButton(step.names[0]))
+                throw Fault{"pad needs a gamepad button name SDL knows (a, b, start, dpright), not " +
+                            step.names[0]};
             runFrames(engine, 1);
             break;
         case Kind::Dump:

@@ -115,11 +115,10 @@ ScenarioStep stepOf(const std::string& step, Words& words) {
             throw Fault{"drag needs at least two object names"};
         return drag;
     }
-    if (step == "key") {
-        if (words.next() != "back")
-            throw Fault{"key knows only: key back"};
-        return {Kind::KeyBack, 0, {}, {}};
-    }
+    if (step == "key")
+        return {Kind::Key, 0, {nameOrFault(words, "key needs a key name (Right, Return, space, h) or back")}, {}};
+    if (step == "pad")
+        return {Kind::Pad, 0, {nameOrFault(words, "pad needs a gamepad button name (a, b, start, dpright)")}, {}};
     if (step == "dump")
         return {Kind::Dump, 0, {}, {}};
     if (step == "screenshot")

@@ -17,11 +17,12 @@ inline constexpr int longestWaitSeconds = 3600;
 inline constexpr long longestFrames = longestWaitSeconds * 60L;
 
 struct ScenarioStep {
-    enum class Kind { Scene, Frames, Tap, TapAt, Drag, KeyBack, Dump, Screenshot };
+    enum class Kind { Scene, Frames, Tap, TapAt, Drag, Key, Pad, Dump, Screenshot };
     Kind kind = Kind::Dump;
     long frames = 0;  // Frames: `frames N` and `wait S`, counted in frames
-    std::vector<std::string>
-            names;       // Scene: the scene; Tap: the object; Drag: the objects; Screenshot: the file
+    // Scene: the scene; Tap: the object; Drag: the objects; Key, Pad: the key or button, by SDL's
+    // name ("back" is the back key), known or not only when pressed; Screenshot: the file.
+    std::vector<std::string> names;
     engine::Vec2 pixel;  // TapAt
 };
 

@@ -1,5 +1,6 @@
 // The board scene "GameClassic" on a full board (every cell of the six layers holds a tile, 435 in
-// all): building it, one frame of play without and with a tap, and one software-rendered frame.
+// all): building it, one frame of play without and with a tap, with the focus ring showing and with
+// a key that moves it, and one software-rendered frame.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -159,6 +160,36 @@ void frameOfARunningBoardWithATap(benchmark::State& state) {
     }
 }
 BENCHMARK(frameOfARunningBoardWithATap)->Unit(benchmark::kMicrosecond);
+
+// The ring shown by a key and left on its tile: each frame it follows the tile and looks for a
+// panel's first button coming into reach.
+void frameOfARunningBoardWithTheFocusRing(benchmark::State& state) {
+    BoardBench bench;
+    bench.enterBoard();
+    bench.settle();
+    engine::input::keyDown(engine::input::Key::Right);
+    bench.settle();
+    for (auto _ : state)
+        bench.frames(1);
+}
+BENCHMARK(frameOfARunningBoardWithTheFocusRing)->Unit(benchmark::kMicrosecond);
+
+// Each frame a direction key moves the ring, right and left in turn: every target of the board is
+// looked for and hit-tested.
+void frameOfARunningBoardWithAKeyMove(benchmark::State& state) {
+    BoardBench bench;
+    bench.enterBoard();
+    bench.settle();
+    engine::input::keyDown(engine::input::Key::Right);
+    bench.settle();
+    bool right = true;
+    for (auto _ : state) {
+        engine::input::keyDown(right ? engine::input::Key::Right : engine::input::Key::Left);
+        right = !right;
+        bench.frames(1);
+    }
+}
+BENCHMARK(frameOfARunningBoardWithAKeyMove)->Unit(benchmark::kMicrosecond);
 
 void softwareRenderFullBoard(benchmark::State& state) {
     BoardBench bench;

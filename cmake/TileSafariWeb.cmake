@@ -37,14 +37,13 @@ function(ts_add_web_page program)
     target_link_options(${program} PRIVATE
         "--shell-file=${page}/shell.html"
         "--pre-js=${page}/loader.js"
-        -lidbfs.js
         -sALLOW_MEMORY_GROWTH=1
         -sINITIAL_MEMORY=64MB
         -sMINIFY_HTML=0
         # SDL's audio and timers call these from JavaScript; the names start with $, kept out of the shell.
         "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${page}/library-functions.json"
         -sEXPORTED_FUNCTIONS=_main,_malloc,_free
-        -sEXPORTED_RUNTIME_METHODS=FS,IDBFS,UTF8ToString,stringToUTF8,lengthBytesUTF8,addRunDependency,removeRunDependency)
+        -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,stringToUTF8,lengthBytesUTF8,addRunDependency,removeRunDependency)
     set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS "${page}/shell.html" "${page}/loader.js")
     # Runs on every build, after the link: the resources may have changed without the program, and
     # the packer rewrites only what differs.

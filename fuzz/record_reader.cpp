@@ -8,18 +8,20 @@
 #include "fuzz/FuzzCheck.h"
 #include "game/state/DataSpec.h"
 #include "game/state/RecordsFile.h"
+#include "game/state/SaveFormats.h"
 #include "game/state/TutorialSpec.h"
 #include "platform/json.h"
 
 namespace {
 
+// Read as the game reads that save (member by member, so a damaged text keeps what it can).
 template <class Record>
-void checkRoundTrip(std::string_view text) {
+void checkRoundTrip(std::string_view text, engine::json::ReadReport (*read)(std::string_view, Record&)) {
     Record first;
-    engine::json::read(text, first);
+    read(text, first);
     const std::string written = engine::json::write(first);
     Record second;
-    FUZZ_CHECK(engine::json::read(written, second).ok());
+    FUZZ_CHECK(read(written, second).ok());
     FUZZ_CHECK(engine::json::write(second) == written);
 }
 
@@ -38,8 +40,8 @@ void checkRecordsRoundTrip(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    checkRoundTrip<game::DataSpec>(text);
-    checkRoundTrip<game::TutorialSpec>(text);
+    checkRoundTrip<game::DataSpec>(text, game::readProgress);
+    checkRoundTrip<game::TutorialSpec>(text, engine::json::readMembers<game::TutorialSpec>);
     checkRecordsRoundTrip(text);
     return 0;
 }

@@ -17,6 +17,8 @@ void checkStep(const app::ScenarioStep& step) {
     switch (step.kind) {
         case Kind::Scene:
         case Kind::Tap:
+        case Kind::Key:
+        case Kind::Pad:
         case Kind::Screenshot:
             FUZZ_CHECK(step.names.size() == 1 && !step.names[0].empty());
             break;

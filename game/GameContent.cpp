@@ -11,6 +11,7 @@
 #include "game/records/StatisticsScene.h"
 #include "game/shell/ShellContent.h"
 #include "game/state/StateContent.h"
+#include "game/ui/KeyboardPlay.h"
 #include "game/zumbla/ZumblaContent.h"
 
 namespace game {
@@ -26,6 +27,7 @@ void registerGameContent() {
     registerSettingsScene();
     registerShellContent();
     registerZumblaContent();
+    ui::registerKeyboardPlay();
 }
 
 }  // namespace game

@@ -1,6 +1,9 @@
-// What the page offers the game instead of a desktop: its folders, the share sheet, new tabs for
-// links, the screen's wake lock, the save folder's copy in IndexedDB and the wish for less motion.
+// What the page offers the game instead of a desktop: its folders, its own address, the share sheet,
+// new tabs for links, the screen's wake lock, the save folder's copy in IndexedDB, the wish for less
+// motion, and its live region, where a screen reader hears what the game says (engine::speech).
 #pragma once
+
+#include <string>
 
 namespace engine::web {
 
@@ -9,9 +12,12 @@ inline constexpr const char* resourcesFolder = "/resources";
 inline constexpr const char* saveFolder = "/save";
 
 // Shares through the browser's share sheet where there is one, else the clipboard; links open in a
-// new tab, the store app's link as the store's web page. Call after the SDL backend is made: it replaces the
-// backend's desktop handlers.
+// new tab; what the game says goes to the live region. Call after the SDL backend is made: it replaces
+// the backend's desktop handlers.
 void installPageServices();
+
+// The page's own address, without its query or fragment: the game's page in a browser.
+std::string pageAddress();
 
 // Holds the screen awake (a wake lock, where the browser grants one) or lets it sleep again.
 void keepScreenAwake(bool awake);

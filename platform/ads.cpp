@@ -1,5 +1,5 @@
 // The house advert: loads after a moment, covers the screen when shown, and closes from its close
-// button or sends the player to the game's store page from its play button.
+// button or sends the player to the game's page from its play button.
 #include "platform/ads.h"
 
 #include <algorithm>
@@ -70,11 +70,11 @@ public:
         state().shown = nullptr;
         queue(onClosed);
     }
-    // The store page opens beside the game, so the player is back at once: as an SDK reports an
+    // The game's page opens beside the game, so the player is back at once: as an SDK reports an
     // advert closed when the player returns from it, this one closes right after leaving.
     void leave() {
         state().shown = nullptr;
-        device::openUrl("market://details?id=" + device::applicationId());
+        device::openUrl(device::gamePage());
         queue(onLeavingApplication);
         queue(onClosed);
     }

@@ -24,7 +24,7 @@ bool linkThenUnlink(const std::string& from, const std::string& to) {
 }  // namespace
 
 bool writeText(const std::string& absolutePath, std::string_view text) {
-    return storage::writeAllText(absolutePath, text);
+    return static_cast<bool>(storage::writeAllText(absolutePath, text));
 }
 
 std::vector<std::string> listFolder(const std::string& folder) {

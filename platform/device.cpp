@@ -19,7 +19,7 @@ struct State {
     std::optional<bool> reducedMotionOverride;
     std::map<std::string, std::string, std::less<>> settings;
     std::vector<std::string> openedUrls;
-    std::function<void(const std::string&)> urlHandler;
+    std::function<bool(const std::string&)> urlHandler;
     std::optional<std::time_t> clockOverride;
 };
 
@@ -99,18 +99,24 @@ std::string applicationId() {
     return setting("applicationId");
 }
 
-void openUrl(const std::string& url) {
+std::string gamePage() {
+#ifdef __EMSCRIPTEN__
+    return web::pageAddress();
+#else
+    return setting("projectPage");
+#endif
+}
+
+bool openUrl(const std::string& url) {
     state().openedUrls.push_back(url);
-    if (state().urlHandler) {
-        state().urlHandler(url);
-    }
+    return state().urlHandler && state().urlHandler(url);
 }
 
 const std::vector<std::string>& openedUrls() {
     return state().openedUrls;
 }
 
-void setUrlHandler(std::function<void(const std::string&)> handler) {
+void setUrlHandler(std::function<bool(const std::string&)> handler) {
     state().urlHandler = std::move(handler);
 }
 

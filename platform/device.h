@@ -28,10 +28,15 @@ bool loadSettings(std::string_view jsonText);
 std::string setting(std::string_view key);
 std::string applicationId();
 
-// Records the link and hands it to the backend's handler, if one is installed.
-void openUrl(const std::string& url);
+// The address of the game's own page, which rating and sharing open and pass on: in a browser the
+// page's own address, elsewhere the "projectPage" setting.
+std::string gamePage();
+
+// Records the link and hands it to the backend's handler; false when nothing could open it (no
+// handler, or the handler found no program for it).
+bool openUrl(const std::string& url);
 const std::vector<std::string>& openedUrls();
-void setUrlHandler(std::function<void(const std::string&)> handler);
+void setUrlHandler(std::function<bool(const std::string&)> handler);
 
 // The local time now, or of the overriding moment when one is set.
 std::tm localClock();

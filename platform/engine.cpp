@@ -41,6 +41,8 @@ Engine::Engine(Backend* backend) : backend_(backend) {
     currentEngine = this;
     tween::clear();
     detail::resetInput();
+    detail::resetFocus();
+    detail::resetSpeech();
     detail::resetContacts();
     detail::resetAudio();
     detail::resetResources();
@@ -93,6 +95,7 @@ void Engine::frame(float realSeconds) {
     processDestroys();
     changeScene();
     detail::applyLayouts();
+    detail::followFocus();
     toast::advance(realSeconds);
     if (backend_)
         backend_->present();

@@ -1,4 +1,5 @@
-// Pointer events and the back key: queued by backends, hit-tested and delivered in frame step 1.
+// Pointer events, the back key and the other keys: queued by backends, hit-tested and delivered in
+// frame step 1 (the keys go to the focus, platform/focus.cpp).
 #include "platform/input.h"
 
 #include <cstdint>
@@ -21,6 +22,7 @@ struct PointerEvent {
 
 struct InputState {
     std::vector<PointerEvent> queue;
+    std::vector<input::Key> keys;
     bool backKeyQueued = false;
     bool backKeyDown = false;
     Ref<Object> pressed;  // the UI element the current press began on
@@ -111,13 +113,6 @@ Object* scriptHolder(Object* element) {
     return nullptr;
 }
 
-Button* nearestButton(Object* element) {
-    for (Object* object = element; object; object = object->parent())
-        if (auto* button = object->get<Button>())
-            return button;
-    return nullptr;
-}
-
 template <class Call>
 void tellScripts(Object* object, Call call) {
     if (!object)
@@ -146,7 +141,7 @@ void press(Vec2 pixel) {
     if (element) {
         state.pressed = Ref<Object>(element);
         state.hovered = Ref<Object>(element);
-        state.pressedButton = Ref<Button>(nearestButton(element));
+        state.pressedButton = Ref<Button>(detail::nearestButton(element));
         tellScripts(scriptHolder(element), [](Script& s) { s.onPointerDown(); });
         return;
     }
@@ -180,11 +175,18 @@ void release(Vec2 pixel) {
     Button* button = state.pressedButton.get();
     state.pressed = {};
     state.pressedButton = {};
-    if (button && element && nearestButton(element) == button && button->isInteractable())
+    if (button && element && detail::nearestButton(element) == button && button->isInteractable())
         button->click();
 }
 
 }  // namespace
+
+Button* detail::nearestButton(Object* element) {
+    for (Object* object = element; object; object = object->parent())
+        if (auto* button = object->get<Button>())
+            return button;
+    return nullptr;
+}
 
 void Button::click() {
     // A binding may load a scene or destroy this button; run the bindings of this moment in order.
@@ -216,6 +218,9 @@ void pointerUp(Vec2 pixel) {
 void backKey() {
     state.backKeyQueued = true;
 }
+void keyDown(Key key) {
+    state.keys.push_back(key);
+}
 bool backKeyDown() {
     return state.backKeyDown;
 }
@@ -239,6 +244,7 @@ void handleInput() {
     for (const PointerEvent& event : events) {
         switch (event.kind) {
             case PointerKind::Down:
+                hideFocusRing();
                 press(event.pixel);
                 break;
             case PointerKind::Move:
@@ -249,6 +255,15 @@ void handleInput() {
                 break;
         }
     }
+    std::vector<input::Key> keys;
+    keys.swap(state.keys);
+    for (input::Key key : keys)
+        focusKey(key);
+}
+
+void tapAt(Vec2 pixel) {
+    press(pixel);
+    release(pixel);
 }
 
 void resetInput() {

@@ -1,4 +1,5 @@
-// Taps, UI pointer events, buttons, box colliders and their trigger contacts, the back key.
+// Taps, UI pointer events, buttons, box colliders and their trigger contacts, the back key and the
+// keys of the keyboard and a gamepad (which platform/focus.h turns into moves and presses).
 //
 // A press is hit-tested top-most first: UI before world. A UI element is hit when it is shown, is a
 // raycast target (an Image) or a Button, contains the point, and no group fader above it stops
@@ -8,6 +9,7 @@
 // no UI element is hit, the press taps the top-most enabled BoxCollider under it (onTap).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -41,11 +43,27 @@ public:
 
 namespace input {
 
-// Backends and the scenario runner feed these; they are handled in frame step 1.
+// What a key of the keyboard or a button of a gamepad asks for, as the backend reads it (the SDL
+// backend's table: platform/sdl/KeyTable.h).
+enum class Key : std::uint8_t {
+    Left,
+    Right,
+    Up,
+    Down,   // move the focus
+    Press,  // press what has the focus
+    Pause,  // the shortcuts: the buttons platform/focus.h binds to these
+    Hint,
+    Undo,
+    Redo,
+};
+
+// Backends and the scenario runner feed these; they are handled in frame step 1, the keys after the
+// pointer events.
 void pointerDown(Vec2 pixel);
 void pointerMove(Vec2 pixel);
 void pointerUp(Vec2 pixel);
 void backKey();
+void keyDown(Key key);
 
 // The back key was pressed in this frame.
 bool backKeyDown();

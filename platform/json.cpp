@@ -69,6 +69,78 @@ std::optional<std::string> tamed(std::string_view text) {
     return result;
 }
 
+// Past the blanks and comments (// to the end of the line, /* to */) that start at `at`.
+std::size_t pastBlanks(std::string_view text, std::size_t at) {
+    while (at < text.size()) {
+        const std::string_view rest = text.substr(at);
+        if (rest[0] == ' ' || rest[0] == '\t' || rest[0] == '\n' || rest[0] == '\r') {
+            ++at;
+        } else if (rest.starts_with("//")) {
+            const std::size_t lineEnd = text.find('\n', at);
+            at = lineEnd == std::string_view::npos ? text.size() : lineEnd + 1;
+        } else if (rest.starts_with("/*")) {
+            const std::size_t commentEnd = text.find("*/", at + 2);
+            at = commentEnd == std::string_view::npos ? text.size() : commentEnd + 2;
+        } else {
+            break;
+        }
+    }
+    return at;
+}
+
+// Where the member that starts at `at` ends: the first comma or closing brace outside its strings,
+// comments, arrays and objects, or the end of the text. Counting, not recursing, so any nesting is
+// passed over.
+std::size_t memberEnd(std::string_view text, std::size_t at) {
+    std::size_t depth = 0;
+    while (at < text.size()) {
+        const char c = text[at];
+        if (c == '"') {
+            at = pastString(text, at);
+            continue;
+        }
+        if (c == '/') {
+            const std::size_t past = pastBlanks(text, at);
+            at = past > at ? past : at + 1;
+            continue;
+        }
+        if ((c == ',' || c == '}') && depth == 0)
+            return at;
+        if (c == '[' || c == '{')
+            ++depth;
+        else if ((c == ']' || c == '}') && depth > 0)
+            --depth;
+        ++at;
+    }
+    return at;
+}
+
+// A value's text parsed as parse() does, comments allowed.
+Value parseValue(std::string_view text) {
+    const std::optional<std::string> parsable = tamed(text);
+    if (!parsable)
+        return Value(Value::value_t::discarded);
+    return Value::parse(*parsable, nullptr, false, true);
+}
+
+// One member's text, from its key to just before its comma or brace, added to `object`; a member
+// cut off by the end of the text is damaged whatever it holds, since its value may be cut short.
+// True when the member read whole.
+bool addMember(std::string_view member, bool cutOff, Value& object) {
+    if (member.empty() || member[0] != '"')
+        return false;
+    const std::size_t keyEnd = pastString(member, 0);
+    const Value key = Value::parse(member.substr(0, keyEnd), nullptr, false);
+    if (!key.is_string())
+        return false;
+    const std::size_t colon = pastBlanks(member, keyEnd);
+    Value value = colon < member.size() && member[colon] == ':' && !cutOff ? parseValue(member.substr(colon + 1))
+                                                                           : Value(Value::value_t::discarded);
+    const bool read = !value.is_discarded();
+    object[key.get<std::string>()] = read ? std::move(value) : Value(nullptr);
+    return read;
+}
+
 bool isInt32(const Value& value) {
     if (value.is_number_unsigned()) {
         return value.get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max();
@@ -181,6 +253,32 @@ Value parse(std::string_view text) {
     if (!parsable)
         return Value(Value::value_t::discarded);
     return Value::parse(*parsable, nullptr, false);
+}
+
+Members parseMembers(std::string_view text) {
+    Members members{parse(text)};
+    if (!members.object.is_discarded())
+        return members;
+    members.wellFormed = false;
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    std::size_t at = pastBlanks(text, text.starts_with(byteOrderMark) ? byteOrderMark.size() : 0);
+    if (at == text.size() || text[at] != '{')
+        return members;
+    Value object = Value::object();
+    bool anyRead = false;
+    for (at = pastBlanks(text, at + 1); at < text.size() && text[at] != '}';) {
+        const std::size_t end = memberEnd(text, at);
+        std::string_view member = text.substr(at, end - at);
+        while (!member.empty() && std::isspace(static_cast<unsigned char>(member.back())))
+            member.remove_suffix(1);
+        anyRead = addMember(member, end == text.size(), object) || anyRead;
+        if (end == text.size() || text[end] == '}')
+            break;
+        at = pastBlanks(text, end + 1);
+    }
+    if (anyRead)
+        members.object = std::move(object);
+    return members;
 }
 
 }  // namespace engine::json

@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +12,8 @@
 #include <filesystem>
 #include <sstream>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #ifdef __EMSCRIPTEN__
 #include "platform/PageServices.h"
@@ -24,12 +27,19 @@ std::string& folder() {
     return current;
 }
 
+bool& refused() {
+    static bool noFolder = false;
+    return noFolder;
+}
+
 bool writeFully(int fd, std::string_view text) {
     while (!text.empty()) {
         const ssize_t written = ::write(fd, text.data(), text.size());
         if (written < 0 && errno == EINTR) {
             continue;
         }
+        if (written == 0)
+            errno = ENOSPC;  // nothing taken and no error: the disk has no room
         if (written <= 0) {
             return false;
         }
@@ -159,6 +169,7 @@ const std::string& dataFolder() {
 }
 
 std::string setDataFolder(std::string path) {
+    refused() = false;
     folder() = std::move(path);
     std::error_code error;
     std::filesystem::create_directories(folder(), error);
@@ -168,53 +179,119 @@ std::string setDataFolder(std::string path) {
     return writeProblem(folder());
 }
 
+void refuseSaves() {
+    folder().clear();
+    refused() = true;
+}
+
+bool savesRefused() {
+    return refused();
+}
+
 bool fileExists(const std::string& path) {
     std::error_code error;
     return std::filesystem::is_regular_file(path, error);
 }
 
-std::optional<std::string> readAllText(const std::string& path) {
+bool somethingAt(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
+FileText readFileText(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return std::nullopt;
-    }
+    if (fd < 0)
+        return {std::nullopt, errno};
     std::string text;
     char buffer[16384];
     for (;;) {
         const ssize_t count = ::read(fd, buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR) {
+        if (count < 0 && errno == EINTR)
             continue;
-        }
         if (count < 0) {
+            const int error = errno;
             ::close(fd);
-            return std::nullopt;
+            return {std::nullopt, error};
         }
-        if (count == 0) {
+        if (count == 0)
             break;
-        }
         text.append(buffer, static_cast<std::size_t>(count));
     }
     ::close(fd);
-    return text;
+    return {std::move(text), 0};
 }
 
-bool writeAllText(const std::string& path, std::string_view text) {
+std::optional<std::string> readAllText(const std::string& path) {
+    return readFileText(path).text;
+}
+
+Written writeAllText(const std::string& path, std::string_view text) {
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
+        return {errno};
     std::string temporaryPath;
     const int fd = createTemporary(path, temporaryPath);
-    if (fd < 0) {
-        return false;
-    }
-    const bool written = writeFully(fd, text) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (written && closed && ::rename(temporaryPath.c_str(), path.c_str()) == 0) {
+    if (fd < 0)
+        return {errno};
+    int error = writeFully(fd, text) && ::fsync(fd) == 0 ? 0 : errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && ::rename(temporaryPath.c_str(), path.c_str()) == 0) {
         syncFolderOf(path);
 #ifdef __EMSCRIPTEN__
         web::flushSaves();
 #endif
-        return true;
+        return {};
     }
+    if (error == 0)
+        error = errno;
     ::unlink(temporaryPath.c_str());
-    return false;
+    return {error};
+}
+
+FolderLock::FolderLock(const std::string& folder) {
+    if (folder.empty())
+        return;
+    fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    while (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+}
+
+FolderLock::~FolderLock() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+namespace {
+
+struct PageReports {
+    PageProblemHandler handler = nullptr;
+    std::vector<std::pair<PageProblem, std::string>> waiting;
+};
+
+PageReports& pageReports() {
+    static PageReports reports;
+    return reports;
+}
+
+}  // namespace
+
+void setPageProblemHandler(PageProblemHandler handler) {
+    PageReports& reports = pageReports();
+    reports.handler = handler;
+    for (auto& [problem, file] : std::exchange(reports.waiting, {}))
+        handler(problem, file);
+}
+
+void reportPageProblem(PageProblem problem, const std::string& file) {
+    PageReports& reports = pageReports();
+    if (reports.handler)
+        reports.handler(problem, file);
+    else
+        reports.waiting.emplace_back(problem, file);
 }
 
 }  // namespace engine::storage

@@ -93,8 +93,13 @@ int EndlessAutoplay::run(std::int32_t runs) {
 }
 
 EndlessAutoplay::Run EndlessAutoplay::playRun() {
-    driver_.waitUntil([] { return engine::activeScene() == "Endless" && manager() && !GameStatic::isPause; },
-                      sceneTimeout, "the run never started");
+    driver_.waitUntil([] { return engine::activeScene() == "Endless" && manager(); }, sceneTimeout,
+                      "the scene never opened");
+    // The first run of a player who never played the mode opens on its rules card.
+    driver_.frames(1);
+    if (engine::findByName("clickButtonRulesOk"))
+        driver_.tap("clickButtonRulesOk");
+    driver_.waitUntil([] { return !GameStatic::isPause; }, sceneTimeout, "the run never started");
     const double startedAt = engine::time();
     driver_.tap("clickButtonPause");
     driver_.tap("clickButtonContinue");

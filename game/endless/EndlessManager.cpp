@@ -11,6 +11,7 @@
 #include "game/state/GameStatic.h"
 #include "game/state/MusicStatic.h"
 #include "game/state/PlayRecords.h"
+#include "game/ui/RulesCard.h"
 #include "platform/random.h"
 #include "platform/tween.h"
 
@@ -50,6 +51,7 @@ void EndlessManager::start() {
     coroutineInit = startRoutine(delayInit());
     GameStatic::isPause = false;
     MusicStatic::tell(&MusicStatic::playMusic);
+    panelRules->openTheFirstTime(GameStatic::tutorialSpec->hasShowEndless);
 }
 
 void EndlessManager::calculatorTimeWait() {

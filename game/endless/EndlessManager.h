@@ -20,6 +20,9 @@
 namespace game {
 
 class SceneScript;
+namespace ui {
+class RulesCard;
+}
 
 class EndlessManager : public engine::Script {
 public:
@@ -33,6 +36,8 @@ public:
     engine::Ref<engine::Object> buttonPause;
     engine::Ref<engine::Object> panelPause;
     engine::Ref<engine::Object> panelGameOver;
+    // The rules card: shown by itself the first time the mode opens, and from the pause panel's "?".
+    engine::Ref<ui::RulesCard> panelRules;
     std::vector<engine::Sprite> arrSprites;  // entry v shows animal value v
     engine::RoutineHandle coroutineInit;     // the line routine
     engine::Wait waitForInit;

@@ -2,18 +2,23 @@
 // is drawn in the world too, under them; the bar and the panels are interface, over them.
 #include "game/endless/EndlessScene.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "game/endless/EndlessManager.h"
+#include "game/endless/EndlessTexts.h"
 #include "game/mode/SceneScript.h"
 #include "game/screen/HandleCamera.h"
 #include "game/shell/ShellPieces.h"
 #include "game/state/GameStatic.h"
 #include "game/ui/Kit.h"
+#include "game/ui/RulesCard.h"
 #include "platform/drawing.h"
 #include "platform/input.h"
 #include "platform/resources.h"
 #include "platform/scenes.h"
+#include "platform/toast.h"
 
 namespace game {
 
@@ -44,6 +49,16 @@ constexpr float bestY = -0.55f;
 constexpr float bestLeft = scoreX - 1.1f;
 constexpr float bestBox = 4.2f;
 constexpr float cardY = 0.4f;
+constexpr float noticeLift = 1.3f;  // the notice's centre above the view's bottom edge
+
+// The rules card's picture: a scatter of tiles, three of one animal among them, two already ringed
+// as selected and the hand on the third.
+constexpr int shownAnimal = 12;
+constexpr std::array<int, 5> scatterAnimals{shownAnimal, 40, shownAnimal, 77, shownAnimal};
+constexpr std::array<Vec2, 5> scatterPlaces{
+        {{-2.6f, 0.35f}, {-1.3f, -0.4f}, {0, 0.3f}, {1.3f, -0.35f}, {2.6f, 0.4f}}};
+constexpr Vec2 ringSize{1.06f, 1.14f};
+constexpr Vec2 handSize{1.1f, 1.1f};
 
 // The camera's fitting places the lines (HandleCamera) before anything reads them.
 void buildCamera(EndlessManager& manager, Object& startLine) {
@@ -81,6 +96,11 @@ void buildEndLine(EndlessManager& manager) {
     manager.endPosition = line;
 }
 
+// Notices stand low over the field, where new lines come in, clear of the pause button and the cards.
+void buildNoticePlace() {
+    toast::placeOver(ui::anchored("noticePlace", nullptr, {0, -1}, {0, noticeLift}));
+}
+
 void buildTopBar(EndlessManager& manager) {
     Object& bar = ui::anchored("panelTop", nullptr, {0, 1}, {0, -topBarDrop});
     Button& pause = ui::roundButton("clickButtonPause", &bar, {-3.7f, 0}, "Blue", "UI/iconPause");
@@ -101,7 +121,29 @@ void buildPausePanel(EndlessManager& manager, SceneScript& scenes) {
     manager.panelPause =
             ui::pausePanel("panelPause", nullptr, {0, cardY},
                            {.resume = [&manager] { manager.clickButtonContinue(); },
-                            .home = ui::leaving("OpenHome", manager, &SceneScript::OpenHome, scenes)});
+                            .home = ui::leaving("OpenHome", manager, &SceneScript::OpenHome, scenes),
+                            .rules = [&manager] { manager.panelRules->openOverPause(); }});
+}
+
+void scatterOfTiles(Object& stage) {
+    for (std::size_t i = 0; i < scatterPlaces.size(); ++i) {
+        const bool ringed = scatterAnimals[i] == shownAnimal && i + 1 < scatterPlaces.size();
+        if (ringed)
+            ui::picture({}, &stage, scatterPlaces[i], "Endless/grow", ringSize);
+        ui::plate({}, &stage, scatterPlaces[i], "BackgroundUnit/0",
+                  "Animal/" + std::to_string(scatterAnimals[i]), ui::theme::tilePlateSize);
+    }
+    const Vec2 last = scatterPlaces.back();
+    ui::picture({}, &stage, {last.x + 0.17f, last.y - 0.5f}, "Tutorial/hand", handSize);
+}
+
+ui::RulesCard& buildRulesCard(EndlessManager& manager) {
+    ui::RulesCardLook look{.title = endless_texts::rulesTitle, .picture = scatterOfTiles};
+    std::copy(endless_texts::rules.begin(), endless_texts::rules.end(), look.lines.begin());
+    ui::RulesCard& rules = ui::rulesCard("panelRules", nullptr, {0, cardY}, look);
+    rules.buttonPause = manager.buttonPause;
+    manager.panelRules = rules;
+    return rules;
 }
 
 void buildGameOverPanel(EndlessManager& manager, SceneScript& scenes) {
@@ -136,7 +178,9 @@ void buildEndless() {
     buildCamera(manager, startLine);
     buildBackground();
     buildTopBar(manager);
+    buildNoticePlace();
     buildPausePanel(manager, scenes);
+    buildRulesCard(manager);
     buildGameOverPanel(manager, scenes);
 }
 

@@ -24,9 +24,11 @@
 #include "game/ui/Kit.h"
 #include "platform/audio.h"
 #include "platform/drawing.h"
+#include "platform/focus.h"
 #include "platform/input.h"
 #include "platform/resources.h"
 #include "platform/scenes.h"
+#include "platform/toast.h"
 
 namespace game {
 
@@ -37,11 +39,14 @@ using namespace engine;
 constexpr Vec2 modeButtonSize{4.32f, 1.8f};  // the pill's own 2.4 : 1
 constexpr float modeColumnX = 0.25f;         // a little right of the middle, for the badges at the left
 constexpr Vec2 logoSize{6.4f, 2.69f};
-constexpr float logoDrop = 2.9f;       // the logo's centre below the view's top edge
+constexpr float logoDrop = 3.0f;       // the logo's centre below the view's top edge
 constexpr float barRise = 0.95f;       // the bottom buttons' centres above the view's bottom edge
-constexpr float cornerDrop = 0.8f;     // the top corners' buttons, wholly above the logo's box
-constexpr float buttonInset = 1.2f;    // a corner button's centre from the view's side edge
+// The top corners' buttons, wholly inside the view and above the logo's box.
+constexpr float cornerDrop = ui::theme::roundButtonSize.y / 2 + 0.05f;
 constexpr Vec2 cellSize{1.0f, 1.09f};  // a tile plate that fits a tray slot
+// The corner round buttons, a little apart, their outer edges 0.55 in from the view's.
+constexpr float cornerButtonX = 0.55f + ui::theme::roundButtonSize.x / 2;
+constexpr float nextCornerButtonX = cornerButtonX + ui::theme::roundButtonSize.x + 0.1f;
 
 // ---- the loader's companions: the two long-lived players ----
 
@@ -107,17 +112,17 @@ void addSceneButton(const char* name, Object& bar, float x, const std::string& c
 // Bottom left, part of the menu: rate and share.
 void addStoreButtons(Object& panelTop, SceneScript& scene) {
     Object& bar = ui::anchored("StoreButtons", &panelTop, {-1, -1}, {0, barRise});
-    addSceneButton("Rating", bar, buttonInset, "Purple", "UI/iconRate", scene, &SceneScript::Rating);
-    addSceneButton("ShareGame", bar, 2.6f, "Green", "UI/iconShare", scene, &SceneScript::ShareGame);
+    addSceneButton("Rating", bar, cornerButtonX, "Purple", "UI/iconRate", scene, &SceneScript::Rating);
+    addSceneButton("ShareGame", bar, nextCornerButtonX, "Green", "UI/iconShare", scene, &SceneScript::ShareGame);
 }
 
 // The top corners, part of the menu: the statistics at the left, the settings at the right.
 void addScreenButtons(Object& panelTop, SceneScript& scene) {
     Object& left = ui::anchored("StatisticsCorner", &panelTop, {-1, 1}, {0, -cornerDrop});
-    addSceneButton("OpenStatistics", left, buttonInset, "Orange", "UI/iconStatistics", scene,
+    addSceneButton("OpenStatistics", left, cornerButtonX, "Orange", "UI/iconStatistics", scene,
                    &SceneScript::OpenStatistics);
     Object& right = ui::anchored("SettingsCorner", &panelTop, {1, 1}, {0, -cornerDrop});
-    addSceneButton("OpenSettings", right, -buttonInset, "Blue", "UI/iconSettings", scene,
+    addSceneButton("OpenSettings", right, -cornerButtonX, "Blue", "UI/iconSettings", scene,
                    &SceneScript::OpenSettings);
 }
 
@@ -142,6 +147,14 @@ Object& buildPanelTop(std::span<const HomeEntry> entries, HomeManagerScript& hom
 }
 
 // ---- the tutorial panel ----
+
+// The tutorial's words, in one place for the translations to come: a hint for each part of the
+// demonstration, the queue's sweep saying what a full tray means.
+constexpr const char* tutorialTitle = "How to play";
+constexpr const char* hintQueue =
+        "Tapped tiles wait here, in seven slots\nAll seven full and the level is lost";
+constexpr const char* hintCovered = "A tile under another one can't be tapped yet";
+constexpr const char* hintTap = "Tap free tiles: three alike vanish!";
 
 // Cells 5, 6, 9 are one animal and 7, 8, 2 another, as the demonstration matches them; the covered
 // cells 0, 1, 3 and 4 show animals of their own.
@@ -179,10 +192,10 @@ Object& buildPanelTutorial(Object& panelTop) {
     auto& tutorial = panel.add<PanelTutorial>();
     ui::picture("Panel", &panel, {0, 0}, "UI/panel", {8.9f, 9.0f});
     ui::picture("Header", &panel, {0, 4.4f}, "UI/panelHeader", {5.4f, 1.27f});
-    ui::shadowedTitle(&panel, {0, 4.51f}, "How to play", 0.58f, {0.55f, 0.25f, 0.02f, 0.6f});
-    tutorial.textHold = hint("textHold", panel, "Tapped tiles wait here, in seven slots");
-    tutorial.textCanNotClick = hint("textCanNotClick", panel, "A tile under another one can't be tapped yet");
-    tutorial.textClick = hint("textClick", panel, "Tap free tiles: three alike vanish!");
+    ui::shadowedTitle(&panel, {0, 4.51f}, tutorialTitle, 0.58f, {0.55f, 0.25f, 0.02f, 0.6f});
+    tutorial.textHold = hint("textHold", panel, hintQueue);
+    tutorial.textCanNotClick = hint("textCanNotClick", panel, hintCovered);
+    tutorial.textClick = hint("textClick", panel, hintTap);
 
     for (int cell = 0; cell < 10; ++cell) {
         float x = cellStep * static_cast<float>(cell % 5 - 2);
@@ -203,7 +216,7 @@ Object& buildPanelTutorial(Object& panelTop) {
                 tile("arrImageCell" + std::to_string(cell), panel, cellAnimals[cell], {rest.x, rest.y}));
     }
 
-    Button& tap = ui::button("buttonOk", &panel, {0, -3.3f}, "UI/buttonGreen", {3.36f, 1.4f});
+    Button& tap = ui::button("buttonOk", &panel, {0, -3.3f}, "UI/buttonGreen", {3.48f, 1.45f});
     ui::shadowedTitle(&tap.object(), {0, 0.12f}, "OK", ui::theme::headlineLetters,
                       {0.1f, 0.38f, 0.16f, 0.55f});
     Ref<Object> panelRef = panel;
@@ -211,6 +224,7 @@ Object& buildPanelTutorial(Object& panelTop) {
     ui::clickThen(tap, [panelRef] { panelRef->setActive(false); });
     tap.addBinding([menuRef] { menuRef->setActive(true); });
     tutorial.buttonOk = tap.object();
+    tap.object().add<FocusFirst>();  // the focus comes to OK when it shows
 
     constexpr Vec2 handRest{3.45f, 0.5f};
     tutorial.handStartPosition = ui::node("handStartPosition", &panel, handRest);
@@ -241,6 +255,8 @@ void buildHome(std::span<const HomeEntry> entries) {
 
     Object& title = ui::anchored("Logo", nullptr, {0, 1}, {0, -logoDrop});
     ui::addPicture(title, "Home/logo", logoSize);
+    // Notices (the back key's, the share's) cover the logo for a moment, clear of every button.
+    toast::placeOver(title);
 
     Object& panelTop = buildPanelTop(entries, home, scene);
     home.panelTop = panelTop;
@@ -257,8 +273,8 @@ void addLoaderAndPlayers() {
 // The switches stay at hand while the tutorial plays.
 void addSwitches() {
     Object& bar = ui::anchored("Switches", nullptr, {1, -1}, {0, barRise});
-    ui::musicSwitch(&bar, {-2.6f, 0});
-    ui::soundSwitch(&bar, {-1.2f, 0});
+    ui::musicSwitch(&bar, {-nextCornerButtonX, 0});
+    ui::soundSwitch(&bar, {-cornerButtonX, 0});
 }
 
 void registerHomeScene() {

@@ -8,10 +8,15 @@
 #include "platform/device.h"
 #include "platform/scenes.h"
 #include "platform/share.h"
+#include "platform/toast.h"
 
 namespace game {
 
 namespace {
+
+// The notice's words, in one place for the translations to come.
+constexpr const char* cannotOpenLinks = "No program here opens links: ";
+constexpr float noticeSeconds = 4;
 
 void openBoard(TypeGame type) {
     GameStatic::typeGame = type;
@@ -72,13 +77,15 @@ void SceneScript::playAudioClick() {
     GameStatic::PlayAudioClick();
 }
 
+// Where nothing can open a link, the player is told so and given the address instead.
 void SceneScript::Rating() {
-    engine::device::openUrl("market://details?id=" + engine::device::applicationId());
+    const std::string page = engine::device::gamePage();
+    if (!engine::device::openUrl(page))
+        engine::toast::show(cannotOpenLinks + page, noticeSeconds);
 }
 
 void SceneScript::ShareGame() {
-    engine::share::shareText("https://" + engine::device::setting("storeWebHost") +
-                             "/store/apps/details?id=" + engine::device::applicationId());
+    engine::share::shareText(engine::device::gamePage());
 }
 
 }  // namespace game

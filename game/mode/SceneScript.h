@@ -27,9 +27,10 @@ public:
     // Quits at once: no sound, no save.
     void ExitGame();
     void playAudioClick();
-    // "market://details?id=" + the application identifier.
+    // Opens the game's page (engine::device::gamePage: in a browser the page itself, elsewhere the
+    // "projectPage" setting); where nothing can open it, a notice shows the address instead.
     void Rating();
-    // Shares only the store's web page of the game; the host is the "storeWebHost" setting.
+    // Shares only the game's page.
     void ShareGame();
 };
 

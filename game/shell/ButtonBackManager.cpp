@@ -1,6 +1,8 @@
 // Counting back presses, the toast in the player's language and the quit.
 #include "game/shell/ButtonBackManager.h"
 
+#include <limits>
+
 #include "game/state/SettingsInEffect.h"
 #include "game/ui/Theme.h"
 #include "platform/input.h"
@@ -33,10 +35,16 @@ void ButtonBackManager::update() {
 engine::Routine ButtonBackManager::ClickTime() {
     co_await engine::wait(clickWindowSeconds);
     click = 0;
+    engine::toast::hide(toastTxt);
 }
 
+void ButtonBackManager::onDestroy() {
+    engine::toast::hide(toastTxt);
+}
+
+// The window, not the toast's own clock, takes the toast away.
 void ButtonBackManager::ShowToastMessage() {
-    engine::toast::show(toastTxt, toastSeconds, toastFont_);
+    engine::toast::show(toastTxt, std::numeric_limits<float>::infinity(), toastFont_);
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 // The back key: every press shows a toast asking for a second press, and a second press within half
 // a second of game time quits the game. It never changes the scene. Each scene carries its own copy.
+// The toast stays exactly while a second press would quit: the half second, which stands still while
+// time does (a pause of Endless or Zumbla, an advert), so the toast stays until time runs again.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +19,8 @@ public:
     // player's choice on the Settings screen, else the system's).
     void awake() override;
     void update() override;
+    // A scene change ends the window with the scene: the toast goes too.
+    void onDestroy() override;
 
     // Read by the scenario dump and the tests.
     std::int32_t clicks() const { return click; }
@@ -27,7 +31,6 @@ private:
     void ShowToastMessage();
 
     static constexpr float clickWindowSeconds = 0.5f;
-    static constexpr float toastSeconds = 2;  // as long as a short system toast
 
     std::int32_t click = 0;
     std::string toastTxt = "Please click BACK again to exit";

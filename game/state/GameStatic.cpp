@@ -1,11 +1,14 @@
 // Start-up of the shared state, the game flags and device services, the saves, the sound shortcuts.
 #include "game/state/GameStatic.h"
 
+#include <cstring>
+
 #include "game/state/AudioStatic.h"
 #include "game/state/InitFilesScript.h"
 #include "game/state/MusicStatic.h"
 #include "game/state/PlayRecords.h"
-#include "game/state/RecordsFile.h"
+#include "game/state/SaveFormats.h"
+#include "game/state/SaveNotices.h"
 #include "platform/json.h"
 #include "platform/storage.h"
 #include "platform/tween.h"
@@ -21,9 +24,30 @@ std::string inDataFolder(const char* fileName) {
 }
 
 template <class Record>
-void overwriteIfPresent(const std::string& path, const std::optional<Record>& record) {
-    if (record && engine::storage::fileExists(path))
-        engine::storage::writeAllText(path, engine::json::write(*record));
+void saveIfLoaded(const std::string& path, std::optional<Record>& record, Record& read,
+                  const SaveFormat<Record>& format, bool makeWhenMissing) {
+    if (record)
+        SaveFile::save(path, *record, read, format, makeWhenMissing);
+}
+
+// Defaults written by this process: they are the base the record in memory merges from.
+template <class Record>
+void makeIfMissing(const std::string& path, Record& read) {
+    if (path.empty() || engine::storage::somethingAt(path))
+        return;
+    const Record defaults;
+    if (const engine::storage::Written written = engine::storage::writeAllText(path, engine::json::write(defaults));
+        !written) {
+        SaveReports::saveFailed(path, problemOfWrite(written.error), std::strerror(written.error));
+        return;
+    }
+    read = defaults;
+}
+
+template <class Record>
+Record loaded(const std::string& path, const SaveFormat<Record>& format, Record& read) {
+    read = SaveFile::read(path, format);
+    return read;
 }
 
 }  // namespace
@@ -37,6 +61,7 @@ void GameStatic::initialise() {
     PATH_DATA = inDataFolder("/DataSpec.json");
     PATH_Tutorial = inDataFolder("/Tutorial.json");
     PATH_Records = inDataFolder("/Records.json");
+    engine::storage::setPageProblemHandler(SaveReports::pageProblem);
     backgroundUnit = engine::loadAllSprites("BackgroundUnit");
     lengthBackgroundUnit = static_cast<std::int32_t>(backgroundUnit.size());
     unitPrefab = engine::loadTemplate("UnitPrefab/Unit");
@@ -49,6 +74,10 @@ void GameStatic::resetForTests() {
     dataSpec.reset();
     tutorialSpec.reset();
     records.reset();
+    dataRead = {};
+    tutorialRead = {};
+    recordsRead = {};
+    SaveReports::resetForTests();
     PlayRecords::resetForTests();
     typeGame = TypeGame::None;
     isPause = isLose = isWin = isClickable = false;
@@ -94,20 +123,34 @@ void GameStatic::pauseAllTween() {
     engine::tween::pauseAll();
 }
 
+void GameStatic::makeMissingSaves() {
+    initialise();
+    makeIfMissing(PATH_DATA, dataRead);
+    makeIfMissing(PATH_Tutorial, tutorialRead);
+}
+
+void GameStatic::loadSaves() {
+    initialise();
+    if (engine::storage::savesRefused())
+        SaveReports::playingWithoutSaves();
+    dataSpec = loaded(PATH_DATA, progressFormat, dataRead);
+    tutorialSpec = loaded(PATH_Tutorial, tutorialFormat, tutorialRead);
+    records = loaded(PATH_Records, recordsFormat, recordsRead);
+}
+
 void GameStatic::saveData() {
     initialise();
-    overwriteIfPresent(PATH_DATA, dataSpec);
+    saveIfLoaded(PATH_DATA, dataSpec, dataRead, progressFormat, false);
 }
 
 void GameStatic::saveTutorial() {
     initialise();
-    overwriteIfPresent(PATH_Tutorial, tutorialSpec);
+    saveIfLoaded(PATH_Tutorial, tutorialSpec, tutorialRead, tutorialFormat, false);
 }
 
 void GameStatic::saveRecords() {
     initialise();
-    if (records && !PATH_Records.empty())
-        engine::storage::writeAllText(PATH_Records, writeRecords(*records));
+    saveIfLoaded(PATH_Records, records, recordsRead, recordsFormat, true);
 }
 
 void GameStatic::PlayAudioClick() {

@@ -119,7 +119,13 @@ public:
     static void setTargetFrame();  // 60 frames per second
     static void pauseAllTween();
 
-    // Saves: each overwrites its file with the record in memory, only when the file exists.
+    // Makes the progress and tutorial files with their defaults where nothing stands at their paths
+    // (a folder in the way, or a file that cannot be read, is never written over).
+    static void makeMissingSaves();
+    // Reads the three saves into dataSpec, tutorialSpec and records (the start-up loader's part).
+    static void loadSaves();
+    // Saves: each reads its file again, merges it with memory (SaveMerge.h) and writes the merge,
+    // which memory takes too; only when the file exists. A failure is logged and shown once.
     static void saveData();
     static void saveTutorial();
     // The records file is made by its first save.
@@ -154,6 +160,10 @@ public:
 
 private:
     static inline bool initialised = false;
+    // Each save file as this process last read or wrote it: the base of the next save's merge.
+    static inline DataSpec dataRead;
+    static inline TutorialSpec tutorialRead;
+    static inline Records recordsRead;
 };
 
 }  // namespace game

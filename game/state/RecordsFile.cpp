@@ -155,9 +155,11 @@ std::string writeRecords(const Records& records) {
 }
 
 ReadReport readRecords(std::string_view text, Records& records) {
-    const Value file = engine::json::parse(text);
+    const engine::json::Members members = engine::json::parseMembers(text);
+    const Value& file = members.object;
     ReadReport report;
     report.isObject = file.is_object();
+    report.wellFormed = members.wellFormed;
     if (!report.isObject)
         return report;
     for (const auto& [key, part] : boardParts)

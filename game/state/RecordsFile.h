@@ -11,7 +11,9 @@
 // count, stars outside 1 to 3, a motion choice the game does not know), a star entry whose key is no
 // level number, a day whose key is no date, or a member that is not an object each take their
 // defaults and are named in the report ("classic.won", "classic.stars.x", "daily.2026-02-30"); the
-// rest is kept. Missing members are defaults, as in a file from before they existed.
+// rest is kept. Missing members are defaults, as in a file from before they existed. A text that is
+// not valid JSON is read part by part (engine::json::parseMembers): a part whose own text is damaged
+// takes its defaults.
 #pragma once
 
 #include <string>

@@ -3,28 +3,41 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 namespace game {
 
-void SaveFile::reportUnread(const std::string& path, const std::optional<std::string>& text,
-                            const engine::json::ReadReport& report) {
-    if (!text) {
-        std::fprintf(stderr, "%s: cannot be read, so all it holds starts from the defaults\n", path.c_str());
+namespace {
+
+void logMembers(const std::string& path, const std::vector<std::string>& members, const char* what) {
+    if (members.empty())
         return;
+    std::string names;
+    for (const std::string& member : members)
+        names += (names.empty() ? "" : ", ") + member;
+    std::fprintf(stderr, "%s: %s %s, so %s from the default\n", path.c_str(), names.c_str(), what,
+                 members.size() == 1 ? "it starts" : "they start");
+}
+
+}  // namespace
+
+void SaveFile::reportCannotBeRead(const std::string& path, int error) {
+    SaveReports::cannotBeRead(path, problemOfRead(error), std::strerror(error));
+}
+
+bool SaveFile::reportUnread(const std::string& path, const std::string& text, const engine::json::ReadReport& report) {
+    if (!report.isObject || !report.wellFormed) {
+        const std::string kept = keepUnreadable(path, text);
+        std::fprintf(stderr, "%s: unreadable%s, so %s starts from the defaults; %s\n", path.c_str(),
+                     report.isObject ? " in part" : "", report.isObject ? "what cannot be read" : "all it holds",
+                     kept.empty() ? "no copy could be kept, so nothing is saved over it"
+                                  : ("the file is kept as " + kept).c_str());
+        if (kept.empty())
+            return false;
     }
-    if (!report.isObject) {
-        const std::string kept = keepUnreadable(path, *text);
-        std::fprintf(stderr, "%s: unreadable, so all it holds starts from the defaults; %s\n", path.c_str(),
-                     kept.empty() ? "no copy could be kept" : ("the file is kept as " + kept).c_str());
-        return;
-    }
-    if (report.mistyped.empty())
-        return;
-    std::string fields;
-    for (const std::string& field : report.mistyped)
-        fields += (fields.empty() ? "" : ", ") + field;
-    std::fprintf(stderr, "%s: %s unreadable, so %s from the default\n", path.c_str(), fields.c_str(),
-                 report.mistyped.size() == 1 ? "it starts" : "they start");
+    logMembers(path, report.mistyped, "unreadable");
+    logMembers(path, report.missing, "missing");
+    return true;
 }
 
 std::string SaveFile::keepUnreadable(const std::string& path, const std::string& text) {

@@ -2,8 +2,10 @@
 #include "game/ui/Panels.h"
 
 #include "game/ui/Builders.h"
+#include "game/ui/RulesCard.h"
 #include "game/ui/Switches.h"
 #include "game/ui/Theme.h"
+#include "platform/focus.h"
 
 namespace game::ui {
 
@@ -12,6 +14,8 @@ using namespace engine;
 namespace {
 
 constexpr float endRowY = -1.7f;
+constexpr float pauseRowY = -2.25f;
+constexpr float pauseRowPitch = 1.75f;  // round buttons a little more than a button's width apart
 
 }  // namespace
 
@@ -19,14 +23,21 @@ Object& pausePanel(const std::string& name, Object* parent, Vec2 place, const Pa
     Object& panel = veiledPanel(name, parent);
     Object& paused = card({}, &panel, place, "Paused");
     switchPair(&paused, {-1.2f, 1.55f}, {1.2f, 1.55f});
-    pillButton("clickButtonContinue", &paused, {0, -0.35f}, "Green", "UI/iconPlay", "Continue")
-            .addBinding(buttons.resume);
-    const float homeX = buttons.replay ? -1.2f : 0;
-    roundButton(buttons.home.name, &paused, {homeX, -2.25f}, "Blue", "UI/iconHome")
-            .addBinding(buttons.home.tap);
-    if (buttons.replay)
-        roundButton(buttons.replay->name, &paused, {1.2f, -2.25f}, "Orange", "UI/iconRetry")
+    Button& resume =
+            pillButton("clickButtonContinue", &paused, {0, -0.35f}, "Green", "UI/iconPlay", "Continue");
+    resume.addBinding(buttons.resume);
+    resume.object().add<FocusFirst>();
+    // The bottom row, centred: home, then replay and the rules' "?" where the mode has them.
+    const int count = 1 + (buttons.replay ? 1 : 0) + (buttons.rules ? 1 : 0);
+    float x = -pauseRowPitch * static_cast<float>(count - 1) / 2;
+    roundButton(buttons.home.name, &paused, {x, pauseRowY}, "Blue", "UI/iconHome").addBinding(buttons.home.tap);
+    if (buttons.replay) {
+        x += pauseRowPitch;
+        roundButton(buttons.replay->name, &paused, {x, pauseRowY}, "Orange", "UI/iconRetry")
                 .addBinding(buttons.replay->tap);
+    }
+    if (buttons.rules)
+        rulesButton(&paused, {x + pauseRowPitch, pauseRowY}, buttons.rules);
     panel.setActive(false);
     return panel;
 }
@@ -42,8 +53,10 @@ EndCard endCard(const std::string& name, Object* parent, Vec2 place, const EndCa
                      : nullptr;
     roundButton(buttons.home.name, &ended, {-2.3f, endRowY}, "Blue", "UI/iconHome")
             .addBinding(buttons.home.tap);
-    pillButton(buttons.play.name, &ended, {0.9f, endRowY}, look.playColour, look.playIcon, look.playCaption)
-            .addBinding(buttons.play.tap);
+    Button& play = pillButton(buttons.play.name, &ended, {0.9f, endRowY}, look.playColour, look.playIcon,
+                              look.playCaption);
+    play.addBinding(buttons.play.tap);
+    play.object().add<FocusFirst>();
     return {ended, headline, note};
 }
 

@@ -1,7 +1,7 @@
 // The panels several modes share, each over a veil and on a panel card: the pause panel (the two
-// switches, continue, home and replay) and the end card (a title, one or two lines, home and a play
-// button). The buttons do only what their bindings say; a mode binds its controller's operations
-// and the scene changes.
+// switches, continue, home, replay and the rules' "?") and the end card (a title, one or two lines, home and
+// a play button). The buttons do only what their bindings say; a mode binds its controller's operations and
+// the scene changes. Each panel's focus starts on its pill (engine::FocusFirst).
 #pragma once
 
 #include <functional>
@@ -34,6 +34,7 @@ struct PauseButtons {
     std::function<void()> resume{};       // the green "Continue" pill, "clickButtonContinue"
     PanelButton home{};                   // round blue home button
     std::optional<PanelButton> replay{};  // round orange retry button beside it; none: home alone, centred
+    std::function<void()> rules{};        // the small "?" in the card's corner: the mode's rules again
 };
 
 // The panel `name` with the veil and a "Paused" card at `place`; built hidden.

@@ -12,8 +12,10 @@ namespace game::ui::theme {
 constexpr engine::Vec2 screenCover{13, 23.2f};
 
 // Interface art proportions: round buttons 160 × 168 px, pills 360 × 150 px, ribbons 640 × 150 px.
-constexpr engine::Vec2 roundButtonSize{1.3f, 1.365f};
-constexpr float iconSize = 0.75f;  // the glyph on a round button or a pill
+// A round button is 1.45 units across: at least 9.6 mm, the smallest a finger hits surely, on a
+// 6-inch 1080 × 2340 phone in portrait (16.9 px a mm), where the 9:16 view gives 113 px a unit.
+constexpr engine::Vec2 roundButtonSize{1.45f, 1.5225f};
+constexpr float iconSize = 0.84f;  // the glyph on a round button or a pill
 constexpr float iconLift = 0.05f;  // a round button's face sits above its darker lower edge
 constexpr engine::Vec2 boosterSize{1.6f, 1.68f};
 constexpr float boosterIconSize = 0.95f;

@@ -82,8 +82,13 @@ int ZumblaAutoplay::run(std::int32_t runs) {
 }
 
 ZumblaAutoplay::Run ZumblaAutoplay::playRun() {
-    driver_.waitUntil([] { return engine::activeScene() == "Zumbla" && GameStatic::isClickable; },
-                      sceneTimeout, "the run never accepted taps");
+    driver_.waitUntil([] { return engine::activeScene() == "Zumbla" && zumbla(); }, sceneTimeout,
+                      "the scene never opened");
+    // The first run of a player who never played the mode opens on its rules card.
+    driver_.frames(1);
+    if (engine::findByName("clickButtonRulesOk"))
+        driver_.tap("clickButtonRulesOk");
+    driver_.waitUntil([] { return GameStatic::isClickable; }, sceneTimeout, "the run never accepted taps");
     const double began = engine::time();
     driver_.tap("clickButtonPause");
     driver_.tap("clickButtonContinue");

@@ -11,6 +11,7 @@
 #include "game/state/GameStatic.h"
 #include "game/state/MusicStatic.h"
 #include "game/state/PlayRecords.h"
+#include "game/ui/RulesCard.h"
 #include "game/zumbla/Zumbla_Unit.h"
 #include "platform/random.h"
 #include "platform/tween.h"
@@ -48,6 +49,7 @@ void ZumblaManager::start() {
     GameStatic::isPause = false;
     MusicStatic::tell(&MusicStatic::playMusic);
     coroutineInit = startRoutine(waitInit());
+    panelRules->openTheFirstTime(GameStatic::tutorialSpec->hasShowZumbla);
 }
 
 void ZumblaManager::showBestScore() {
@@ -140,6 +142,7 @@ void ZumblaManager::gameOver() {
     startRoutine(countDownGameOver());
     DataSpec& saved = *GameStatic::dataSpec;
     if (currentScore > saved.bestScoreZumbla) {
+        beatBestScore = true;
         saved.bestScoreZumbla = currentScore;
         GameStatic::saveData();
         showBestScore();

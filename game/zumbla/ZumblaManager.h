@@ -20,6 +20,9 @@
 namespace game {
 
 class SceneScript;
+namespace ui {
+class RulesCard;
+}
 
 class ZumblaManager : public engine::Script {
 public:
@@ -50,6 +53,8 @@ public:
     engine::Ref<engine::Object> buttonPause;
     engine::Ref<engine::Object> panelPause;
     engine::Ref<engine::Object> panelGameOver;
+    // The rules card: shown by itself the first time the mode opens, and from the pause panel's "?".
+    engine::Ref<ui::RulesCard> panelRules;
     engine::Ref<engine::Image> imageProcess;  // the countdown bar, drawn by its fill amount
     std::array<engine::Ref<engine::Object>, queueLength> arrQueuePosition;
     std::vector<engine::Sprite> arrSprites;  // entry v − 1 shows animal value v
@@ -64,6 +69,10 @@ public:
     float timeMinMoveUp = 10;
     bool isGameOver = false;
     float timeEffectEndGame = 1.5f;
+    // How the run ended, for the game-over card: the tray filled (else the chain reached the goal),
+    // and whether the score beat the best one.
+    bool trayFilled = false;
+    bool beatBestScore = false;
 
     // The way home when the scene is opened before the saves are loaded.
     engine::Ref<SceneScript> sceneScript;

@@ -127,6 +127,7 @@ void ZumblaManager::checkLose() {
                      [](std::int32_t value) { return value >= 1; }))
         return;
     GameStatic::isClickable = false;
+    trayFilled = true;
     for (const engine::Ref<engine::Object>& tile : arrQueueObject) {
         Zumbla_Unit& unit = *tile->get<Zumbla_Unit>();
         engine::tween::color(*unit.spriteUnit, GameStatic::colorFade, GameStatic::timeUnitDestroy);

@@ -1,5 +1,6 @@
 // The Zumbla templates: the tile "Zumbla/Unit" and the six path pieces, and the drawing order that
-// keeps the track under the chain and the chain under the burrow the tiles come out of.
+// keeps the track and the burrow under the chain: the front tile stands in the burrow's mouth, which
+// the narrowest view leaves no room to draw beside it.
 #pragma once
 
 namespace game::zumbla {
@@ -10,8 +11,8 @@ inline constexpr int sortingField = -50;
 inline constexpr int sortingPath = -10;
 inline constexpr int sortingGoal = -9;  // the end piece's ring and flag lie over the row below
 inline constexpr int sortingTray = -5;
+inline constexpr int sortingBurrow = 0;
 inline constexpr int sortingUnit = 10;
-inline constexpr int sortingBurrow = 30;
 
 inline constexpr const char* unitTemplate = "Zumbla/Unit";
 inline constexpr const char* rowTemplate = "Zumbla/PathRow";

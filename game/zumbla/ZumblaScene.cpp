@@ -4,20 +4,25 @@
 // bar clings to the top edge of taller views.
 #include "game/zumbla/ZumblaScene.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "game/mode/SceneScript.h"
 #include "game/screen/HandleCameraScript.h"
 #include "game/shell/ShellPieces.h"
 #include "game/ui/Kit.h"
+#include "game/ui/RulesCard.h"
 #include "game/zumbla/RandomWorldBackground.h"
 #include "game/zumbla/ZumblaGameOverCard.h"
 #include "game/zumbla/ZumblaManager.h"
 #include "game/zumbla/ZumblaPrefabs.h"
+#include "game/zumbla/ZumblaTexts.h"
 #include "platform/drawing.h"
 #include "platform/input.h"
 #include "platform/resources.h"
 #include "platform/scenes.h"
+#include "platform/toast.h"
 
 namespace game {
 
@@ -32,7 +37,10 @@ constexpr float minHalfHeight = 8.5f;
 
 constexpr Vec2 fieldCentre{0, -2};
 constexpr Vec2 fieldSize{8.6f, 11.6f};
-constexpr Vec2 burrowSize{1.1f, 1.21f};
+// The burrow stands against the left edge of the narrowest view (9 units across), over the entry
+// point's side of it, so no shape of screen cuts it.
+constexpr float narrowestHalfWidth = 4.5f;
+constexpr Vec2 burrowSize{0.92f, 1.01f};
 constexpr Vec2 endPosition{3.5f, 3};  // the path's last point
 // Small enough that only a tile standing on the last point overlaps it: a tile one cell away is
 // 1 unit off, more than the two half sizes (0.45 + 0.15).
@@ -63,6 +71,11 @@ constexpr float bestLetters = 0.36f;
 constexpr Vec2 cardPlace{0, cameraY + 0.4f};
 constexpr float cardPopScale = 0.7f;  // the game-over card pops in from here, a little quicker than Endless's
 constexpr float cardPopSeconds = 0.3f;
+// The game-over card's two lines beside the shared ones: why the run ended, under the ribbon, and the
+// news of a beaten best, under the best score.
+constexpr float endReasonY = 2.25f;
+constexpr float newBestY = -0.45f;
+constexpr Color newBestInk{0.85f, 0.45f, 0.05f, 1};
 
 void buildCameraAndBackground() {
     Object& camera = ui::node("MainCamera", nullptr, {0, cameraY});
@@ -89,16 +102,17 @@ void buildPath(ZumblaManager& manager) {
     manager.prefabEnd = loadTemplate(endTemplate);
 }
 
-// The burrow stands over the entry point, so each batch comes out of it; it goes with the path.
+// The burrow stands by the entry point, so each batch comes out of it; it goes with the path.
 void buildBurrow(const ZumblaManager& manager) {
     ui::worldPicture("burrow", manager.pathParent.get(),
-                     {manager.widthStart - 1, manager.heightStart + 0.05f}, "Zumbla/burrow", burrowSize,
-                     sortingBurrow);
+                     {burrowSize.x / 2 - narrowestHalfWidth, manager.heightStart + 0.05f}, "Zumbla/burrow",
+                     burrowSize, sortingBurrow);
 }
 
 void buildQueue(ZumblaManager& manager) {
     Object& tray =
             ui::worldPicture("panelQueue", nullptr, {0, trayY}, "UI/tray", traySize, sortingTray).object();
+    toast::placeOver(tray);  // notices cover the tray, clear of every button and of the pause card
     for (std::size_t slot = 0; slot < manager.arrQueuePosition.size(); ++slot) {
         const float x = (84 + 136 * static_cast<float>(slot) - 500) * trayUnitsPerPixel;
         manager.arrQueuePosition[slot] =
@@ -126,7 +140,31 @@ void buildPausePanel(ZumblaManager& manager, SceneScript& scenes) {
     manager.panelPause =
             ui::pausePanel("panelPause", nullptr, cardPlace,
                            {.resume = [&manager] { manager.clickButtonContinue(); },
-                            .home = ui::leaving("OpenHome", manager, &SceneScript::OpenHome, scenes)});
+                            .home = ui::leaving("OpenHome", manager, &SceneScript::OpenHome, scenes),
+                            .rules = [&manager] { manager.panelRules->openOverPause(); }});
+}
+
+// The rules card's picture: the countdown bar half run down over a short chain heading for the flag.
+void barOverChain(Object& stage) {
+    constexpr float pictureBarWidth = 5.6f;
+    Image& frame = ui::picture({}, &stage, {-0.3f, 0.65f}, "UI/zumblaBarFrame",
+                               {pictureBarWidth, pictureBarWidth * 72 / 720});
+    Image& fill = ui::picture({}, &frame.object(), {}, "UI/zumblaBarFill",
+                              {pictureBarWidth * 692 / 720, pictureBarWidth * 40 / 720});
+    fill.fillAmount = 0.45f;
+    constexpr std::array<int, 5> chainAnimals{12, 40, 12, 77, 12};
+    for (std::size_t i = 0; i < chainAnimals.size(); ++i)
+        ui::plate({}, &stage, {-2.8f + static_cast<float>(i) * 1.0f, -0.4f}, "BackgroundUnit/1",
+                  "Animal/" + std::to_string(chainAnimals[i]), ui::theme::tilePlateSize);
+    ui::picture({}, &stage, {2.75f, -0.1f}, "Zumbla/flag", {0.8f, 0.96f});
+}
+
+void buildRulesCard(ZumblaManager& manager) {
+    ui::RulesCardLook look{.title = zumbla_texts::rulesTitle, .picture = barOverChain};
+    std::copy(zumbla_texts::rules.begin(), zumbla_texts::rules.end(), look.lines.begin());
+    ui::RulesCard& rules = ui::rulesCard("panelRules", nullptr, cardPlace, look);
+    rules.buttonPause = manager.buttonPause;
+    manager.panelRules = rules;
 }
 
 void buildGameOverPanel(ZumblaManager& manager, SceneScript& scenes) {
@@ -145,6 +183,12 @@ void buildGameOverPanel(ZumblaManager& manager, SceneScript& scenes) {
     popIn.startScale = cardPopScale;
     popIn.seconds = cardPopSeconds;
     auto& lines = card.card.add<ZumblaGameOverCard>();
+    lines.manager = manager;
+    lines.textRunEnd = ui::label("textRunEnd", &card.card, {0, endReasonY}, "", ui::theme::noteLetters,
+                                 ui::theme::softInk);
+    lines.textRunNewBest = ui::label("textRunNewBest", &card.card, {0, newBestY}, zumbla_texts::newBest,
+                                     ui::theme::noteLetters, newBestInk)
+                                   .object();
     lines.textScore = manager.textScore;
     lines.textBestScore = manager.textBestScore;
     lines.textRunScore = card.headline;
@@ -169,6 +213,7 @@ void buildZumbla() {
     buildBar(manager);
     buildTopBar(manager);
     buildPausePanel(manager, scenes);
+    buildRulesCard(manager);
     buildGameOverPanel(manager, scenes);
 }
 

@@ -1,6 +1,7 @@
 // A Zumbla tile's travel along the path, its taps and its contact with the end marker.
 #include "game/zumbla/Zumbla_Unit.h"
 
+#include <cmath>
 #include <vector>
 
 #include "game/state/GameStatic.h"
@@ -12,6 +13,7 @@ namespace game {
 namespace {
 
 constexpr float timePathMove = 1;  // every move lasts one second, whatever its length
+constexpr float standingTolerance = 1e-3f;  // world units: a tile this near its point has arrived
 
 }  // namespace
 
@@ -50,9 +52,19 @@ void Zumbla_Unit::setCanNotTap() {
     object().setTag(GameStatic::TagPlayer);
 }
 
+// The press reached this tile where it stood when the finger went down; a tile still on its way along
+// the path is not where the player saw it, so it takes no tap, whatever the flags say.
 void Zumbla_Unit::onTap() {
-    if (!GameStatic::isPause && GameStatic::isClickable)
+    if (!GameStatic::isPause && GameStatic::isClickable && standsOnItsPoint())
         manager->tapUnit(object(), value);
+}
+
+bool Zumbla_Unit::standsOnItsPoint() const {
+    if (currentIndexPath < 1)
+        return false;
+    const engine::Vec3 at = object().position();
+    const engine::Vec3 point = pathTotal[static_cast<std::size_t>(currentIndexPath - 1)];
+    return std::abs(at.x - point.x) <= standingTolerance && std::abs(at.y - point.y) <= standingTolerance;
 }
 
 // The marker is hidden at its first contact, so the tiles behind cannot touch it again.

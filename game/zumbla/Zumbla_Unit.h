@@ -38,6 +38,9 @@ public:
     // Out of the chain: its path tween stops, its collider goes off, its tag becomes "Player".
     void setCanNotTap();
 
+    // At rest on the path point it last travelled to (not moving along the path).
+    bool standsOnItsPoint() const;
+
     void start() override;
     void onTap() override;
     void onTriggerEnter(engine::Object& other) override;

@@ -56,7 +56,8 @@ Renderer::Renderer(SDL_Renderer* target, std::function<SDL_Surface*()> softwareF
       pictures_(target),
       texts_(target, resourcesFolder() + "/Fonts/NotoSans.ttf"),
       advert_(target, pictures_, texts_),
-      toast_(target) {}
+      toast_(target),
+      focusRing_(target) {}
 
 void Renderer::drawFrame(Vec2 screenPixels) {
     Vec2 origin = worldToScreen({});
@@ -97,6 +98,7 @@ void Renderer::drawFrame(Vec2 screenPixels) {
     SDL_RenderSetClipRect(target_, nullptr);
     advert_.draw(screenPixels);
     toast_.draw(texts_, screenPixels);
+    focusRing_.draw(screenPixels);
     texts_.endFrame();
 }
 

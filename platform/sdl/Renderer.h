@@ -1,4 +1,5 @@
-// Draws a frame with an SDL renderer: the engine's draw list back to front, then the overlays.
+// Draws a frame with an SDL renderer: the engine's draw list back to front, then the overlays (the
+// advert, the toast, the focus ring).
 // Shared by the windowed and the headless backend.
 #pragma once
 
@@ -11,6 +12,7 @@
 #include "platform/drawing.h"
 #include "platform/sdl/AdvertOverlay.h"
 #include "platform/sdl/CoverageGrid.h"
+#include "platform/sdl/FocusRingOverlay.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SizedPictureCache.h"
 #include "platform/sdl/TextCache.h"
@@ -88,6 +90,7 @@ private:
     TextCache texts_;
     AdvertOverlay advert_;
     ToastOverlay toast_;
+    FocusRingOverlay focusRing_;
     std::vector<DrawItem> items_;
 };
 

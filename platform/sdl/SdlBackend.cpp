@@ -10,6 +10,9 @@
 
 #include "platform/device.h"
 #include "platform/input.h"
+#include "platform/sdl/Gamepads.h"
+#include "platform/sdl/KeyTable.h"
+#include "platform/sdl/DesktopLink.h"
 #include "platform/sdl/LeakCheckPins.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/SdlAudioDevice.h"
@@ -21,21 +24,6 @@
 #endif
 
 namespace engine {
-
-namespace sdl {
-std::string preferencePath() {
-    char* path = SDL_GetPrefPath("", "TileSafari");
-    if (!path) {
-        SDL_Log("no per-user data folder, saving beside the game: %s", SDL_GetError());
-        return ".";
-    }
-    std::string folder(path);
-    SDL_free(path);
-    if (folder.size() > 1 && folder.back() == '/')
-        folder.pop_back();
-    return folder;
-}
-}  // namespace sdl
 
 namespace {
 constexpr float longestFrame = 0.1f;
@@ -91,9 +79,13 @@ SdlBackend::SdlBackend(int width, int height) {
     updateDrawableSize();
     renderer_ = std::make_unique<sdl::Renderer>(target_.get(), std::move(softwareFrame));
     audio_ = std::make_unique<sdl::SdlAudioDevice>();
+    gamepads_ = std::make_unique<sdl::Gamepads>();
+    // SDL_OpenURL reports success once xdg-open has started, whether or not anything opened the link.
     device::setUrlHandler([](const std::string& url) {
-        if (SDL_OpenURL(url.c_str()) != 0)
-            SDL_Log("cannot open %s: %s", url.c_str(), SDL_GetError());
+        if (sdl::openWithDesktop(url))
+            return true;
+        SDL_Log("no program here opened %s", url.c_str());
+        return false;
     });
     share::setClipboardHandler([](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
 }
@@ -101,6 +93,7 @@ SdlBackend::SdlBackend(int width, int height) {
 SdlBackend::~SdlBackend() {
     device::setUrlHandler(nullptr);
     share::setClipboardHandler(nullptr);
+    gamepads_.reset();
     audio_.reset();
     renderer_.reset();
     target_.reset();
@@ -126,9 +119,13 @@ bool SdlBackend::handle(const SDL_Event& event) {
                 updateDrawableSize();
             break;
         case SDL_KEYDOWN:
-            if (!event.key.repeat &&
-                (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
-                input::backKey();
+            sdl::sendKey(event.key.keysym.sym, event.key.repeat != 0);
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERAXISMOTION:
+            gamepads_->handle(event);
             break;
         // Touches arrive as touch events; SDL's mouse copies of them are left out.
         case SDL_MOUSEBUTTONDOWN:

@@ -1,5 +1,5 @@
-// The desktop and browser backend: an SDL2 window drawn at full drawable resolution, mouse, touch
-// and keys fed to the engine, sound through SDL_mixer, and the real-time frame loop.
+// The desktop and browser backend: an SDL2 window drawn at full drawable resolution, mouse, touch,
+// keys and gamepads fed to the engine, sound through SDL_mixer, and the real-time frame loop.
 // Create it after the resources folder is set: the default font is found there.
 #pragma once
 
@@ -14,11 +14,9 @@ union SDL_Event;
 namespace engine {
 
 namespace sdl {
+class Gamepads;
 class Renderer;
 class SdlAudioDevice;
-
-// The per-user folder for the game's private data (created if needed); "." when there is none.
-std::string preferencePath();
 }  // namespace sdl
 
 class SdlBackend final : public Backend {
@@ -49,6 +47,7 @@ private:
     sdl::SdlPtr<SDL_Renderer> target_;
     std::unique_ptr<sdl::Renderer> renderer_;
     std::unique_ptr<sdl::SdlAudioDevice> audio_;
+    std::unique_ptr<sdl::Gamepads> gamepads_;
     Vec2 drawableSize_;
     Vec2 windowSize_;
     bool pressed_ = false;

@@ -18,7 +18,7 @@ constexpr float pillOpacity = 0.85f;
 constexpr Uint8 pillShade = 34;
 // Proportions of the screen height, so the toast looks the same in a small window and on a phone.
 constexpr float letterHeight = 1 / 40.0f;
-constexpr float centerHeight = 0.85f;
+constexpr float centerHeight = 0.85f;  // where a scene has no notice place
 constexpr float widestText = 0.8f;  // of the screen width
 
 SdlPtr<SDL_Surface> whiteDisc() {
@@ -63,8 +63,9 @@ void ToastOverlay::draw(TextCache& texts, Vec2 screenPixels) {
     int height = text->height + pixels;
     height += height % 2;  // the two round ends meet the middle on whole pixels
     int width = text->width + height;
-    int x = static_cast<int>(std::lround(screenPixels.x / 2)) - width / 2;
-    int y = static_cast<int>(std::lround(screenPixels.y * centerHeight)) - height / 2;
+    const Vec2 centre = toast::placePixel().value_or(Vec2{screenPixels.x / 2, screenPixels.y * centerHeight});
+    int x = static_cast<int>(std::lround(centre.x)) - width / 2;
+    int y = static_cast<int>(std::lround(centre.y)) - height / 2;
     drawPill(x, y, width, height, static_cast<Uint8>(std::lround(pillOpacity * fade * 255)));
 
     SDL_Rect textRect{x + height / 2, y + (height - text->height) / 2, text->width, text->height};

@@ -1,4 +1,5 @@
-// The toast: a rounded dark pill with white text near the bottom of the screen, fading out at the end.
+// The toast: a rounded dark pill with white text on the scene's notice place (else near the bottom of
+// the screen), fading out at the end.
 #pragma once
 
 #include <cstdint>

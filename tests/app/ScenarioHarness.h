@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -24,6 +25,7 @@
 #include "tools/editor/EditorContent.h"
 
 #include "tests/FreshProcess.h"
+#include "tests/game/TutorialsSeen.h"
 
 namespace test {
 
@@ -51,6 +53,15 @@ inline std::string freshFolder() {
     auto folder = std::filesystem::temp_directory_path() / ("tilesafari-test-" + std::to_string(entropy()));
     std::filesystem::create_directories(folder);
     return folder.string();
+}
+
+// A player who has seen the tutorial and the modes' rules cards, with a fresh data folder of their own
+// for the caller to remove.
+inline ScenarioSetup returningPlayer() {
+    ScenarioSetup setup;
+    setup.dataDir = freshFolder();
+    std::ofstream(setup.dataDir + "/Tutorial.json") << everyTutorialSeen;
+    return setup;
 }
 
 // Each run starts as a fresh process would: the shared state is reset before the folders are set.

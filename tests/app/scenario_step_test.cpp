@@ -41,7 +41,9 @@ INSTANTIATE_TEST_SUITE_P(Lines, ScenarioSteps,
                                          StepCase{"  frames 0  ", Kind::Frames, 0, {}},
                                          StepCase{"drag a b c", Kind::Drag, 0, {"a", "b", "c"}},
                                          StepCase{"screenshot shot.png", Kind::Screenshot, 0, {"shot.png"}},
-                                         StepCase{"key back", Kind::KeyBack, 0, {}}),
+                                         StepCase{"key back", Kind::Key, 0, {"back"}},
+                                         StepCase{"key Right", Kind::Key, 0, {"Right"}},
+                                         StepCase{"pad dpright", Kind::Pad, 0, {"dpright"}}),
                          test::rowName);
 
 TEST(ScenarioStepLines, BlankAndCommentLinesAreNoStepAndNoFault) {

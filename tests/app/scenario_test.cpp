@@ -36,6 +36,24 @@ TEST(Scenario, TapsThroughRealHitTestingAndDumpsTheObservableState) {
     EXPECT_NE(std::find(shown.begin(), shown.end(), "ButtonTap"), shown.end());
 }
 
+TEST(Scenario, KeysAndGamepadButtonsMoveTheFocusAndPressWhatItShows) {
+    test::ScenarioRun run = test::runScenario(
+            "frames 2\n"
+            "dump\n"
+            "key Right\n"
+            "dump\n"
+            "key Return\n"
+            "pad a\n"
+            "dump\n",
+            smokeScene());
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 3u);
+    EXPECT_EQ(run.dumps[0]["focus"], nullptr) << "no ring before the first key";
+    EXPECT_EQ(run.dumps[1]["focus"], "ButtonTap");
+    EXPECT_EQ(run.dumps[1]["labels"]["Taps"], "Taps: 0") << "the first key only shows the ring";
+    EXPECT_EQ(run.dumps[2]["labels"]["Taps"], "Taps: 2");
+}
+
 struct FaultCase {
     const char* steps;
     const char* message;
@@ -68,7 +86,12 @@ INSTANTIATE_TEST_SUITE_P(
                           "test.scenario:1: frames takes nothing more, not \"extra words\"\n"},
                 FaultCase{"frames 1\ndump now\n", "test.scenario:2: dump takes nothing more, not \"now\"\n"},
                 FaultCase{"key back twice\n", "test.scenario:1: key takes nothing more, not \"twice\"\n"},
-                FaultCase{"tapat 10x 5\n", "test.scenario:1: tapat needs two pixel coordinates\n"}),
+                FaultCase{"tapat 10x 5\n", "test.scenario:1: tapat needs two pixel coordinates\n"},
+                FaultCase{"key Nowhere\n",
+                          "test.scenario:1: key needs a key name SDL knows (Right, Return, space, h) or back, "
+                          "not Nowhere\n"},
+                FaultCase{"frames 1\npad\n",
+                          "test.scenario:2: pad needs a gamepad button name (a, b, start, dpright)\n"}),
         test::rowName);
 
 }  // namespace

@@ -22,6 +22,7 @@ namespace fs = std::filesystem;
 struct NumberedSet {
     std::string folder;
     int count;
+    std::set<std::string> alsoThere = {};  // files beside the pictures, e.g. the animals' names
 };
 
 // The road-map sets as the game's country table names and counts them.
@@ -112,7 +113,9 @@ std::vector<std::vector<std::uint8_t>> checkNumberedSet(const NumberedSet& set, 
         ADD_FAILURE() << folder << " is missing; run tools/assets/build build/resources";
         return pictures;
     }
-    expectExactly(pngStems(folder), numbersBelow(set.count), set.folder);
+    std::set<std::string> expected = numbersBelow(set.count);
+    expected.insert(set.alsoThere.begin(), set.alsoThere.end());
+    expectExactly(pngStems(folder), expected, set.folder);
     for (int n = 0; n < set.count; ++n) {
         const fs::path file = folder / (std::to_string(n) + ".png");
         Surface picture = decode(file);
@@ -139,7 +142,7 @@ void expectAllDifferent(const std::vector<std::vector<std::uint8_t>>& pictures, 
 }
 
 TEST(PictureSets, TheAnimalSetHoldsOneHundredSeventyPicturesThatAreAllDifferent) {
-    const auto pictures = checkNumberedSet({"Animal", 170}, 160, 160);
+    const auto pictures = checkNumberedSet({"Animal", 170, {"names.txt"}}, 160, 160);
     expectAllDifferent(pictures, "Animal");
 }
 

@@ -1,7 +1,7 @@
 // The base of the scene suites: a fresh game on the headless backend (the reference portrait unless a
-// suite picks another screen), saves that have seen the tutorial, started on the home screen, and
-// the helpers every suite drives it with: frames and game time, scenario steps and taps by name
-// through real hit-testing, and looks at objects, labels, the saves and the sounds started.
+// suite picks another screen), saves that have seen the tutorial and the modes' rules cards, started on the
+// home screen, and the helpers every suite drives it with: frames and game time, scenario steps and taps by
+// name through real hit-testing, and looks at objects, labels, the saves and the sounds started.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -23,6 +23,7 @@
 #include "platform/scenes.h"
 #include "platform/storage.h"
 #include "tests/FreshProcess.h"
+#include "tests/game/TutorialsSeen.h"
 #include "tests/platform/TempFolderTest.h"
 
 namespace test {
@@ -36,7 +37,7 @@ public:
     void startGame(const std::string& resources, std::uint64_t seed,
                    const std::function<void()>& registerMore = {}) {
         std::filesystem::create_directories(data());
-        writeText(data() + "/Tutorial.json", R"({"hasShowTutorial":true})");
+        writeText(data() + "/Tutorial.json", everyTutorialSeen);
         useFolders(resources, data());
         useSeed(seed);
         const engine::Vec2 screen = screenPixels();

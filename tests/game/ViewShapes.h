@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <ostream>
 
 namespace test {
 
@@ -12,6 +13,11 @@ struct ViewShape {
     int width;
     int height;
 };
+
+// A row of a table of shapes is named after its shape.
+inline std::ostream& operator<<(std::ostream& out, const ViewShape& shape) {
+    return out << shape.name;
+}
 
 inline constexpr std::array<ViewShape, 4> viewShapes{
         {{"9x19_5", 1080, 2340}, {"9x16", 1080, 1920}, {"3x4", 1200, 1600}, {"Letterboxed", 1200, 1000}}};

@@ -66,16 +66,16 @@ TEST(HouseAdvert, TheCloseButtonWorksOnlyAfterItAppears) {
     EXPECT_EQ(ad.events, (std::vector<std::string>{"opening", "closed"}));
 }
 
-TEST(HouseAdvert, ThePlayButtonLeavesForTheStorePageAndTheAdvertClosesAsThePlayerComesBack) {
+TEST(HouseAdvert, ThePlayButtonLeavesForTheGamesPageAndTheAdvertClosesAsThePlayerComesBack) {
     Advert ad;
-    engine::device::loadSettings(R"({"applicationId":"com.example.tiles"})");
+    engine::device::loadSettings(R"({"projectPage":"https://games.example.com/tiles/"})");
     ad.advert->load();
     ad.run(1.1f);
     ad.advert->show();
     ad.press(ad.layout().playCenter);
     ad.run(frame);
     EXPECT_EQ(ad.events, (std::vector<std::string>{"opening", "leaving", "closed"}));
-    EXPECT_EQ(engine::device::openedUrls().back(), "market://details?id=com.example.tiles");
+    EXPECT_EQ(engine::device::openedUrls().back(), "https://games.example.com/tiles/");
 }
 
 TEST(HouseAdvert, ADestroyedAdvertIsNeitherLoadedNorShown) {

@@ -84,12 +84,15 @@ TEST(DeviceSettingsTest, SettingsAreTheStringsOfTheLastReadableObject) {
 
 TEST(DeviceUrlTest, OpenedLinksAreRecordedAndHandedToTheBackend) {
     std::vector<std::string> handled;
-    setUrlHandler([&](const std::string& url) { handled.push_back(url); });
+    setUrlHandler([&](const std::string& url) {
+        handled.push_back(url);
+        return true;
+    });
     const auto before = openedUrls().size();
 
-    openUrl("https://store.tilesafari.example/app?id=com.tilesafari.game");
+    EXPECT_TRUE(openUrl("https://store.tilesafari.example/app?id=com.tilesafari.game"));
     setUrlHandler(nullptr);
-    openUrl("https://store.tilesafari.example/other");
+    EXPECT_FALSE(openUrl("https://store.tilesafari.example/other")) << "nothing here can open it";
 
     EXPECT_EQ(handled,
               (std::vector<std::string>{"https://store.tilesafari.example/app?id=com.tilesafari.game"}));

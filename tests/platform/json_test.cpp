@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
+#include "tests/TableNames.h"
+
 namespace engine::json {
 namespace {
 
@@ -145,6 +150,80 @@ TEST(JsonTest, ReadingFillsTheFieldsItCanAndReportsTheRest) {
     EXPECT_EQ(sample.name, "safari");
     EXPECT_EQ(report.missing, (std::vector<std::string>{"isSoundOn", "volume"}));
     EXPECT_EQ(report.mistyped, (std::vector<std::string>{"name"}));
+}
+
+}  // namespace
+}  // namespace engine::json
+
+namespace engine::json {
+namespace {
+
+// Text that is not valid JSON, read member by member: each row names what the bad member costs.
+struct MemberDamage {
+    const char* what;
+    std::string text;
+    Sample after;
+    std::vector<std::string> mistyped;
+    bool isObject = true;
+};
+
+std::ostream& operator<<(std::ostream& out, const MemberDamage& row) {
+    return out << row.what;
+}
+
+class DamagedMembers : public testing::TestWithParam<MemberDamage> {};
+
+TEST_P(DamagedMembers, OnlyTheBadMemberTakesItsDefault) {
+    const MemberDamage& row = GetParam();
+    Sample sample;
+    const ReadReport report = readMembers(row.text, sample);
+    EXPECT_EQ(report.isObject, row.isObject);
+    EXPECT_FALSE(report.wellFormed);
+    EXPECT_FALSE(report.ok());
+    EXPECT_EQ(report.mistyped, row.mistyped);
+    EXPECT_EQ(sample, row.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Rows, DamagedMembers,
+        testing::Values(
+                MemberDamage{"NaN", R"({"level":7,"volume":NaN,"name":"x"})", {.level = 7, .name = "x"}, {"volume"}},
+                MemberDamage{"Infinity", R"({"volume":-Infinity,"level":7})", {.level = 7}, {"volume"}},
+                MemberDamage{"a trailing comma", R"({"level":7,"isSoundOn":false,})",
+                             {.level = 7, .isSoundOn = false}, {}},
+                MemberDamage{"a trailing comma in an array", R"({"stars":[1,2,],"level":7})", {.level = 7}, {"stars"}},
+                MemberDamage{"comments", "{// the player's\n\"level\":7, /* muted, */ \"isSoundOn\":false}",
+                             {.level = 7, .isSoundOn = false}, {}},
+                MemberDamage{"a bad byte in a value", "{\"level\":7,\"name\":\"sa\xff\",\"isSoundOn\":false}",
+                             {.level = 7, .isSoundOn = false}, {"name"}},
+                MemberDamage{"a bad byte in a key", "{\"lev\xc3\":3,\"level\":7}", {.level = 7}, {}},
+                MemberDamage{"a key without quotes", R"({level:3,"isSoundOn":false})", {.isSoundOn = false}, {}},
+                MemberDamage{"no colon", R"({"level" 3,"isSoundOn":false})", {.isSoundOn = false}, {"level"}},
+                MemberDamage{"two commas", R"({"level":7,,"isSoundOn":false})", {.level = 7, .isSoundOn = false}, {}},
+                MemberDamage{"a comma in a string", R"({"name":"a,}b","level":8,)", {.level = 8, .name = "a,}b"}, {}},
+                // The last member may be cut short ("7" of "75"): it is not trusted.
+                MemberDamage{"cut short", R"({"isSoundOn":false,"level":7)", {.isSoundOn = false}, {"level"}},
+                MemberDamage{"cut short in a string", R"({"level":7,"name":"saf)", {.level = 7}, {"name"}},
+                MemberDamage{"a member nested too deep", R"({"stars":)" + std::string(5'000, '[') +
+                                                                 std::string(5'000, ']') + R"(,"level":7,})",
+                             {.level = 7}, {"stars"}},
+                MemberDamage{"brackets that do not match", R"({"stars":[1},"level":7,})", {.level = 7}, {"stars"}},
+                MemberDamage{"text after the object", R"({"level":7} and more)", {.level = 7}, {}},
+                MemberDamage{"a byte order mark", "\xEF\xBB\xBF{\"level\":7,}", {.level = 7}, {}},
+                MemberDamage{"no member reads", R"({"level":NaN)", {}, {}, false},
+                MemberDamage{"not an object", R"([{"level":7},])", {}, {}, false}),
+        test::rowName);
+
+TEST(JsonTest, ReadingMembersOfValidJsonReadsAsReadDoes) {
+    const std::string text = R"({"stars":[1,2],"level":9,"extra":0,"name":7})";
+    Sample byMembers;
+    Sample whole;
+    const ReadReport members = readMembers(text, byMembers);
+    const ReadReport strict = read(text, whole);
+    EXPECT_TRUE(members.wellFormed);
+    EXPECT_EQ(byMembers, whole);
+    EXPECT_EQ(members.missing, strict.missing);
+    EXPECT_EQ(members.mistyped, strict.mistyped);
 }
 
 }  // namespace

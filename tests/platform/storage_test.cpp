@@ -55,7 +55,7 @@ TEST_F(StorageTest, AWriteThatFailsHalfwayLeavesTheOldFileAndNoTemporary) {
     tiny.rlim_cur = 4;
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tiny), 0);
-    const bool written = writeAllText(save, "a new save much larger than four bytes");
+    const Written written = writeAllText(save, "a new save much larger than four bytes");
     ::setrlimit(RLIMIT_FSIZE, &normal);
     std::signal(SIGXFSZ, previousHandler);
 

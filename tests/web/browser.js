@@ -69,6 +69,15 @@ async function newVisitor(browser, { locale = 'en-US' } = {}) {
   return browser.newContext({ viewport: portrait, locale, hasTouch: true, serviceWorkers: 'allow' });
 }
 
+// A fresh visitor's page on the game, once its home screen runs.
+async function openAsNewVisitor(shared) {
+  const context = await newVisitor(shared.browser);
+  const page = await context.newPage();
+  await page.goto(shared.server.address);
+  await waitForScene(page, 'Home');
+  return page;
+}
+
 // Waits until the game runs and the dump shows `scene`.
 async function waitForScene(page, scene, timeout = 30000) {
   await page.waitForFunction(
@@ -131,7 +140,7 @@ const sceneIs = (scene) => window.tilesafariTest.dump().scene === scene;
 const objectShown = (name) => window.tilesafariTest.point(name) !== null;
 
 module.exports = {
-  launch, servePage, servedPageAndBrowser, newVisitor, waitForScene, dump, pointOf, click, touch, tapUntil, expectLabel, sceneIs, objectShown,
+  launch, servePage, servedPageAndBrowser, newVisitor, openAsNewVisitor, waitForScene, dump, pointOf, click, touch, tapUntil, expectLabel, sceneIs, objectShown,
 };
 
 // How many different colours a screenshot shows (sampled on a grid), read back through the

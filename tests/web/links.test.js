@@ -1,12 +1,11 @@
-// The home screen's rate and share buttons in a browser: rating opens the store's web page in a
-// new tab; sharing uses the browser's share sheet where there is one, else the clipboard and a toast.
+// The home screen's rate and share buttons in a browser: both use the page's own address (the game's
+// page); rating opens it in a new tab; sharing uses the browser's share sheet where there is one,
+// else the clipboard and a toast.
 'use strict';
 
 const { describe, it } = require('node:test');
 const assert = require('node:assert/strict');
 const web = require('./browser.js');
-
-const storePage = 'https://store.tilesafari.example/store/apps/details?id=com.tilesafari.game';
 
 describe('rate and share', () => {
   const shared = web.servedPageAndBrowser();
@@ -21,14 +20,17 @@ describe('rate and share', () => {
     return page;
   }
 
-  it('rating opens the store page in a new tab', async () => {
+  // The address the page was opened at, without query or fragment.
+  const ownAddress = (page) => page.evaluate(() => location.origin + location.pathname);
+
+  it("rating opens the game's own page in a new tab", async () => {
     const context = await web.newVisitor(shared.browser);
-    await context.route('https://store.tilesafari.example/**', (route) => route.fulfill({ body: 'store' }));
     const page = await onTheMenu(context);
+    const address = await ownAddress(page);
     const tab = context.waitForEvent('page');
     await web.touch(page, 'Rating');
     const opened = await tab;
-    await opened.waitForURL(storePage);
+    await opened.waitForURL(address);
     await context.close();
   });
 
@@ -39,7 +41,7 @@ describe('rate and share', () => {
     await web.touch(page, 'ShareGame');
     await page.waitForFunction(() => window.tilesafariTest.dump().shell.toast !== null);
     assert.equal((await web.dump(page)).shell.toast, 'Link copied to clipboard');
-    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), storePage);
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), await ownAddress(page));
     await context.close();
   });
 
@@ -52,7 +54,7 @@ describe('rate and share', () => {
     const page = await onTheMenu(context);
     await web.touch(page, 'ShareGame');
     await page.waitForFunction(() => window.sharedTexts.length > 0);
-    assert.deepEqual(await page.evaluate(() => window.sharedTexts), [storePage]);
+    assert.deepEqual(await page.evaluate(() => window.sharedTexts), [await ownAddress(page)]);
     assert.equal((await web.dump(page)).shell.toast, null);
     await context.close();
   });

@@ -1,6 +1,7 @@
-// Endless and Zumbla in the browser, each entered from the home screen and played with a finger:
-// three alike taken from the rising lines, a tile of the chain sent to the queue; each drawn, paused,
-// and left for the home screen through its pause panel.
+// Endless and Zumbla in the browser, each entered from the home screen by a visitor new to it, whose
+// first run opens on the mode's rules card, and played with a finger: three alike taken from the
+// rising lines, a tile of the chain sent to the queue; each drawn, paused, its rules shown again from
+// the pause panel's "?", and left for the home screen through its pause panel.
 'use strict';
 
 const { describe, it, before } = require('node:test');
@@ -14,9 +15,21 @@ function threeAlike(tiles) {
   return [...byAnimal.values()].find((names) => names.length >= 3)?.slice(0, 3) ?? null;
 }
 
+// The condition for tapUntil that an object of that name is no longer active.
+const objectGone = (name) => window.tilesafariTest.point(name) === null;
+
+// The rules card stands over the run; its OK lets the run go on.
+async function readTheRules(page, name) {
+  await page.waitForFunction(() => window.tilesafariTest.point('clickButtonRulesOk') !== null, null, { timeout: 10000 });
+  await web.screenshotNotBlank(page, `${name}-rules`);
+  await web.tapUntil(page, 'clickButtonRulesOk', objectGone, 'clickButtonRulesOk');
+}
+
 async function pauseThenHome(page, name) {
   await web.tapUntil(page, 'clickButtonPause', web.objectShown, 'panelPause');
   await web.screenshotNotBlank(page, `${name}-pause`);
+  await web.tapUntil(page, 'clickButtonRules', web.objectShown, 'clickButtonRulesOk');
+  await web.tapUntil(page, 'clickButtonRulesOk', objectGone, 'clickButtonRulesOk');
   await web.tapUntil(page, 'OpenHome', web.sceneIs, 'Home');
 }
 
@@ -35,6 +48,7 @@ describe('the Endless and Zumbla modes', () => {
 
   it('takes three alike from the rising lines of Endless for three points', async () => {
     await web.tapUntil(page, 'OpenEndless', web.sceneIs, 'Endless');
+    await readTheRules(page, 'endless');
     await page.waitForFunction(() => Object.keys(window.tilesafariTest.dump().endless.tiles).length >= 7);
     const three = threeAlike((await web.dump(page)).endless.tiles);
     assert.ok(three, 'the lines in play hold three of an animal');
@@ -46,6 +60,7 @@ describe('the Endless and Zumbla modes', () => {
 
   it('sends a tile of the Zumbla chain to the queue', async () => {
     await web.tapUntil(page, 'OpenZumbla', web.sceneIs, 'Zumbla');
+    await readTheRules(page, 'zumbla');
     await page.waitForFunction(() => {
       const zumbla = window.tilesafariTest.dump().zumbla;
       return zumbla.isClickable && Object.keys(zumbla.grid).length > 0;

@@ -1,20 +1,22 @@
 // The board's other screens in the browser, each drawn (its screenshot is not blank): a Hard level,
-// its pause panel, a new board from the pause panel, and the lose panel once the tray fills with
-// seven different animals. A board in play holds the screen's wake lock; the lose panel lets it go.
+// its pause panel, a new board from the pause panel, and the lose panel once the tray fills without
+// a match. A board in play holds the screen's wake lock; the lose panel lets it go.
 'use strict';
 
 const { describe, it, before } = require('node:test');
 const assert = require('node:assert/strict');
 const web = require('./browser.js');
 
-// Taps free tiles of animals not yet in the tray until the tray holds seven.
-async function fillTrayWithDifferentAnimals(page) {
+// Taps free tiles of animals waiting in the tray fewer than twice, so no three forms, until the tray
+// holds seven.
+async function fillTrayWithoutAMatch(page) {
   for (let tries = 0; tries < 50; ++tries) {
     const state = await web.dump(page);
     const waiting = state.board.queue.filter((animal) => animal > 0);
     if (waiting.length === 7) return;
-    const fresh = Object.entries(state.board.tiles).find(([, tile]) => tile.free && !waiting.includes(tile.v));
-    if (!fresh) throw new Error('no free tile of an animal the tray lacks');
+    const waitingTwice = (animal) => waiting.filter((v) => v === animal).length >= 2;
+    const fresh = Object.entries(state.board.tiles).find(([, tile]) => tile.free && !waitingTwice(tile.v));
+    if (!fresh) throw new Error('no free tile that fills the tray without a match');
     await web.touch(page, fresh[0]);
     await page.waitForFunction((name) => !(name in window.tilesafariTest.dump().board.tiles), fresh[0],
       { timeout: 2000 }).catch(() => {});
@@ -61,7 +63,7 @@ describe('the board screens', () => {
   it('deals a new board from the pause panel and draws the lose panel when the tray fills', async () => {
     await web.tapUntil(page, 'OpenGameWithMode', () => window.tilesafariTest.point('panelPause') === null);
     await page.waitForFunction(() => Object.keys(window.tilesafariTest.dump().board.tiles).length > 0);
-    await fillTrayWithDifferentAnimals(page);
+    await fillTrayWithoutAMatch(page);
     await page.waitForFunction(() => window.tilesafariTest.point('panelLose') !== null, null, { timeout: 10000 });
     await web.screenshotNotBlank(page, 'lost');
     await page.waitForFunction(() => window.wakeLockCalls.at(-1) === 'release', null, { timeout: 5000 });

@@ -1,4 +1,5 @@
-"""Makes Animal/0.png ... Animal/169.png, the animal tiles, from the list in data/animals.txt."""
+"""Makes Animal/0.png ... Animal/169.png, the animal tiles, and Animal/names.txt, their names in
+words for players who cannot see them (line N + 1 names Animal/N), from the list in data/animals.txt."""
 import os
 import sys
 
@@ -64,6 +65,13 @@ def refuse_look_alikes(folder, entries):
         sys.exit(f"animals: these pictures look alike at tile size; redraw or recolour one (the new pictures are in {folder}):\n" + "\n".join(pairs))
 
 
+def write_names(folder, entries):
+    """'baby-chick' is said "baby chick"; the game reads the file (game/ui/PictureNames)."""
+    with open(os.path.join(folder, "names.txt"), "w", encoding="utf-8") as f:
+        for _, name, _ in entries:
+            f.write(name.replace("-", " ") + "\n")
+
+
 def main():
     root = output.out_dir()
     entries = read_list()
@@ -72,6 +80,7 @@ def main():
         jobs = [(svg_of(source, name, swaps, i), os.path.join(folder, f"{i}.png"), SIZE, SIZE) for i, (source, name, swaps) in enumerate(entries)]
         raster.render_all(jobs)
         refuse_look_alikes(folder, entries)
+        write_names(folder, entries)
 
 
 if __name__ == "__main__":

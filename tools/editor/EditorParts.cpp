@@ -8,6 +8,7 @@
 #include "game/screen/HandleCameraScript.h"
 #include "game/shell/ShellPieces.h"
 #include "game/ui/Kit.h"
+#include "platform/focus.h"
 #include "tools/editor/TestClassic_Button.h"
 #include "tools/editor/TestClassic_Panel.h"
 
@@ -55,6 +56,7 @@ Object& buildCell(Object* parent, std::int32_t layer) {
     Object& cell = ui::node({}, parent);
     cell.setListedInDump(false);
     pressArea(cell, tilePlateSize);
+    cell.add<Focusable>();  // a press toggles it through its script, not a button
     ui::worldPicture({}, &cell, {}, emptyCellSprite, tilePlateSize).color = emptyCellColour;
     auto& button = cell.add<TestClassic_Button>();
     Image& plate = ui::picture({}, &cell, {}, plateSprite, tilePlateSize);

@@ -3,13 +3,16 @@
 // the tray stay around the centre.
 #include "game/board/scene/GameClassicScene.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/board/levels/LayerGrid.h"
 #include "game/board/modes/BoardMode.h"
+#include "game/board/scene/BoardAnnouncer.h"
 #include "game/board/scene/ButtonHintScript.h"
 #include "game/board/scene/ButtonMatch3Script.h"
 #include "game/board/scene/ButtonRefreshScript.h"
@@ -25,10 +28,13 @@
 #include "game/state/GameStatic.h"
 #include "game/state/SettingsInEffect.h"
 #include "game/ui/Kit.h"
+#include "game/ui/RulesCard.h"
 #include "platform/drawing.h"
+#include "platform/focus.h"
 #include "platform/input.h"
 #include "platform/resources.h"
 #include "platform/scenes.h"
+#include "platform/toast.h"
 
 namespace game {
 
@@ -37,6 +43,15 @@ namespace {
 using namespace engine;
 
 constexpr const char* emptyCellTemplate = "GameClassic/Empty";
+
+// The words of the board's rules card, shown from the pause panel's "?", in one place for the
+// translations to come.
+constexpr const char* rulesTitle = "How to play";
+constexpr std::array<const char*, 3> rulesLines{
+        "Tap a free tile into the tray of seven",
+        "Three alike vanish; a full tray loses",
+        "Undo, auto-match and shuffle help",
+};
 
 // Board: nine plates across the nine-unit width with a little room at the edges.
 constexpr float boardY = 1.25f;
@@ -53,11 +68,12 @@ constexpr float queueMoveToLift = 1.3f;  // matched tiles rise to just above the
 constexpr float topBarDrop = 0.95f;
 constexpr float bottomBarLift = 1.35f;
 
-// The row under the tray: round buttons of the booster's size, a quarter of one apart, centred. The
-// undo button keeps room at its right for the small redo button.
-constexpr float rowGap = ui::theme::boosterSize.x / 4;
+// The row under the tray: round buttons of the booster's size, a sixth of one apart, centred, so that
+// four of them and the redo button fit the narrowest view. The undo button keeps room at its right
+// for the redo button.
+constexpr float rowGap = ui::theme::boosterSize.x / 6;
 constexpr float boosterIconLift = 0.06f;  // as the kit lays a booster's icon
-constexpr float redoShare = 0.7f;         // of a round button
+constexpr float redoShare = 0.95f;        // of a round button, still 9.6 mm across on a phone
 constexpr Vec2 shareOf(Vec2 size, float share) {
     return {size.x * share, size.y * share};
 }
@@ -224,12 +240,34 @@ Object& buildBottomBar(ClassicManager& manager) {
     return bar;
 }
 
-void buildPausePanel(ClassicManager& manager, SceneScript& scenes) {
+void buildPausePanel(ClassicManager& manager, SceneScript& scenes, std::function<void()> openRules) {
     manager.panelPause = ui::pausePanel(
             "panelPause", nullptr, {0, cardY},
             {.resume = [&manager] { manager.clickButtonContinue(); },
              .home = ui::leaving("OpenHome", manager, &SceneScript::OpenHome, scenes),
-             .replay = ui::leaving("OpenGameWithMode", manager, &SceneScript::OpenGameWithMode, scenes)});
+             .replay = ui::leaving("OpenGameWithMode", manager, &SceneScript::OpenGameWithMode, scenes),
+             .rules = std::move(openRules)});
+}
+
+// The rules card's picture: the tray with three alike in it and a fourth tile on its way.
+void trayWithThree(Object& stage) {
+    constexpr float width = 6.4f;
+    constexpr float unitsPerPixel = width / 1000;
+    constexpr float trayLocalY = -0.35f;
+    ui::picture({}, &stage, {0, trayLocalY}, "UI/tray", {width, 184 * unitsPerPixel});
+    constexpr std::array<int, 4> animals{12, 12, 12, 40};
+    for (std::size_t slot = 0; slot < animals.size(); ++slot) {
+        const float x = (84 + 136 * static_cast<float>(slot) - 500) * unitsPerPixel;
+        const float y = slot + 1 < animals.size() ? trayLocalY + 0.02f : trayLocalY + 0.95f;
+        ui::plate({}, &stage, {x, y}, "BackgroundUnit/0", "Animal/" + std::to_string(animals[slot]),
+                  {0.76f, 0.83f});
+    }
+}
+
+ui::RulesCard& buildRulesCard() {
+    ui::RulesCardLook look{.title = rulesTitle, .picture = trayWithThree};
+    std::copy(rulesLines.begin(), rulesLines.end(), look.lines.begin());
+    return ui::rulesCard("panelRules", nullptr, {0, cardY}, look);
 }
 
 // The win card's right-hand pill is the board mode's.
@@ -272,9 +310,10 @@ void buildLosePanel(Classic_PanelWinLose& presenter, ClassicManager& manager, Sc
     presenter.textFailed = ui::label("textFailed", &card, {0, loseHeadlineY}, "Level failed",
                                      ui::theme::headlineLetters, ui::theme::ink);
     ui::label({}, &card, {0, loseNoteY}, "The tray is full", ui::theme::noteLetters, ui::theme::softInk);
-    ui::clickThen(
-            ui::pillButton("clickButtonUndoLoss", &card, {0, loseUndoY}, "Green", "UI/iconUndo", "Undo"),
-            [&presenter] { presenter.clickButtonUndoLoss(); });
+    Button& undo =
+            ui::pillButton("clickButtonUndoLoss", &card, {0, loseUndoY}, "Green", "UI/iconUndo", "Undo");
+    ui::clickThen(undo, [&presenter] { presenter.clickButtonUndoLoss(); });
+    undo.object().add<FocusFirst>();
     const std::array<CaptionedButton, 3> row{{
             {ui::leaving("OpenHome", manager, &SceneScript::OpenHome, scenes), "Blue", "UI/iconHome", "Home"},
             {{"clickButtonSameDeal",
@@ -313,15 +352,20 @@ void buildGameClassic() {
     manager.prefabEmpty = loadTemplate(emptyCellTemplate);
     auto& presenter = ui::node("Classic_PanelWinLose", nullptr).add<Classic_PanelWinLose>();
     presenter.classicManager = manager;
+    presenter.object().add<BoardAnnouncer>().manager = manager;
 
     // Drawn in this order: the tray, the board, the tiles in the queue, the bars and panels on top.
     presenter.panelQueue = buildTray();
+    toast::placeOver(*presenter.panelQueue);  // notices cover the tray, clear of the buttons and boosters
     buildBoard(manager);
     buildQueueSlots(manager);
     presenter.panelTop = buildTopBar(manager);
     Object& bottomBar = buildBottomBar(manager);
     presenter.panelBottom = bottomBar;
-    buildPausePanel(manager, scenes);
+    // The rules card is built after the pause panel, so that it shows over it.
+    auto rules = std::make_shared<Ref<ui::RulesCard>>();
+    buildPausePanel(manager, scenes, [rules] { (*rules)->openOverPause(); });
+    *rules = buildRulesCard();
     buildWinPanel(presenter, manager, scenes).boosters = {bottomBar.getInChildren<ButtonMatch3Script>(),
                                                           manager.buttonRefresh.get()};
     buildLosePanel(presenter, manager, scenes);

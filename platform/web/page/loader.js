@@ -1,6 +1,7 @@
 // The page script, run before the game's module: it downloads the program and the resources it
-// needs with a loading bar, unpacks them into the module's file system, mounts the save folder on
-// IndexedDB, fits the canvas to the window and answers the game's calls (share, links, saves, quit).
+// needs with a loading bar, unpacks them into the module's file system, loads the save folder from
+// its copy in IndexedDB (one tab playing at a time), fits the canvas to the window and answers the
+// game's calls (share, links, saves, quit, and the words a screen reader hears through the live region).
 // The background pack (the house advert) and the Travel mode's country pictures, for the level the
 // player is at, arrive while the game runs.
 
@@ -8,6 +9,7 @@ var tilesafariPage = (function() {
     const resourcesFolder = '/resources';
     const saveFolder = '/save';
     const portraitAspect = 9 / 16;
+    const spokenLines = 20;
     const canvas = document.getElementById('canvas');
     const loadingBar = document.querySelector('#bar div');
     const loadingText = document.getElementById('bytes');
@@ -170,23 +172,187 @@ var tilesafariPage = (function() {
     });
     document.getElementById('again').addEventListener('click', () => location.reload());
 
-    // One IndexedDB write at a time; a save made during one is written by the next.
-    let flushing = false, flushAgain = false;
+    // The save folder lives in the module's memory; its copy in IndexedDB keeps the layout of
+    // Emscripten's IDBFS (database "/save", store "FILE_DATA", one entry a file at its path:
+    // {timestamp, mode, contents}), so the saves of earlier versions load. The page reads the entries
+    // one by one: an entry whose contents are no bytes (a folder, contents missing or of another
+    // kind) costs only its own file, which starts from its defaults, and its mode and timestamp are
+    // not needed at all. When the copy cannot be read, this tab writes nothing to it. A flush stores
+    // the files whose bytes changed, one flush at a time; one that fails is tried again after a
+    // pause that grows (1 s, 2 s, … 30 s), and the game is told (it shows the player a notice).
+    const storeName = 'FILE_DATA';
+    const fileMode = 0o100666;
+    const saves = {database: null, kept: new Map(), writable: false, flushing: false, again: false, failures: 0};
+    // What the game hears of the copy (the C++ side's PageProblem, in order); kept until it runs.
+    const savesProblem = {notLoaded: 0, entryDamaged: 1, notKept: 2};
+    const waitingProblems = [];
+    function reportSavesProblem(problem, file) {
+        waitingProblems.push([problem, file]);
+        if (page.startedAt !== null)
+            deliverSavesProblems();
+    }
+    function deliverSavesProblems() {
+        for (const problem of waitingProblems.splice(0)) {
+            const bytes = lengthBytesUTF8(problem[1]) + 1;
+            const text = Module['_malloc'](bytes);
+            stringToUTF8(problem[1], text, bytes);
+            Module['_tilesafari_saves_problem'](problem[0], text);
+            Module['_free'](text);
+        }
+    }
+
+    // The request's result, or its error.
+    function requested(request) {
+        return new Promise((resolve, reject) => {
+            request.onsuccess = () => resolve(request.result);
+            request.onerror = () => reject(request.error);
+        });
+    }
+    function finished(transaction) {
+        return new Promise((resolve, reject) => {
+            transaction.oncomplete = () => resolve();
+            transaction.onerror = transaction.onabort = () => reject(transaction.error || new Error('aborted'));
+        });
+    }
+    function openSaves() {
+        const request = indexedDB.open(saveFolder, 21);
+        request.onupgradeneeded = () => {
+            const database = request.result;
+            const store = database.objectStoreNames.contains(storeName) ? request.transaction.objectStore(storeName)
+                                                                        : database.createObjectStore(storeName);
+            if (!store.indexNames.contains('timestamp'))
+                store.createIndex('timestamp', 'timestamp', {unique: false});
+        };
+        return requested(request);
+    }
+    // An entry's contents as bytes, or why there are none.
+    function bytesOf(entry) {
+        const contents = entry && typeof entry === 'object' ? entry.contents : undefined;
+        if (contents instanceof Uint8Array)
+            return {bytes: contents};
+        if (contents instanceof ArrayBuffer)
+            return {bytes: new Uint8Array(contents)};
+        if (ArrayBuffer.isView(contents))
+            return {bytes: new Uint8Array(contents.buffer, contents.byteOffset, contents.byteLength)};
+        if (contents !== undefined)
+            return {why: 'its contents are no bytes'};
+        return {why: entry && typeof entry.mode === 'number' && FS.isDir(entry.mode) ? 'it is a folder' : 'it has no contents'};
+    }
+    async function loadSaves() {
+        try {
+            const database = await openSaves();
+            const transaction = database.transaction([storeName], 'readonly');
+            const store = transaction.objectStore(storeName);
+            const [keys, entries] = await Promise.all([requested(store.getAllKeys()), requested(store.getAll())]);
+            await finished(transaction);
+            keys.forEach((key, at) => {
+                const name = typeof key === 'string' && key.startsWith(`${saveFolder}/`) ? key.slice(saveFolder.length + 1) : '';
+                if (name === '' || name.includes('/'))
+                    return;
+                const {bytes, why} = bytesOf(entries[at]);
+                if (!bytes) {
+                    console.warn(`${key}: damaged in IndexedDB (${why}), so it starts from the defaults`);
+                    reportSavesProblem(savesProblem.entryDamaged, key);
+                    return;
+                }
+                FS.writeFile(key, bytes);
+                saves.kept.set(key, FS.readFile(key));
+            });
+            saves.database = database;
+            saves.writable = true;
+        } catch (error) {
+            console.warn('saves not read from IndexedDB, so none are written to it', error);
+            reportSavesProblem(savesProblem.notLoaded, saveFolder);
+        }
+    }
+
+    const sameBytes = (a, b) => a !== undefined && a.length === b.length && a.every((byte, at) => byte === b[at]);
+    // The files of the save folder whose bytes differ from the copy's.
+    function changedSaves() {
+        const changed = [];
+        for (const name of FS.readdir(saveFolder)) {
+            const path = `${saveFolder}/${name}`;
+            if (name === '.' || name === '..' || !FS.isFile(FS.stat(path).mode))
+                continue;
+            const bytes = FS.readFile(path);
+            if (!sameBytes(saves.kept.get(path), bytes))
+                changed.push([path, bytes]);
+        }
+        return changed;
+    }
+    async function storeChangedSaves() {
+        const changed = changedSaves();
+        if (changed.length === 0)
+            return;
+        const transaction = saves.database.transaction([storeName], 'readwrite');
+        const store = transaction.objectStore(storeName);
+        for (const file of changed)
+            store.put({timestamp: new Date(), mode: fileMode, contents: file[1]}, file[0]);
+        await finished(transaction);
+        for (const file of changed)
+            saves.kept.set(file[0], file[1]);
+    }
     function flushSaves() {
-        if (flushing) {
-            flushAgain = true;
+        if (!saves.writable)
+            return;
+        if (saves.flushing) {
+            saves.again = true;
             return;
         }
-        flushing = true;
-        FS.syncfs(false, (error) => {
-            if (error)
-                console.warn('saves not written to IndexedDB', error);
-            flushing = false;
-            if (flushAgain) {
-                flushAgain = false;
+        saves.flushing = true;
+        storeChangedSaves().then(() => {
+            saves.failures = 0;
+            saves.flushing = false;
+            if (saves.again) {
+                saves.again = false;
                 flushSaves();
             }
-            fetchTravelCountries();
+        }, (error) => {
+            console.warn('saves not written to IndexedDB; trying again', error);
+            if (saves.failures++ === 0)
+                reportSavesProblem(savesProblem.notKept, saveFolder);
+            setTimeout(() => {
+                saves.flushing = saves.again = false;
+                flushSaves();
+            }, Math.min(30000, 1000 * 2 ** (saves.failures - 1)));
+        }).finally(fetchTravelCountries);
+    }
+
+    // One tab plays at a time, through a Web Lock held for as long as the tab is open. A tab opened
+    // while another plays says so and offers to play there instead; the tab it takes over from
+    // stops saving and says so too, and playing there again reloads it with the saves as they are.
+    const elsewhere = document.getElementById('elsewhere');
+    function showElsewhere(text, onPlayHere) {
+        elsewhere.querySelector('h1').textContent = text;
+        elsewhere.classList.remove('hidden');
+        document.getElementById('here').onclick = () => {
+            elsewhere.classList.add('hidden');
+            onPlayHere();
+        };
+    }
+    function takenOver() {
+        saves.writable = false;
+        canvas.classList.add('hidden');
+        const audio = Module.SDL2 && Module.SDL2.audioContext;
+        if (audio)
+            audio.suspend();
+        showElsewhere('Tile Safari is now open in another tab', () => location.reload());
+    }
+    // Resolves once this tab holds the game.
+    function holdTheGame() {
+        if (!navigator.locks)
+            return Promise.resolve();
+        return new Promise((resolve) => {
+            const hold = (steal) => navigator.locks.request('tilesafari-game', steal ? {steal: true} : {ifAvailable: true},
+                (lock) => {
+                    if (!lock) {
+                        showElsewhere('Tile Safari is open in another tab', () => hold(true));
+                        return undefined;
+                    }
+                    resolve();
+                    return new Promise(() => {});
+                }).catch((error) => (error && error.name === 'AbortError' ? takenOver() : resolve()));
+            hold(false);
         });
     }
 
@@ -271,13 +437,8 @@ var tilesafariPage = (function() {
             removeRunDependency('resources');
         }).catch(showLoadFailure);
         FS.mkdir(saveFolder);
-        FS.mount(IDBFS, {}, saveFolder);
         addRunDependency('saves');
-        FS.syncfs(true, (error) => {
-            if (error)
-                console.warn('saves not read from IndexedDB', error);
-            removeRunDependency('saves');
-        });
+        holdTheGame().then(loadSaves).then(() => removeRunDependency('saves'));
     }];
 
     const page = {
@@ -298,6 +459,7 @@ var tilesafariPage = (function() {
                                   }));
             fetchPack('background').catch((error) => console.warn('background pack not loaded', error));
             fetchTravelCountries();
+            deliverSavesProblems();
         },
         showClosed() {
             const audio = Module.SDL2 && Module.SDL2.audioContext;
@@ -318,6 +480,16 @@ var tilesafariPage = (function() {
                 navigator.clipboard.writeText(text).catch(() => {});
         },
         openInNewTab(url) { window.open(url, '_blank', 'noopener'); },
+        // The live region keeps the last sentences, each its own line, so every new one is read
+        // even when it says what another said before.
+        say(words) {
+            const region = document.getElementById('spoken');
+            const line = document.createElement('p');
+            line.textContent = words;
+            region.append(line);
+            while (region.childElementCount > spokenLines)
+                region.firstElementChild.remove();
+        },
         keepScreenAwake,
         flushSaves,
     };

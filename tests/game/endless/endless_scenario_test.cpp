@@ -1,20 +1,18 @@
 // Endless end to end through scenarios: the scenario file (home, a run with a three, a pause, its end
 // and home again, as the dumps show it), and the scene opened before the home screen loaded the saves.
 #include <filesystem>
-#include <fstream>
 
 #include "tests/SavedMembers.h"
 #include "tests/ScenarioFile.h"
 #include "tests/app/ScenarioHarness.h"
+#include "tests/game/TutorialsSeen.h"
 
 namespace {
 
 using nlohmann::json;
 
 TEST(EndlessScenario, HomeToARunWithAThreeAPauseItsEndAndHomeAgain) {
-    test::ScenarioSetup setup;
-    setup.dataDir = test::freshFolder();
-    std::ofstream(setup.dataDir + "/Tutorial.json") << R"({"hasShowTutorial":true})";
+    const test::ScenarioSetup setup = test::returningPlayer();
     const test::ScenarioRun run =
             test::runScenario(test::scenarioFile("endless_home_three_pause_end_home"), setup);
     std::filesystem::remove_all(setup.dataDir);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "platform/scenes.h"
 #include "platform/share.h"
 #include "platform/storage.h"
+#include "platform/toast.h"
 #include "tests/FrameTime.h"
 #include "tests/FreshProcess.h"
 #include "tests/ScenarioFile.h"
@@ -109,19 +111,35 @@ TEST_F(SceneScriptTest, EndlessAfterABoardGameKeepsTheModeForTheNextReplay) {
     EXPECT_EQ(game::GameStatic::typeGame, TypeGame::Unlimited);
 }
 
-TEST_F(SceneScriptTest, RatingOpensTheStorePageWithTheIdentifierJoinedAsItIs) {
-    ASSERT_TRUE(engine::device::loadSettings(R"({"applicationId":"org.example.safari_2"})"));
+// Rating and sharing both use the one configured address, the game's page, as it stands.
+TEST_F(SceneScriptTest, RatingOpensTheConfiguredPageAsItIs) {
+    ASSERT_TRUE(engine::device::loadSettings(R"({"projectPage":"https://games.example.org/safari_2/"})"));
+    std::vector<std::string> handled;
+    engine::device::setUrlHandler([&handled](const std::string& url) {
+        handled.push_back(url);
+        return true;
+    });
     scene().Rating();
-    ASSERT_FALSE(engine::device::openedUrls().empty());
-    EXPECT_EQ(engine::device::openedUrls().back(), "market://details?id=org.example.safari_2");
+    engine::device::setUrlHandler(nullptr);
+    EXPECT_EQ(handled, std::vector<std::string>{"https://games.example.org/safari_2/"});
+    EXPECT_FALSE(engine::toast::current()) << "the link opened, nothing to say";
 }
 
-TEST_F(SceneScriptTest, ShareGameSharesOnlyTheStoreWebAddressOnTheConfiguredHost) {
+TEST_F(SceneScriptTest, RatingWhereNothingCanOpenALinkSaysSoAndGivesTheAddress) {
+    ASSERT_TRUE(engine::device::loadSettings(R"({"projectPage":"https://games.example.org/safari/"})"));
+    engine::device::setUrlHandler([](const std::string&) { return false; });
+    scene().Rating();
+    engine::device::setUrlHandler(nullptr);
+    ASSERT_TRUE(engine::toast::current());
+    EXPECT_NE(engine::toast::current()->text.find("https://games.example.org/safari/"), std::string::npos)
+            << engine::toast::current()->text;
+}
+
+TEST_F(SceneScriptTest, ShareGameSharesOnlyTheConfiguredPage) {
     ASSERT_TRUE(engine::device::loadSettings(
-            R"({"applicationId":"org.example.safari","storeWebHost":"shop.example.org"})"));
+            R"({"applicationId":"org.example.safari","projectPage":"https://games.example.org/safari/"})"));
     scene().ShareGame();
-    EXPECT_EQ(engine::share::lastShared(),
-              "https://shop.example.org/store/apps/details?id=org.example.safari");
+    EXPECT_EQ(engine::share::lastShared(), "https://games.example.org/safari/");
 }
 
 TEST_F(SceneScriptTest, ExitGameAsksTheApplicationToClose) {
@@ -154,7 +172,8 @@ TEST_F(HomeScene, TheTutorialOpensOnTheFirstVisitOnlyWithItsFlagAlreadySaved) {
     EXPECT_TRUE(test::shows(opened, "panelTutorial"));
     EXPECT_FALSE(test::shows(opened, "panelTop"));
     EXPECT_FALSE(test::shows(opened, "buttonOk"));
-    EXPECT_EQ(opened["files"]["Tutorial.json"], R"({"hasShowTutorial":true})");
+    EXPECT_EQ(opened["files"]["Tutorial.json"],
+              R"({"hasShowTutorial":true,"hasShowEndless":false,"hasShowZumbla":false})");
     EXPECT_TRUE(opened["music"]["playing"]);
 
     EXPECT_FALSE(test::shows(run.dumps[1], "buttonOk")) << "3.9 s after opening";
@@ -176,14 +195,14 @@ TEST_F(HomeScene, TheLabelsShowTheSavedLevelsAndBestScores) {
             "frames 1\ndump\n",
             returningPlayer(
                     R"({"levelUnlimited":3,"levelClassic":1234,"levelTravel":27,)"
-                    R"("bestScoreEndless":45,"bestScoreZumbla":-2,"isSoundOn":true,"isMusicOn":true})"));
+                    R"("bestScoreEndless":45,"bestScoreZumbla":2,"isSoundOn":true,"isMusicOn":true})"));
     ASSERT_EQ(run.status, 0) << run.errors;
     const json& labels = run.dumps.at(0)["labels"];
     EXPECT_EQ(labels["textLevelClassic"], "Level 1234");
     EXPECT_EQ(labels["textLevelUnlimited"], "Level 3");
     EXPECT_EQ(labels["textLevelTravel"], "Level 27");
     EXPECT_EQ(labels["textLevelEndless"], "Best score 45");
-    EXPECT_EQ(labels["textLevelZumbla"], "Best score -2");
+    EXPECT_EQ(labels["textLevelZumbla"], "Best score 2");
     EXPECT_TRUE(test::shows(run.dumps[0], "panelTop"));
     EXPECT_FALSE(test::shows(run.dumps[0], "panelTutorial"));
 }
@@ -249,18 +268,33 @@ INSTANTIATE_TEST_SUITE_P(Menu, HomeModeButtons,
                                          ModeButton{"OpenSettings", "None"}),
                          test::rowName);
 
-TEST_F(HomeScene, RateAndShareUseTheConfiguredIdentifierAndStoreHost) {
+// The TS_HOMEPAGE of the package's CMake file.
+std::string packagedHomePage() {
+    std::ifstream file(std::string(TS_CHECKOUT_DIR) + "/cmake/TileSafariPackage.cmake");
+    const std::string text{std::istreambuf_iterator<char>(file), {}};
+    const std::string start = "set(TS_HOMEPAGE \"";
+    const std::size_t at = text.find(start);
+    if (at == std::string::npos)
+        return "<no TS_HOMEPAGE>";
+    const std::size_t from = at + start.size();
+    return text.substr(from, text.find('"', from) - from);
+}
+
+// The packaged settings name the project's page, the address the package's metadata gives as its home
+// page; headless, nothing can open it, so the notice gives it instead.
+TEST_F(HomeScene, RateAndShareUseTheProjectsPageFromThePackagedSettings) {
     engine::setResourcesFolder(TS_RESOURCES_DIR);
     ASSERT_TRUE(engine::device::loadSettings(engine::loadText("settings").value_or("")));
-    const std::string id = engine::device::applicationId();
-    ASSERT_FALSE(id.empty());
+    const std::string page = engine::device::setting("projectPage");
+    EXPECT_EQ(page, packagedHomePage());
     test::ScenarioRun run =
-            test::runScenario("frames 1\ntap Rating\ntap ShareGame\nframes 1\n", returningPlayer("{}"));
+            test::runScenario("frames 1\ntap Rating\ndump\ntap ShareGame\nframes 1\n", returningPlayer("{}"));
     ASSERT_EQ(run.status, 0) << run.errors;
     ASSERT_FALSE(engine::device::openedUrls().empty());
-    EXPECT_EQ(engine::device::openedUrls().back(), "market://details?id=" + id);
-    EXPECT_EQ(engine::share::lastShared(),
-              "https://" + engine::device::setting("storeWebHost") + "/store/apps/details?id=" + id);
+    EXPECT_EQ(engine::device::openedUrls().back(), page);
+    ASSERT_EQ(run.dumps.size(), 1u);
+    EXPECT_NE(run.dumps[0]["shell"]["toast"].get<std::string>().find(page), std::string::npos);
+    EXPECT_EQ(engine::share::lastShared(), page);
 }
 
 struct TravelBadgeCase {
@@ -294,5 +328,22 @@ INSTANTIATE_TEST_SUITE_P(Levels, TravelBadge,
                                          TravelBadgeCase{27, "SpriteRoadMap/26_Ireland/0"},
                                          TravelBadgeCase{28, "SpriteRoadMap/00_Japan/0"}),
                          test::rowName);
+
+}  // namespace
+
+namespace {
+
+// A new player learns from the tutorial's first step, the sweep along the tray, what a full tray
+// does, before any level is lost to it.
+TEST_F(HomeScene, TheTutorialsTraySweepSaysThatAFullTrayLoses) {
+    test::ScenarioRun run = test::runScenario("frames 2\ndump\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.dumps.size(), 1u);
+    ASSERT_TRUE(test::shows(run.dumps[0], "textHold"));
+    const std::string hint = run.dumps[0]["labels"]["textHold"].get<std::string>();
+    EXPECT_NE(hint.find("seven"), std::string::npos) << hint;
+    EXPECT_NE(hint.find("full"), std::string::npos) << hint;
+    EXPECT_NE(hint.find("lost"), std::string::npos) << hint;
+}
 
 }  // namespace

@@ -15,16 +15,17 @@
 
 #include "app/Scenario.h"
 #include "game/GameContent.h"
-#include "game/screen/CameraFit.h"
-#include "game/screen/GameSettingDataScript.h"
 #include "game/home/fx/FxDrift.h"
 #include "game/home/fx/HomeFx.h"
+#include "game/screen/CameraFit.h"
+#include "game/screen/GameSettingDataScript.h"
 #include "platform/drawing.h"
 #include "platform/engine.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/objects.h"
 #include "tests/FreshProcess.h"
 #include "tests/TableNames.h"
+#include "tests/game/TutorialsSeen.h"
 #include "tests/game/screen/FixedScreen.h"
 #include "tests/platform/TempFolderTest.h"
 
@@ -62,7 +63,7 @@ protected:
     void SetUp() override {
         TempFolderTest::SetUp();
         std::filesystem::create_directories(path("data"));
-        std::ofstream(path("data/Tutorial.json")) << R"({"hasShowTutorial":true})";
+        std::ofstream(path("data/Tutorial.json")) << test::everyTutorialSeen;
     }
     void TearDown() override {
         engine_.reset();

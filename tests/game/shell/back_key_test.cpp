@@ -139,3 +139,39 @@ INSTANTIATE_TEST_SUITE_P(Languages, ToastLanguage,
                          test::rowName);
 
 }  // namespace
+
+namespace {
+
+// The notice is up exactly while a second press would quit: from the press to the end of its half
+// second of game time, however long time stands still in between.
+TEST_F(BackKey, TheToastStaysExactlyWhileASecondPressWouldQuit) {
+    press();
+    runFor(0.45f);
+    EXPECT_EQ(toast(), english) << "inside the window";
+    runFor(0.1f);
+    EXPECT_EQ(manager().clicks(), 0);
+    EXPECT_EQ(toast(), "<none>") << "the window is over, so is the notice";
+
+    press();
+    engine::setTimeScale(0);
+    runFor(5);
+    EXPECT_EQ(toast(), english) << "a pause holds the window open, and the notice with it";
+    EXPECT_EQ(manager().clicks(), 1);
+    engine::setTimeScale(1);
+    runFor(0.55f);
+    EXPECT_EQ(toast(), "<none>") << "time runs again: the rest of the half second, then the notice goes";
+}
+
+TEST_F(BackKey, TheToastLeavesAnotherNoticeAloneAndGoesWithItsScene) {
+    press();
+    engine::toast::show("Link copied to clipboard", 2);
+    runFor(0.55f);
+    EXPECT_EQ(toast(), "Link copied to clipboard");
+
+    press();
+    engine::loadScene("Any");
+    e.frame(frame);
+    EXPECT_EQ(toast(), "<none>") << "the new scene's back key starts at 0: no second press would quit";
+}
+
+}  // namespace

@@ -20,13 +20,20 @@ namespace {
 using nlohmann::json;
 using test::Layers;
 
-// The board scene with the packaged settings (the advert unit identifier among them) and a set clock.
-class AdvertInScenes : public test::ClassicScene {
+// The packaged settings with an advert unit added, as a build that configures one has them: the
+// house advert then stands in for the advertising network.
+std::string settingsWithAdvertUnit() {
+    json settings = json::parse(engine::loadText("settings").value_or("{}"));
+    settings[game::IntersAdsScript::unitIdSetting] = "house-advert";
+    return settings.dump();
+}
+
+// The board scene with the packaged settings and a set clock.
+class EndingsInScenes : public test::ClassicScene {
 protected:
     void SetUp() override {
         ClassicScene::SetUp();
         ASSERT_TRUE(engine::device::loadSettings(engine::loadText("settings").value_or("")));
-        ASSERT_FALSE(engine::device::setting(game::IntersAdsScript::unitIdSetting).empty());
         test::setLocalClock("2026-12-24T20:30:00");
     }
     void TearDown() override {
@@ -48,6 +55,35 @@ protected:
             if (ending < 5)
                 tap("OpenGameWithMode");
         }
+    }
+};
+
+// The desktop and the browser have no advertising network: the packaged settings name no advert
+// unit, so the pacer counts the endings and requests nothing, and no advert ever shows.
+TEST_F(EndingsInScenes, ThePackagedSettingsRequestNoAdvertAndThePacerCountsOn) {
+    EXPECT_EQ(engine::device::setting(game::IntersAdsScript::unitIdSetting), "");
+    for (std::int32_t level = 1; level <= 5; ++level)
+        writeClassic(level, Layers{{39, 40, 41}});
+    const std::vector<json> dumps = steps(test::scenarioFile("advert_fifth_ending"));
+    ASSERT_EQ(dumps.size(), 6u);
+    for (const json& dump : dumps) {
+        EXPECT_FALSE(pacer(dump)["advert"]);
+        EXPECT_FALSE(dump["shell"]["houseAdvertShown"]);
+        EXPECT_EQ(dump["timeScale"], 1);
+    }
+    EXPECT_EQ(pacer(dumps[0])["Count_GameOver"], 3);
+    EXPECT_EQ(pacer(dumps[1])["Count_GameOver"], 4);
+    EXPECT_FALSE(pacer(dumps[1])["isFirstTimes"]) << "the fourth ending still goes through the pacing";
+    EXPECT_EQ(pacer(dumps[2])["Count_GameOver"], 5) << "never shown, so never started afresh";
+}
+
+// The same with an advert unit configured, as a build with an advertising network has it.
+class AdvertInScenes : public EndingsInScenes {
+protected:
+    void SetUp() override {
+        EndingsInScenes::SetUp();
+        ASSERT_TRUE(engine::device::loadSettings(settingsWithAdvertUnit()));
+        ASSERT_FALSE(engine::device::setting(game::IntersAdsScript::unitIdSetting).empty());
     }
 };
 
@@ -101,7 +137,7 @@ TEST_F(AdvertInScenes, LosePanelsCountAsOccasionsAndShowTheAdvertWhenTheyAppear)
     EXPECT_EQ(game::IntersAdsScript::IntersAdsStatic->countGameOver(), 0);
 }
 
-TEST_F(AdvertInScenes, FollowingTheAdvertOpensTheGamesStorePageAndTheGameRunsOn) {
+TEST_F(AdvertInScenes, FollowingTheAdvertOpensTheGamesPageAndTheGameRunsOn) {
     for (std::int32_t level = 1; level <= 5; ++level)
         writeClassic(level, Layers{{39, 40, 41}});
     fiveEndings([this] { tapUntilWon(); });
@@ -110,7 +146,7 @@ TEST_F(AdvertInScenes, FollowingTheAdvertOpensTheGamesStorePageAndTheGameRunsOn)
     steps("tapat " + std::to_string(layout.playCenter.x) + " " + std::to_string(layout.playCenter.y) +
           "\nframes 2\n");
     EXPECT_FALSE(engine::ads::shownHouseAdvert());
-    EXPECT_EQ(engine::device::openedUrls().back(), "market://details?id=" + engine::device::applicationId());
+    EXPECT_EQ(engine::device::openedUrls().back(), engine::device::setting("projectPage"));
     EXPECT_EQ(engine::timeScale(), 1) << "the player is back in the game";
 }
 

@@ -18,7 +18,9 @@ namespace {
 using game::GameStatic;
 
 using test::defaultData;
-constexpr const char* defaultTutorial = R"({"hasShowTutorial":false})";
+// The board's tutorial flag, then the two rules cards' flags added after it.
+constexpr const char* defaultTutorial =
+        R"({"hasShowTutorial":false,"hasShowEndless":false,"hasShowZumbla":false})";
 
 class SavesTest : public test::StateTest {
 protected:
@@ -79,7 +81,8 @@ TEST_F(SavesTest, SavesNeverCreateAFileAndTheNextHomeLoadRecreatesItWithDefaults
     GameStatic::saveData();
     GameStatic::saveTutorial();
     EXPECT_EQ(readFile(dataFile()), engine::json::write(*GameStatic::dataSpec));
-    EXPECT_EQ(readFile(tutorialFile()), R"({"hasShowTutorial":true})");
+    EXPECT_EQ(readFile(tutorialFile()),
+              R"({"hasShowTutorial":true,"hasShowEndless":false,"hasShowZumbla":false})");
 }
 
 TEST_F(SavesTest, EveryLoadOfTheHomeSceneRestoresTimeScalePauseAndMode) {
@@ -149,10 +152,11 @@ INSTANTIATE_TEST_SUITE_P(
                 BrokenFiles{"empty", "", "", {}, false},
                 BrokenFiles{"not JSON", "{\"levelClassic\":4", "tutorial", {}, false, true, true},
                 BrokenFiles{"not an object", "[1,2,3]", "true", {}, false, true, true},
+                // Cut short: the members before the cut read whole and are kept.
                 BrokenFiles{"truncated",
                             R"({"levelUnlimited":3,"levelClassic":7,"levelTr)",
                             R"({"hasShowTut)",
-                            {},
+                            {.levelUnlimited = 3, .levelClassic = 7},
                             false,
                             true,
                             true},
@@ -160,14 +164,14 @@ INSTANTIATE_TEST_SUITE_P(
                             R"({"x":)" + std::string(100'000, '[') + std::string(100'000, ']') +
                                     R"(,"levelClassic":9})",
                             R"({"x":[)" + std::string(5'000, '{') + R"(}]})",
-                            {},
+                            {.levelClassic = 9},
                             false,
                             true,
                             true},
                 BrokenFiles{"not UTF-8",
                             "{\"levelClassic\":7,\"x\":\"\xff\xfe\"}",
                             R"({"hasShowTutorial":true})",
-                            {},
+                            {.levelClassic = 7},
                             true,
                             true},
                 BrokenFiles{"a number out of range for a double",
@@ -191,6 +195,40 @@ INSTANTIATE_TEST_SUITE_P(
                             R"({"hasShowTutorial":true})",
                             {.bestScoreEndless = 8},
                             true},
+                // One bad member costs only itself; the copy is kept since the text is not JSON.
+                BrokenFiles{"NaN",
+                            R"({"levelClassic":7,"bestScoreEndless":NaN,"isSoundOn":false})",
+                            R"({"hasShowTutorial":NaN})",
+                            {.levelClassic = 7, .isSoundOn = false},
+                            false,
+                            true,
+                            true},
+                BrokenFiles{"Infinity",
+                            R"({"bestScoreZumbla":Infinity,"levelTravel":5})",
+                            R"({"hasShowTutorial":true,"x":-Infinity})",
+                            {.levelTravel = 5},
+                            true,
+                            true,
+                            true},
+                BrokenFiles{"a trailing comma",
+                            R"({"levelClassic":7,"isMusicOn":false,})",
+                            R"({"hasShowTutorial":true,})",
+                            {.levelClassic = 7, .isMusicOn = false},
+                            true,
+                            true,
+                            true},
+                BrokenFiles{"a comment",
+                            "{\"levelClassic\":7, // by hand\n\"levelUnlimited\":4}",
+                            "/* seen */ {\"hasShowTutorial\":true}",
+                            {.levelUnlimited = 4, .levelClassic = 7},
+                            true,
+                            true,
+                            true},
+                BrokenFiles{"a negative best score",
+                            R"({"levelClassic":7,"bestScoreEndless":-40,"bestScoreZumbla":-1})",
+                            R"({"hasShowTutorial":true})",
+                            {.levelClassic = 7},
+                            true},
                 BrokenFiles{"keys missing, as from an older build",
                             R"({"levelClassic":7,"isMusicOn":false})",
                             "{}",
@@ -202,8 +240,8 @@ INSTANTIATE_TEST_SUITE_P(
 // is kept once, and a later unreadable file takes the next free name instead of the first copy's.
 TEST_F(SavesTest, AnUnreadableDataFileIsKeptOnceAndNeverOverAnEarlierCopy) {
     std::filesystem::create_directories(data());
-    const std::string first = R"({"levelClassic":7,"levelTra)";
-    const std::string second = R"({"levelClassic":8,)";
+    const std::string first = R"([{"levelClassic":7,"levelTra)";
+    const std::string second = R"([{"levelClassic":8,)";
     auto startWith = [&](const std::string& text) {
         write(dataFile(), text);
         GameStatic::resetForTests();
@@ -229,12 +267,29 @@ TEST_F(SavesTest, AnUnreadableDataFileIsKeptOnceAndNeverOverAnEarlierCopy) {
 
 TEST_F(SavesTest, TheLogNamesTheFieldsThatTookTheirDefaults) {
     std::filesystem::create_directories(data());
-    write(dataFile(), R"({"levelClassic":"7","bestScoreZumbla":1e400,"isSoundOn":false})");
+    write(dataFile(), R"({"levelUnlimited":1,"levelClassic":"7","levelTravel":1,"bestScoreEndless":0,)"
+                      R"("bestScoreZumbla":1e400,"isSoundOn":false,"isMusicOn":true})");
     testing::internal::CaptureStderr();
     openScene(test::probeScene);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               dataFile() + ": levelClassic, bestScoreZumbla unreadable, so they start from the default\n");
     EXPECT_FALSE(GameStatic::dataSpec->isSoundOn);
+}
+
+// The log names the members that are missing and the levels that read as 1.
+TEST_F(SavesTest, TheLogNamesMissingMembersAndLevelsBelowOne) {
+    std::filesystem::create_directories(data());
+    write(dataFile(), R"({"levelUnlimited":0,"levelClassic":3,"levelTravel":1,"bestScoreEndless":-4})");
+    write(tutorialFile(), "{}");
+    testing::internal::CaptureStderr();
+    openScene(test::probeScene);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              dataFile() + ": levelUnlimited, bestScoreEndless unreadable, so they start from the default\n" +
+                      dataFile() + ": bestScoreZumbla, isSoundOn, isMusicOn missing, so they start from the default\n" +
+                      tutorialFile() +
+                      ": hasShowTutorial, hasShowEndless, hasShowZumbla missing, so they start from the default\n");
+    EXPECT_EQ(GameStatic::dataSpec->levelUnlimited, 1);
+    EXPECT_EQ(GameStatic::dataSpec->levelClassic, 3);
 }
 
 }  // namespace

@@ -32,6 +32,8 @@ constexpr const char* progressFromBefore =
         R"({"levelUnlimited":4,"levelClassic":57,"levelTravel":9,"bestScoreEndless":42,"bestScoreZumbla":17,)"
         R"("isSoundOn":false,"isMusicOn":true})";
 constexpr const char* tutorialFromBefore = R"({"hasShowTutorial":true})";
+constexpr const char* tutorialSavedAfter =
+        R"({"hasShowTutorial":true,"hasShowEndless":false,"hasShowZumbla":false})";
 
 class RecordsSaves : public test::StateTest {
 protected:
@@ -61,7 +63,8 @@ TEST_F(RecordsSaves, AFirstRunStartsFromTheDefaultsAndTheFirstSaveMakesTheFile) 
 TEST_F(RecordsSaves, AProgressFileFromBeforeLoadsUnchangedAndStaysAsItWas) {
     write(dataFile(), progressFromBefore);
     write(tutorialFile(), tutorialFromBefore);
-    EXPECT_EQ(startUp(), "");
+    EXPECT_EQ(startUp(), tutorialFile() + ": hasShowEndless, hasShowZumbla missing, so they start from the default\n")
+            << "the tutorial file of before lacks only the rules cards' flags";
     EXPECT_EQ(GameStatic::dataSpec->levelClassic, 57);
     EXPECT_EQ(GameStatic::dataSpec->bestScoreZumbla, 17);
     EXPECT_FALSE(GameStatic::dataSpec->isSoundOn);
@@ -75,7 +78,8 @@ TEST_F(RecordsSaves, AProgressFileFromBeforeLoadsUnchangedAndStaysAsItWas) {
 
     EXPECT_EQ(readFile(dataFile()), progressFromBefore)
             << "no member more, none less: a downgrade loses nothing";
-    EXPECT_EQ(readFile(tutorialFile()), tutorialFromBefore);
+    EXPECT_EQ(readFile(tutorialFile()), tutorialSavedAfter)
+            << "its flag as it was, the rules cards' flags added at their defaults";
     EXPECT_EQ(GameStatic::records->classic.won, 1);
     EXPECT_EQ(readFile(recordsFile()), game::writeRecords(*GameStatic::records));
 }

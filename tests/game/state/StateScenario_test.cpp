@@ -29,7 +29,8 @@ TEST_F(StateScenario, AFirstRunShowsBothSaveFilesWithTheirDefaults) {
     ASSERT_EQ(run.dumps.size(), 2u);
     const json& built = run.dumps[0];
     EXPECT_EQ(built["files"]["DataSpec.json"], defaultData);
-    EXPECT_EQ(built["files"]["Tutorial.json"], R"({"hasShowTutorial":false})");
+    EXPECT_EQ(built["files"]["Tutorial.json"],
+              R"({"hasShowTutorial":false,"hasShowEndless":false,"hasShowZumbla":false})");
     EXPECT_EQ(built["game"]["typeGame"], "None");
     EXPECT_EQ(built["game"]["dataSpec"], json::parse(defaultData));
     EXPECT_EQ(built["game"]["tutorialSpec"]["hasShowTutorial"], false);
@@ -38,7 +39,8 @@ TEST_F(StateScenario, AFirstRunShowsBothSaveFilesWithTheirDefaults) {
 
     const json& opened = run.dumps[1];
     EXPECT_EQ(opened["files"]["DataSpec.json"], defaultData);
-    EXPECT_EQ(opened["files"]["Tutorial.json"], R"({"hasShowTutorial":true})");
+    EXPECT_EQ(opened["files"]["Tutorial.json"],
+              R"({"hasShowTutorial":true,"hasShowEndless":false,"hasShowZumbla":false})");
     EXPECT_EQ(opened["game"]["typeGame"], "None");
 }
 

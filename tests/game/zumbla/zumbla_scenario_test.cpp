@@ -1,7 +1,6 @@
 // The Zumbla scenario file end to end, and the Zumbla autoplay: both drive the real scenes from the
 // home screen the way a player would.
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,19 +10,13 @@
 #include "tests/SavedMembers.h"
 #include "tests/ScenarioFile.h"
 #include "tests/app/ScenarioHarness.h"
+#include "tests/game/TutorialsSeen.h"
 #include "tests/game/zumbla/ZumblaScene.h"
 
 namespace {
 
-test::ScenarioSetup seenTutorial() {
-    test::ScenarioSetup setup;
-    setup.dataDir = test::freshFolder();
-    std::ofstream(setup.dataDir + "/Tutorial.json") << R"({"hasShowTutorial":true})";
-    return setup;
-}
-
 TEST(ZumblaScenario, HomeToARunWithAMatchThenPauseContinueAndHome) {
-    const test::ScenarioSetup setup = seenTutorial();
+    const test::ScenarioSetup setup = test::returningPlayer();
     const test::ScenarioRun run =
             test::runScenario(test::scenarioFile("zumbla_home_match_pause_home"), setup);
     std::filesystem::remove_all(setup.dataDir);

@@ -53,6 +53,18 @@ TEST_F(ClassicEditor, APressOnThePanelStartsDrawingWithoutToggling) {
     EXPECT_EQ(logged(), (Names{"true", "false"}));
 }
 
+TEST_F(ClassicEditor, TheKeysToggleTheCellTheRingIsOn) {
+    open("MakeLevelClassic");
+    const nlohmann::json shown = after("key Right");
+    const std::string cell = shown["focus"];
+    EXPECT_EQ(cell.rfind("cell_0_", 0), 0u) << cell;
+    EXPECT_EQ(after("key Return")["editor"]["filledCells"], (Names{cell}));
+    const std::string next = after("key Right")["focus"];
+    EXPECT_EQ(after("key space")["editor"]["filledCells"].size(), 2u)
+            << "a press of the keys draws no further";
+    EXPECT_EQ(after("key Return")["editor"]["filledCells"], (Names{cell})) << next << " emptied again";
+}
+
 TEST_F(ClassicEditor, ADragTogglesEveryCellEnteredEvenTwice) {
     open("MakeLevelClassic");
     steps("tap cell_0_1\ntap cell_0_2\n");

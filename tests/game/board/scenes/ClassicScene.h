@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -86,6 +88,14 @@ protected:
     }
     void writeResource(const std::string& file, const std::string& text) const {
         writeText(resources() + "/" + file, text);
+    }
+    // Level `number` is the packaged level `packaged` (191 is a full board of 141 tiles).
+    void writePackagedClassic(std::int32_t number, std::int32_t packaged) const {
+        std::ifstream file(std::string(TS_RESOURCES_DIR) + "/LevelClassic/" + std::to_string(packaged) +
+                           ".json");
+        std::ostringstream text;
+        text << file.rdbuf();
+        writeResource("LevelClassic/" + std::to_string(number) + ".json", text.str());
     }
 
     // The mode's saved counter is set in memory, then the board scene is loaded as SceneScript does.

@@ -1,0 +1,30 @@
+// Every sentence the game says to a player who cannot see the screen (engine::speech), and the
+// words for its buttons: English for now, all in this one table, so that the languages to come
+// replace it in one place. "{0}", "{1}" in a sentence stand for the values it is given.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace game::ui {
+
+enum class Spoken {
+    LevelOpened,  // "{0}, level {1}": the board mode's title and the level
+    Taken,        // "{0} taken.": an animal
+    Matched,      // "Three matched: {0}."
+    Tray,         // "Tray: {0}.": the animals waiting, left to right
+    TrayEmpty,
+    TakenBack,
+    Won,
+    Lost,
+    Picture,  // "picture {0}": a picture without a name, by its number
+};
+
+std::string sentence(Spoken spoken, std::initializer_list<std::string_view> values = {});
+
+// The words for an object by its name (a button, a switch's icon, a tile's highlight), or empty
+// when the table has none.
+std::string_view wordsFor(std::string_view objectName);
+
+}  // namespace game::ui

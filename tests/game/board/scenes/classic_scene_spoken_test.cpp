@@ -1,0 +1,115 @@
+// What the board says to a player who cannot see it, in the order play makes it happen: the level
+// opened, each tile taken with the tray after it, three matched, the win, the loss, a step taken
+// back. The animals are named by a names file of the test's own, so every sentence is known.
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/speech.h"
+#include "tests/TableNames.h"
+#include "tests/game/board/scenes/ClassicScene.h"
+
+namespace {
+
+using game::TypeGame;
+using test::Layers;
+
+class ClassicSpoken : public test::ClassicScene {
+protected:
+    void SetUp() override {
+        ClassicScene::SetUp();
+        nameTheAnimals();
+    }
+
+    // The animal pictures of the packaged resources, named "beast 0", "beast 1", … by their number.
+    void nameTheAnimals() const {
+        const std::string animals = resources() + "/Animal";
+        std::filesystem::remove(animals);
+        std::filesystem::create_directories(animals);
+        std::ofstream names(animals + "/names.txt");
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::string(TS_RESOURCES_DIR) + "/Animal")) {
+            if (entry.path().extension() == ".png")
+                std::filesystem::create_symlink(entry.path(),
+                                                animals + "/" + entry.path().filename().string());
+        }
+        for (int animal = 0; animal < game::GameStatic::LENGTH_ANIMAL; ++animal)
+            names << "beast " << animal << "\n";
+    }
+    // The name of the picture that shows animal value v on this board.
+    std::string animal(std::int32_t value) const {
+        const std::string& path = manager().arrSriteNeed[static_cast<std::size_t>(value - 1)]->path;
+        return "beast " + path.substr(path.rfind('/') + 1);
+    }
+    std::string lastSaid() {
+        const std::vector<std::string> said = engine::speech::takeSaid();
+        return said.empty() ? "<nothing>" : said.back();
+    }
+};
+
+TEST_F(ClassicSpoken, ALevelWonIsToldTileByTileToItsEnd) {
+    writeClassic(1, Layers{{39, 40, 41}});
+    enter(TypeGame::Classic, 1);
+    runFrames(1);  // the scene's first frame
+    EXPECT_EQ(engine::speech::takeSaid(), std::vector<std::string>{"Classic, level 1"});
+    runFor(1);
+    const std::string a = animal(boardTiles().front().value);
+    tap("0_4_3");
+    EXPECT_EQ(lastSaid(), a + " taken. Tray: " + a + ".");
+    tap("0_4_4");
+    EXPECT_EQ(lastSaid(), a + " taken. Tray: " + a + ", " + a + ".");
+    tap("0_4_5");
+    EXPECT_EQ(lastSaid(), a + " taken. Three matched: " + a + ". Tray empty. Level complete!");
+    runFor(2);
+    EXPECT_TRUE(engine::speech::takeSaid().empty()) << "the win card says nothing more by itself";
+}
+
+TEST_F(ClassicSpoken, ALossIsToldWhenTheTrayFillsAndAStepTakenBackToo) {
+    writeClassic(1, Layers{test::firstCells(36)});
+    play(TypeGame::Classic, 1);
+    fillTheTray(6);
+    engine::speech::takeSaid();
+    fillTheTray();
+    std::string tray;
+    for (std::int32_t value : game::MatrixStatic::queue7Value)
+        tray += (tray.empty() ? "" : ", ") + animal(value);
+    const std::string said = lastSaid();
+    EXPECT_NE(said.find(" taken. Tray: " + tray + ". The tray is full. Level failed."), std::string::npos)
+            << said;
+    runFor(3);
+    tap("clickButtonUndoLoss");
+    EXPECT_EQ(lastSaid().rfind("Taken back. Tray: ", 0), 0u);
+}
+
+struct OpenedCase {
+    TypeGame mode;
+    std::int32_t level;
+    const char* said;
+};
+
+std::ostream& operator<<(std::ostream& out, const OpenedCase& c) {
+    return out << c.said;
+}
+
+class ClassicSpokenModes : public ClassicSpoken, public testing::WithParamInterface<OpenedCase> {};
+
+TEST_P(ClassicSpokenModes, TheLevelOpenedIsSaidWithItsModesTitle) {
+    std::filesystem::remove(resources() + "/LevelUnlimited");
+    std::filesystem::create_directory_symlink(std::string(TS_RESOURCES_DIR) + "/LevelUnlimited",
+                                              resources() + "/LevelUnlimited");
+    writeClassic(1, Layers{test::firstCells(36)});
+    writeClassic(3, Layers{test::firstCells(36)});
+    engine::speech::takeSaid();
+    enter(GetParam().mode, GetParam().level);
+    runFrames(1);
+    EXPECT_EQ(engine::speech::takeSaid(), std::vector<std::string>{GetParam().said});
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ClassicSpokenModes,
+                         testing::Values(OpenedCase{TypeGame::Classic, 3, "Classic, level 3"},
+                                         OpenedCase{TypeGame::Travel, 1, "Travel, level 1"},
+                                         OpenedCase{TypeGame::Unlimited, 2, "Hard, level 2"}),
+                         test::rowName);
+
+}  // namespace
