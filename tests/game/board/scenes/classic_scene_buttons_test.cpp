@@ -146,13 +146,7 @@ class ClassicBoosterUses : public test::ClassicScene, public testing::WithParamI
 // shuffle greys its button.
 TEST_P(ClassicBoosterUses, BothBoostersStartAtTheModesUsesAndTheLastShuffleGreysItsButton) {
     writeClassic(1, Layers{test::firstCells(36)});
-    for (std::int32_t piece = 1; piece <= game::GameStatic::amountLevel_Unlimited_Designed; ++piece) {
-        game::UnlimitedSpec spec;
-        spec.lengthUnit = 12;
-        spec.matrix0_99 = test::firstCells(12);
-        spec.matrix1_88.clear();
-        writeUnlimited(piece, spec);
-    }
+    writeSmallPieces();
     play(GetParam().mode, 1);
     const std::string uses = GetParam().uses;
     EXPECT_EQ(steps("dump\n").at(0)["labels"]["textNumber"], nlohmann::json::array({uses, uses}));
