@@ -98,10 +98,12 @@ CertifiedDeal hardestAlong(const BoardLayout& layout, const Position& from, cons
     CertifiedDeal chosen = dealAlong(layout, from, left, cap, sweep);
     if (candidates == 1)
         return chosen;
-    std::int32_t chosenReach = greedyReach(layout, Position{from.taken, chosen.values, from.tray});
+    const auto tiles = static_cast<std::int32_t>(left.size());
+    std::int32_t chosenReach = greedyReach(layout, Position{from.taken, chosen.values, from.tray}, tiles);
     for (std::int32_t candidate = 1; candidate < candidates; ++candidate) {
         CertifiedDeal other = dealAlong(layout, from, left, cap, sweep);
-        const std::int32_t reach = greedyReach(layout, Position{from.taken, other.values, from.tray});
+        // A play that gets as far as the chosen deal's need not go on.
+        const std::int32_t reach = greedyReach(layout, Position{from.taken, other.values, from.tray}, chosenReach);
         if (reach < chosenReach) {
             chosen = std::move(other);
             chosenReach = reach;

@@ -39,9 +39,9 @@ public:
         }
     }
 
-    std::int32_t play() {
+    std::int32_t play(std::int32_t atMost) {
         std::int32_t taken = 0;
-        while (!free_.empty()) {
+        while (!free_.empty() && taken < atMost) {
             if (!take(best()))
                 return taken;
             ++taken;
@@ -123,7 +123,7 @@ private:
 
     const BoardLayout& layout_;
     const std::vector<std::int32_t>& values_;
-    std::vector<bool> onBoard_;
+    std::vector<std::uint8_t> onBoard_;
     std::vector<std::int32_t> blockers_;
     std::vector<std::int32_t> waiting_;  // per animal, 0 … 2
     std::vector<std::int32_t> freeOf_;   // per animal
@@ -133,8 +133,8 @@ private:
 
 }  // namespace
 
-std::int32_t greedyReach(const BoardLayout& layout, const Position& from) {
-    return GreedyPlayer(layout, from).play();
+std::int32_t greedyReach(const BoardLayout& layout, const Position& from, std::int32_t atMost) {
+    return GreedyPlayer(layout, from).play(atMost);
 }
 
 }  // namespace game::fair

@@ -15,7 +15,8 @@ namespace game::fair {
 // whose animal waits once with another tile of it free; one of three free tiles alike; one that
 // uncovers a tile whose animal then has a three within reach, unless it leaves six waiting; one whose
 // animal waits; any other. Among equals the one that uncovers most, then the first in creation order.
-// A tap that fills the tray it takes only when no other is left.
-std::int32_t greedyReach(const BoardLayout& layout, const Position& from);
+// A tap that fills the tray it takes only when no other is left. The play stops once it has taken
+// `atMost` tiles, and then answers `atMost`.
+std::int32_t greedyReach(const BoardLayout& layout, const Position& from, std::int32_t atMost);
 
 }  // namespace game::fair

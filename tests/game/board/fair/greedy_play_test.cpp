@@ -18,6 +18,7 @@ struct GreedyCase {
     const char* name;
     std::vector<std::int32_t> values;  // of the 9 × 9 tiles of one layer, every one free
     std::vector<std::int32_t> tray;
+    std::int32_t atMost;
     std::int32_t reach;
 };
 
@@ -38,17 +39,18 @@ class GreedyPlay : public testing::TestWithParam<GreedyCase> {};
 TEST_P(GreedyPlay, TakesTilesUntilItsTrayFills) {
     const BoardLayout layout(test::fair::squaresLevel({9, 0, 0, 0, 0, 0}));
     const Position from{{}, layerOf(GetParam().values), GetParam().tray};
-    EXPECT_EQ(game::fair::greedyReach(layout, from), GetParam().reach);
+    EXPECT_EQ(game::fair::greedyReach(layout, from, GetParam().atMost), GetParam().reach);
 }
 
 // Nine lone animals in the first row: the player makes its threes of the rest first, and only the lone
 // ones are left to fill the tray at last, six taken, the seventh filling it.
 INSTANTIATE_TEST_SUITE_P(
         Fair, GreedyPlay,
-        testing::Values(GreedyCase{"ClearsABoardOfThrees", {}, {}, 81},
-                        GreedyCase{"TakesSixOfNineLoneAnimalsLast", {1, 2, 3, 4, 5, 6, 7, 8, 9}, {}, 78},
-                        GreedyCase{"FinishesWhatTheTrayHolds", {1, 1, 2, 2, 3, 3}, {1, 2, 3}, 81},
-                        GreedyCase{"CannotFinishAFullTray", {7, 8}, {1, 2, 3, 4, 5, 6}, 0}),
+        testing::Values(GreedyCase{"ClearsABoardOfThrees", {}, {}, 81, 81},
+                        GreedyCase{"TakesSixOfNineLoneAnimalsLast", {1, 2, 3, 4, 5, 6, 7, 8, 9}, {}, 81, 78},
+                        GreedyCase{"FinishesWhatTheTrayHolds", {1, 1, 2, 2, 3, 3}, {1, 2, 3}, 81, 81},
+                        GreedyCase{"CannotFinishAFullTray", {7, 8}, {1, 2, 3, 4, 5, 6}, 81, 0},
+                        GreedyCase{"StopsAtItsLimit", {1, 2, 3, 4, 5, 6, 7, 8, 9}, {}, 40, 40}),
         test::rowName);
 
 }  // namespace
