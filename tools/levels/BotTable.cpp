@@ -4,7 +4,6 @@
 #include <string>
 
 #include "game/board/levels/LayerGrid.h"
-#include "game/board/modes/BoardMode.h"
 #include "game/board/rules/BoardContent.h"
 #include "game/board/rules/BoardFill.h"
 #include "game/board/rules/FairPlay.h"
@@ -73,8 +72,8 @@ void BotTable::start(const ClassicSpec& spec, TypeGame mode, const fair::DealDif
         }
     }
     sight_.animals = MatrixStatic::amountAnimalDifferent;
-    sight_.match3Left = boardMode(mode)->boosterUses;
-    sight_.refreshLeft = boardMode(mode)->boosterUses;
+    sight_.match3Left = FairPlay::boosterUses();
+    sight_.refreshLeft = FairPlay::boosterUses();
     look();
 }
 

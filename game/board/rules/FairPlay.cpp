@@ -6,9 +6,11 @@
 
 #include "game/board/fair/CertifiedDeal.h"
 #include "game/board/fair/ReplayBoard.h"
+#include "game/board/modes/BoardMode.h"
 #include "game/board/rules/BoardFill.h"
 #include "game/board/rules/LiveVerdict.h"
 #include "game/board/rules/MatrixStatic.h"
+#include "game/state/GameStatic.h"
 
 namespace game {
 
@@ -111,6 +113,11 @@ bool FairPlay::inPlay() {
 
 bool FairPlay::certified() {
     return inPlay() && !level()->certificate.empty();
+}
+
+std::int32_t FairPlay::boosterUses() {
+    const BoardMode* mode = boardMode(GameStatic::typeGame);
+    return mode && deals == DealKind::Certified ? mode->boosterUses : GameStatic::plusSupport;
 }
 
 const fair::BoardLayout& FairPlay::layout() {

@@ -50,6 +50,9 @@ public:
     // while a plain deal keeps the boosters of plain deals too.
     static bool certified();
     static const fair::BoardLayout& layout();
+    // The uses of each booster a level gives: its board mode's row's (boosterUses) in certified deals;
+    // plain deals play the game as it was, GameStatic::plusSupport in every mode.
+    static std::int32_t boosterUses();
     // What the level was dealt with; a shuffle deals as hard.
     static const fair::DealDifficulty& difficulty();
     // The deal's winning order of taps as dealt, or the last certified shuffle's from where it was

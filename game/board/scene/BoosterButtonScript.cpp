@@ -3,18 +3,12 @@
 
 #include <string>
 
-#include "game/board/modes/BoardMode.h"
-#include "game/state/GameStatic.h"
+#include "game/board/rules/FairPlay.h"
 
 namespace game {
 
-std::int32_t BoosterButtonScript::usesPerLevel() {
-    const BoardMode* mode = boardMode(GameStatic::typeGame);
-    return mode ? mode->boosterUses : GameStatic::plusSupport;
-}
-
 void BoosterButtonScript::start() {
-    amountValue = usesPerLevel();
+    amountValue = FairPlay::boosterUses();
     setNewText();
     countInSteps();
 }

@@ -19,11 +19,7 @@ public:
     engine::Ref<engine::CanvasGroup> canvasGroup;
     std::int32_t amountValue = 0;
 
-    // The uses of each booster a level of the board mode in play gives (its row's boosterUses), the
-    // game's default GameStatic::plusSupport outside a board mode.
-    static std::int32_t usesPerLevel();
-
-    // Every load of the board scene starts at usesPerLevel().
+    // Every load of the board scene starts at FairPlay::boosterUses().
     void start() override;
 
     std::int32_t count() const override;
