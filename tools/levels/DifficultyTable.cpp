@@ -1,6 +1,7 @@
 // One line per level, as clang-format leaves it.
 #include "tools/levels/DifficultyTable.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -27,7 +28,8 @@ std::string measured(const TunedDifficulty& tuned) {
 std::string DifficultyTable::text(const std::vector<TunedDifficulty>& designed, const TunedDifficulty& hard) {
     std::ostringstream out;
     out << "// The deal difficulty of every designed level and of Hard, {tray cap, sweep %, candidates}, as\n"
-           "// `tslevels difficulty` tuned them (docs/levels.md), with the aim and the rate the tuning measured:\n"
+           "// `tslevels difficulty` tuned them (docs/levels.md), with the aim and the rate the tuning "
+           "measured:\n"
            "// the careful bot's Classic rate without boosters, Hard's median with boosters. Written by the\n"
            "// tool: run it again rather than edit by hand.\n"
            "#include \"game/board/modes/DealDifficulties.h\"\n"
@@ -36,9 +38,15 @@ std::string DifficultyTable::text(const std::vector<TunedDifficulty>& designed, 
            "\n"
            "const std::array<fair::DealDifficulty, "
         << designed.size() << "> tunedDesignedDifficulties{{\n";
-    for (std::size_t i = 0; i < designed.size(); ++i)
-        out << "        " << entry(designed[i].difficulty) << ",  // level " << i + 1 << ": " << measured(designed[i])
-            << "\n";
+    // The comments line up after the widest entry, as clang-format aligns them.
+    std::size_t widest = 0;
+    for (const TunedDifficulty& tuned : designed)
+        widest = std::max(widest, entry(tuned.difficulty).size());
+    for (std::size_t i = 0; i < designed.size(); ++i) {
+        const std::string row = entry(designed[i].difficulty) + ",";
+        out << "        " << row << std::string(widest + 1 - row.size() + 2, ' ') << "// level " << i + 1
+            << ": " << measured(designed[i]) << "\n";
+    }
     out << "}};\n"
            "\n"
            "// "

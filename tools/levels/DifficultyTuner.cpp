@@ -88,8 +88,8 @@ TunedDifficulty DifficultyTuner::nearest(double aim, const Measure& measure) {
 
 TunedDifficulty DifficultyTuner::tuneDesigned(std::int32_t level, const ClassicSpec& spec) {
     const auto stream = designedStream + static_cast<std::uint64_t>(level);
-    return nearest(LevelCurve::target(level).winRate, [&](Player& player, const fair::DealDifficulty& difficulty,
-                                                          Look look) {
+    return nearest(LevelCurve::target(level).winRate, [&](Player& player,
+                                                          const fair::DealDifficulty& difficulty, Look look) {
         const bool closer = look == Look::Closer;
         return player.levels
                 .measure(spec, TypeGame::Classic, difficulty, closer ? closerDeals : roughDeals,
@@ -99,12 +99,13 @@ TunedDifficulty DifficultyTuner::tuneDesigned(std::int32_t level, const ClassicS
 }
 
 TunedDifficulty DifficultyTuner::tuneHard(const std::vector<UnlimitedSpec>& pieces) {
-    return nearest(LevelTuner::aimedMedian, [&](Player& player, const fair::DealDifficulty& difficulty, Look look) {
-        const bool closer = look == Look::Closer;
-        return medianRate(player.stacks.stackWinRates(pieces, closer ? closerStacks : roughStacks,
-                                                      closer ? closerStackDeals : roughStackDeals,
-                                                      seed_ + hardSeedOffset, true, difficulty));
-    });
+    return nearest(
+            LevelTuner::aimedMedian, [&](Player& player, const fair::DealDifficulty& difficulty, Look look) {
+                const bool closer = look == Look::Closer;
+                return medianRate(player.stacks.stackWinRates(pieces, closer ? closerStacks : roughStacks,
+                                                              closer ? closerStackDeals : roughStackDeals,
+                                                              seed_ + hardSeedOffset, true, difficulty));
+            });
 }
 
 }  // namespace game::levels

@@ -228,9 +228,9 @@ WinRate lowestStackAtLength(const std::vector<UnlimitedSpec>& pieces, const std:
     WinRate lowest{};
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t stack = order[i];
-        const WinRate again = trial.measure(LevelTuner::stackOf(pieces, options.seed, stack), TypeGame::Unlimited,
-                                            LevelTrial::dealtAsHard(), options.stackDeals * lengthFactor,
-                                            options.seed + 1 + stack, true);
+        const WinRate again = trial.measure(
+                LevelTuner::stackOf(pieces, options.seed, stack), TypeGame::Unlimited,
+                LevelTrial::dealtAsHard(), options.stackDeals * lengthFactor, options.seed + 1 + stack, true);
         if (i == 0 || again.rate() < lowest.rate())
             lowest = again;
     }
@@ -255,7 +255,8 @@ void logDifficulty(std::ostream& log, const std::string& level, const TunedDiffi
         << tuned.difficulty.sweep << "," << tuned.difficulty.candidates << "," << tuned.measured << "\n";
 }
 
-int tuneDifficulties(const Options& options, Player careful, Player casual, std::ostream& out, std::ostream& err) {
+int tuneDifficulties(const Options& options, Player careful, Player casual, std::ostream& out,
+                     std::ostream& err) {
     DifficultyTuner difficulties(careful, casual, options.seed);
     std::ofstream log = openTable(options.log, "level,aim,step,tray_cap,sweep,candidates,measured");
     std::vector<TunedDifficulty> designed;
@@ -267,8 +268,8 @@ int tuneDifficulties(const Options& options, Player careful, Player casual, std:
         }
         designed.push_back(difficulties.tuneDesigned(level, *spec));
         logDifficulty(log, std::to_string(level), designed.back());
-        out << "level " << level << ": step " << designed.back().step << ", bot wins " << designed.back().measured
-            << " (aim " << designed.back().aim << ")" << std::endl;
+        out << "level " << level << ": step " << designed.back().step << ", bot wins "
+            << designed.back().measured << " (aim " << designed.back().aim << ")" << std::endl;
     }
     const std::optional<std::vector<UnlimitedSpec>> pieces = readPieces(options, err);
     if (!pieces)
@@ -299,11 +300,14 @@ int measure(const Options& options, LevelTrial& trial, LevelTuner& tuner, LevelT
         }
         const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(level);
         const fair::DealDifficulty classicDeals = LevelTrial::dealtAs(TypeGame::Classic, level);
-        const WinRate classic = trial.measure(*spec, TypeGame::Classic, classicDeals, options.deals, seed, false);
+        const WinRate classic =
+                trial.measure(*spec, TypeGame::Classic, classicDeals, options.deals, seed, false);
         classicRates.push_back(classic);
-        const WinRate travel = trial.measure(*spec, TypeGame::Travel, LevelTrial::dealtAs(TypeGame::Travel, level),
-                                             options.deals, seed, false);
-        const WinRate casual = casualTrial.measure(*spec, TypeGame::Classic, classicDeals, options.deals, seed, false);
+        const WinRate travel =
+                trial.measure(*spec, TypeGame::Travel, LevelTrial::dealtAs(TypeGame::Travel, level),
+                              options.deals, seed, false);
+        const WinRate casual =
+                casualTrial.measure(*spec, TypeGame::Classic, classicDeals, options.deals, seed, false);
         levels << level << "," << spec->lengthUnit << "," << layersUsed(*spec) << ","
                << LevelCurve::target(level).winRate;
         writeRate(levels, classic);
@@ -343,12 +347,14 @@ int measure(const Options& options, LevelTrial& trial, LevelTuner& tuner, LevelT
 }  // namespace
 
 int LevelTool::run(const std::vector<std::string>& args) {
-    const bool known = !args.empty() && (args[0] == "generate" || args[0] == "pieces" || args[0] == "difficulty" ||
-                                         args[0] == "measure" || args[0] == "fairness");
+    const bool known =
+            !args.empty() && (args[0] == "generate" || args[0] == "pieces" || args[0] == "difficulty" ||
+                              args[0] == "measure" || args[0] == "fairness");
     if (!known) {
         err_ << "usage: tslevels generate [--seed N] [--resources DIR] [--levels A-B] [--log FILE.csv]\n"
                 "       tslevels pieces [--seed N] [--resources DIR] [--log FILE.csv]\n"
-                "       tslevels difficulty [--seed N] [--resources DIR] [--log FILE.csv] [--table FILE.cpp]\n"
+                "       tslevels difficulty [--seed N] [--resources DIR] [--log FILE.csv] [--table "
+                "FILE.cpp]\n"
                 "       tslevels measure [--seed N] [--resources DIR] [--levels A-B] [--deals N]\n"
                 "                        [--stacks N] [--stack-deals N] [--out DIR] [--deals plain]\n"
                 "       tslevels fairness [--seed N] [--resources DIR] [--deals N] [--stacks N] [--budget "

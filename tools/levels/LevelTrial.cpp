@@ -17,7 +17,7 @@ fair::DealDifficulty LevelTrial::dealtAsHard() {
 }
 
 bool LevelTrial::playOnce(const ClassicSpec& spec, TypeGame mode, const fair::DealDifficulty& difficulty,
-                         bool boosters) {
+                          bool boosters) {
     table_.start(spec, mode, difficulty);
     BoardBot bot(boosters, reach_);
     bot.begin(table_.sight());

@@ -27,7 +27,8 @@ public:
     static fair::DealDifficulty dealtAsHard();
 
     // One deal of `spec` in `mode` at `difficulty`, played to its end; true when the bot cleared the board.
-    bool playOnce(const ClassicSpec& spec, TypeGame mode, const fair::DealDifficulty& difficulty, bool boosters);
+    bool playOnce(const ClassicSpec& spec, TypeGame mode, const fair::DealDifficulty& difficulty,
+                  bool boosters);
     WinRate measure(const ClassicSpec& spec, TypeGame mode, const fair::DealDifficulty& difficulty,
                     std::int32_t deals, std::uint64_t seed, bool boosters);
     // Every deal stacks three random pieces first, as an Unlimited level does, and is dealt as Hard is.

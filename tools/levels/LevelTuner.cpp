@@ -152,7 +152,8 @@ double LevelTuner::medianOf(const std::vector<TunedPiece>& pieces) {
     for (const TunedPiece& piece : pieces)
         specs.push_back(piece.spec);
     // Other stacks and deals than a measurement with the same seed plays, so that one stays fresh.
-    return medianRate(stackWinRates(specs, pieceStacks, pieceDeals, seed_ + 1, true, LevelTrial::dealtAsHard()));
+    return medianRate(
+            stackWinRates(specs, pieceStacks, pieceDeals, seed_ + 1, true, LevelTrial::dealtAsHard()));
 }
 
 // Each picture with the cover whose stacks of three come nearest the aim, the hardest pictures first;

@@ -12,8 +12,8 @@
 #include <algorithm>
 
 #include "game/board/fair/GreedyPlay.h"
-#include "game/board/fair/TapOrder.h"
 #include "game/board/fair/Slot.h"
+#include "game/board/fair/TapOrder.h"
 #include "platform/random.h"
 
 namespace game::fair {
@@ -39,7 +39,8 @@ public:
 
     // The animal of the next tap of the order.
     std::int32_t next() {
-        const auto allowed = std::find_if(left_.begin(), left_.end(), [this](std::int32_t a) { return mayTake(a); });
+        const auto allowed =
+                std::find_if(left_.begin(), left_.end(), [this](std::int32_t a) { return mayTake(a); });
         const std::int32_t animal = *allowed;
         left_.erase(allowed);
         wait(animal);
@@ -81,8 +82,8 @@ private:
 
 // Along a random tap order from `from`, the tray starting as `from` has it, the animals left being
 // `left`.
-CertifiedDeal dealAlong(const BoardLayout& layout, const Position& from, const std::vector<std::int32_t>& left,
-                        std::int32_t cap, std::int32_t sweep) {
+CertifiedDeal dealAlong(const BoardLayout& layout, const Position& from,
+                        const std::vector<std::int32_t>& left, std::int32_t cap, std::int32_t sweep) {
     CertifiedDeal deal{from.values, randomTapOrder(layout, from.taken, sweep)};
     TrayAlongOrder tray(from.tray, left, cap);
     for (std::int32_t tile : deal.certificate)
@@ -91,8 +92,9 @@ CertifiedDeal dealAlong(const BoardLayout& layout, const Position& from, const s
 }
 
 // Of the candidates, the deal the greedy player gets least far in.
-CertifiedDeal hardestAlong(const BoardLayout& layout, const Position& from, const std::vector<std::int32_t>& left,
-                           std::int32_t cap, const DealDifficulty& difficulty) {
+CertifiedDeal hardestAlong(const BoardLayout& layout, const Position& from,
+                           const std::vector<std::int32_t>& left, std::int32_t cap,
+                           const DealDifficulty& difficulty) {
     const std::int32_t sweep = std::clamp(difficulty.sweep, 0, DealDifficulty::mostSweep);
     const std::int32_t candidates = std::clamp(difficulty.candidates, 1, DealDifficulty::mostCandidates);
     CertifiedDeal chosen = dealAlong(layout, from, left, cap, sweep);
@@ -103,7 +105,8 @@ CertifiedDeal hardestAlong(const BoardLayout& layout, const Position& from, cons
     for (std::int32_t candidate = 1; candidate < candidates; ++candidate) {
         CertifiedDeal other = dealAlong(layout, from, left, cap, sweep);
         // A play that gets as far as the chosen deal's need not go on.
-        const std::int32_t reach = greedyReach(layout, Position{from.taken, other.values, from.tray}, chosenReach);
+        const std::int32_t reach =
+                greedyReach(layout, Position{from.taken, other.values, from.tray}, chosenReach);
         if (reach < chosenReach) {
             chosen = std::move(other);
             chosenReach = reach;

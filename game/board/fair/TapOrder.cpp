@@ -52,7 +52,8 @@ std::size_t furthestAlong(const BoardLayout& layout, const std::vector<std::int3
 
 }  // namespace
 
-std::vector<std::int32_t> randomTapOrder(const BoardLayout& layout, const TileSet& taken, std::int32_t sweep) {
+std::vector<std::int32_t> randomTapOrder(const BoardLayout& layout, const TileSet& taken,
+                                         std::int32_t sweep) {
     std::vector<std::int32_t> blockers(slot(layout.tileCount()));
     std::vector<std::int32_t> free;
     for (std::int32_t tile = 0; tile < layout.tileCount(); ++tile) {

@@ -7,16 +7,16 @@
 namespace game {
 
 const std::array<fair::DealDifficulty, 200> tunedDesignedDifficulties{{
-        {2, 0, 1},  // level 1: aim 99 %, measured 100 %
-        {2, 0, 1},  // level 2: aim 99 %, measured 100 %
-        {2, 0, 1},  // level 3: aim 99 %, measured 100 %
-        {2, 0, 1},  // level 4: aim 99 %, measured 100 %
-        {2, 0, 1},  // level 5: aim 99 %, measured 100 %
-        {2, 0, 1},  // level 6: aim 99 %, measured 100 %
-        {2, 0, 1},  // level 7: aim 99 %, measured 100 %
-        {2, 0, 1},  // level 8: aim 99 %, measured 100 %
-        {2, 0, 1},  // level 9: aim 99 %, measured 100 %
-        {2, 0, 1},  // level 10: aim 99 %, measured 100 %
+        {2, 0, 1},    // level 1: aim 99 %, measured 100 %
+        {2, 0, 1},    // level 2: aim 99 %, measured 100 %
+        {2, 0, 1},    // level 3: aim 99 %, measured 100 %
+        {2, 0, 1},    // level 4: aim 99 %, measured 100 %
+        {2, 0, 1},    // level 5: aim 99 %, measured 100 %
+        {2, 0, 1},    // level 6: aim 99 %, measured 100 %
+        {2, 0, 1},    // level 7: aim 99 %, measured 100 %
+        {2, 0, 1},    // level 8: aim 99 %, measured 100 %
+        {2, 0, 1},    // level 9: aim 99 %, measured 100 %
+        {2, 0, 1},    // level 10: aim 99 %, measured 100 %
         {6, 100, 2},  // level 11: aim 99 %, measured 100 %
         {6, 100, 3},  // level 12: aim 94 %, measured 100 %
         {6, 100, 3},  // level 13: aim 94 %, measured 99 %
@@ -24,187 +24,187 @@ const std::array<fair::DealDifficulty, 200> tunedDesignedDifficulties{{
         {6, 100, 2},  // level 15: aim 85 %, measured 86 %
         {6, 100, 4},  // level 16: aim 93 %, measured 98 %
         {6, 100, 2},  // level 17: aim 93 %, measured 100 %
-        {2, 0, 1},  // level 18: aim 93 %, measured 100 %
-        {6, 70, 2},  // level 19: aim 92 %, measured 100 %
-        {6, 90, 2},  // level 20: aim 77 %, measured 79 %
-        {2, 0, 1},  // level 21: aim 99 %, measured 100 %
+        {2, 0, 1},    // level 18: aim 93 %, measured 100 %
+        {6, 70, 2},   // level 19: aim 92 %, measured 100 %
+        {6, 90, 2},   // level 20: aim 77 %, measured 79 %
+        {2, 0, 1},    // level 21: aim 99 %, measured 100 %
         {6, 100, 4},  // level 22: aim 92 %, measured 100 %
-        {2, 0, 1},  // level 23: aim 91 %, measured 100 %
-        {6, 50, 1},  // level 24: aim 91 %, measured 99 %
+        {2, 0, 1},    // level 23: aim 91 %, measured 100 %
+        {6, 50, 1},   // level 24: aim 91 %, measured 99 %
         {6, 100, 4},  // level 25: aim 83 %, measured 82 %
         {6, 100, 4},  // level 26: aim 91 %, measured 92 %
-        {6, 70, 2},  // level 27: aim 90 %, measured 91 %
-        {6, 80, 2},  // level 28: aim 90 %, measured 90 %
+        {6, 70, 2},   // level 27: aim 90 %, measured 91 %
+        {6, 80, 2},   // level 28: aim 90 %, measured 90 %
         {6, 100, 4},  // level 29: aim 90 %, measured 92 %
         {6, 100, 4},  // level 30: aim 75 %, measured 73 %
         {6, 100, 3},  // level 31: aim 96 %, measured 100 %
-        {6, 80, 2},  // level 32: aim 89 %, measured 89 %
+        {6, 80, 2},   // level 32: aim 89 %, measured 89 %
         {6, 100, 2},  // level 33: aim 89 %, measured 92 %
-        {6, 80, 2},  // level 34: aim 89 %, measured 89 %
-        {6, 90, 2},  // level 35: aim 81 %, measured 82 %
-        {6, 90, 2},  // level 36: aim 88 %, measured 87 %
+        {6, 80, 2},   // level 34: aim 89 %, measured 89 %
+        {6, 90, 2},   // level 35: aim 81 %, measured 82 %
+        {6, 90, 2},   // level 36: aim 88 %, measured 87 %
         {6, 100, 2},  // level 37: aim 88 %, measured 88 %
-        {6, 80, 2},  // level 38: aim 88 %, measured 88 %
-        {6, 60, 2},  // level 39: aim 88 %, measured 88 %
-        {6, 80, 2},  // level 40: aim 72 %, measured 72 %
-        {6, 90, 2},  // level 41: aim 94 %, measured 100 %
-        {6, 90, 2},  // level 42: aim 87 %, measured 89 %
-        {6, 90, 2},  // level 43: aim 87 %, measured 87 %
-        {6, 70, 2},  // level 44: aim 86 %, measured 88 %
-        {6, 90, 2},  // level 45: aim 78 %, measured 83 %
+        {6, 80, 2},   // level 38: aim 88 %, measured 88 %
+        {6, 60, 2},   // level 39: aim 88 %, measured 88 %
+        {6, 80, 2},   // level 40: aim 72 %, measured 72 %
+        {6, 90, 2},   // level 41: aim 94 %, measured 100 %
+        {6, 90, 2},   // level 42: aim 87 %, measured 89 %
+        {6, 90, 2},   // level 43: aim 87 %, measured 87 %
+        {6, 70, 2},   // level 44: aim 86 %, measured 88 %
+        {6, 90, 2},   // level 45: aim 78 %, measured 83 %
         {6, 100, 4},  // level 46: aim 86 %, measured 85 %
         {6, 100, 4},  // level 47: aim 86 %, measured 87 %
-        {6, 80, 2},  // level 48: aim 86 %, measured 87 %
+        {6, 80, 2},   // level 48: aim 86 %, measured 87 %
         {6, 100, 3},  // level 49: aim 85 %, measured 85 %
-        {6, 90, 2},  // level 50: aim 70 %, measured 71 %
+        {6, 90, 2},   // level 50: aim 70 %, measured 71 %
         {6, 100, 4},  // level 51: aim 92 %, measured 100 %
-        {6, 70, 2},  // level 52: aim 85 %, measured 85 %
-        {6, 90, 2},  // level 53: aim 84 %, measured 85 %
-        {6, 80, 2},  // level 54: aim 84 %, measured 85 %
-        {6, 80, 2},  // level 55: aim 76 %, measured 78 %
+        {6, 70, 2},   // level 52: aim 85 %, measured 85 %
+        {6, 90, 2},   // level 53: aim 84 %, measured 85 %
+        {6, 80, 2},   // level 54: aim 84 %, measured 85 %
+        {6, 80, 2},   // level 55: aim 76 %, measured 78 %
         {6, 100, 4},  // level 56: aim 84 %, measured 80 %
-        {6, 60, 2},  // level 57: aim 84 %, measured 85 %
-        {6, 60, 1},  // level 58: aim 83 %, measured 83 %
-        {6, 70, 2},  // level 59: aim 83 %, measured 83 %
-        {6, 60, 2},  // level 60: aim 68 %, measured 68 %
-        {6, 90, 2},  // level 61: aim 90 %, measured 92 %
+        {6, 60, 2},   // level 57: aim 84 %, measured 85 %
+        {6, 60, 1},   // level 58: aim 83 %, measured 83 %
+        {6, 70, 2},   // level 59: aim 83 %, measured 83 %
+        {6, 60, 2},   // level 60: aim 68 %, measured 68 %
+        {6, 90, 2},   // level 61: aim 90 %, measured 92 %
         {6, 100, 2},  // level 62: aim 83 %, measured 88 %
-        {6, 70, 2},  // level 63: aim 82 %, measured 82 %
+        {6, 70, 2},   // level 63: aim 82 %, measured 82 %
         {6, 100, 2},  // level 64: aim 82 %, measured 81 %
-        {6, 60, 1},  // level 65: aim 74 %, measured 76 %
-        {6, 90, 2},  // level 66: aim 82 %, measured 85 %
-        {6, 60, 2},  // level 67: aim 81 %, measured 80 %
+        {6, 60, 1},   // level 65: aim 74 %, measured 76 %
+        {6, 90, 2},   // level 66: aim 82 %, measured 85 %
+        {6, 60, 2},   // level 67: aim 81 %, measured 80 %
         {6, 100, 3},  // level 68: aim 81 %, measured 82 %
         {6, 100, 2},  // level 69: aim 81 %, measured 80 %
         {6, 100, 2},  // level 70: aim 66 %, measured 64 %
         {6, 100, 4},  // level 71: aim 88 %, measured 89 %
-        {6, 90, 2},  // level 72: aim 80 %, measured 80 %
-        {6, 60, 2},  // level 73: aim 80 %, measured 81 %
-        {6, 50, 1},  // level 74: aim 80 %, measured 82 %
-        {6, 70, 2},  // level 75: aim 72 %, measured 74 %
-        {6, 70, 2},  // level 76: aim 80 %, measured 78 %
-        {6, 70, 2},  // level 77: aim 79 %, measured 80 %
-        {6, 70, 2},  // level 78: aim 79 %, measured 79 %
+        {6, 90, 2},   // level 72: aim 80 %, measured 80 %
+        {6, 60, 2},   // level 73: aim 80 %, measured 81 %
+        {6, 50, 1},   // level 74: aim 80 %, measured 82 %
+        {6, 70, 2},   // level 75: aim 72 %, measured 74 %
+        {6, 70, 2},   // level 76: aim 80 %, measured 78 %
+        {6, 70, 2},   // level 77: aim 79 %, measured 80 %
+        {6, 70, 2},   // level 78: aim 79 %, measured 79 %
         {6, 100, 4},  // level 79: aim 79 %, measured 79 %
-        {6, 90, 2},  // level 80: aim 64 %, measured 64 %
+        {6, 90, 2},   // level 80: aim 64 %, measured 64 %
         {6, 100, 4},  // level 81: aim 86 %, measured 86 %
-        {6, 70, 2},  // level 82: aim 78 %, measured 82 %
+        {6, 70, 2},   // level 82: aim 78 %, measured 82 %
         {6, 100, 2},  // level 83: aim 78 %, measured 84 %
         {6, 100, 3},  // level 84: aim 78 %, measured 76 %
-        {6, 60, 2},  // level 85: aim 70 %, measured 68 %
-        {6, 80, 2},  // level 86: aim 77 %, measured 77 %
-        {6, 90, 2},  // level 87: aim 77 %, measured 78 %
-        {6, 80, 2},  // level 88: aim 77 %, measured 76 %
-        {6, 60, 1},  // level 89: aim 77 %, measured 80 %
-        {6, 60, 1},  // level 90: aim 62 %, measured 68 %
-        {6, 70, 2},  // level 91: aim 83 %, measured 88 %
-        {6, 90, 2},  // level 92: aim 76 %, measured 76 %
+        {6, 60, 2},   // level 85: aim 70 %, measured 68 %
+        {6, 80, 2},   // level 86: aim 77 %, measured 77 %
+        {6, 90, 2},   // level 87: aim 77 %, measured 78 %
+        {6, 80, 2},   // level 88: aim 77 %, measured 76 %
+        {6, 60, 1},   // level 89: aim 77 %, measured 80 %
+        {6, 60, 1},   // level 90: aim 62 %, measured 68 %
+        {6, 70, 2},   // level 91: aim 83 %, measured 88 %
+        {6, 90, 2},   // level 92: aim 76 %, measured 76 %
         {6, 100, 4},  // level 93: aim 76 %, measured 76 %
-        {6, 80, 2},  // level 94: aim 76 %, measured 79 %
-        {6, 90, 2},  // level 95: aim 68 %, measured 64 %
+        {6, 80, 2},   // level 94: aim 76 %, measured 79 %
+        {6, 90, 2},   // level 95: aim 68 %, measured 64 %
         {6, 100, 4},  // level 96: aim 75 %, measured 77 %
-        {6, 60, 1},  // level 97: aim 75 %, measured 77 %
-        {6, 60, 1},  // level 98: aim 75 %, measured 79 %
-        {6, 70, 2},  // level 99: aim 75 %, measured 72 %
+        {6, 60, 1},   // level 97: aim 75 %, measured 77 %
+        {6, 60, 1},   // level 98: aim 75 %, measured 79 %
+        {6, 70, 2},   // level 99: aim 75 %, measured 72 %
         {6, 100, 3},  // level 100: aim 60 %, measured 60 %
-        {6, 70, 2},  // level 101: aim 81 %, measured 80 %
+        {6, 70, 2},   // level 101: aim 81 %, measured 80 %
         {6, 100, 2},  // level 102: aim 74 %, measured 82 %
         {6, 100, 2},  // level 103: aim 74 %, measured 75 %
         {6, 100, 2},  // level 104: aim 74 %, measured 74 %
-        {6, 60, 2},  // level 105: aim 66 %, measured 69 %
-        {6, 90, 2},  // level 106: aim 73 %, measured 76 %
+        {6, 60, 2},   // level 105: aim 66 %, measured 69 %
+        {6, 90, 2},   // level 106: aim 73 %, measured 76 %
         {6, 100, 3},  // level 107: aim 73 %, measured 75 %
-        {6, 70, 2},  // level 108: aim 73 %, measured 72 %
-        {6, 70, 2},  // level 109: aim 73 %, measured 74 %
-        {6, 80, 2},  // level 110: aim 58 %, measured 62 %
-        {6, 60, 1},  // level 111: aim 79 %, measured 82 %
+        {6, 70, 2},   // level 108: aim 73 %, measured 72 %
+        {6, 70, 2},   // level 109: aim 73 %, measured 74 %
+        {6, 80, 2},   // level 110: aim 58 %, measured 62 %
+        {6, 60, 1},   // level 111: aim 79 %, measured 82 %
         {6, 100, 3},  // level 112: aim 72 %, measured 77 %
-        {6, 60, 2},  // level 113: aim 72 %, measured 70 %
-        {6, 90, 2},  // level 114: aim 72 %, measured 77 %
-        {6, 70, 2},  // level 115: aim 64 %, measured 65 %
-        {6, 70, 2},  // level 116: aim 71 %, measured 73 %
-        {6, 90, 2},  // level 117: aim 71 %, measured 72 %
+        {6, 60, 2},   // level 113: aim 72 %, measured 70 %
+        {6, 90, 2},   // level 114: aim 72 %, measured 77 %
+        {6, 70, 2},   // level 115: aim 64 %, measured 65 %
+        {6, 70, 2},   // level 116: aim 71 %, measured 73 %
+        {6, 90, 2},   // level 117: aim 71 %, measured 72 %
         {6, 100, 3},  // level 118: aim 71 %, measured 70 %
         {6, 100, 4},  // level 119: aim 71 %, measured 76 %
-        {6, 70, 2},  // level 120: aim 56 %, measured 56 %
+        {6, 70, 2},   // level 120: aim 56 %, measured 56 %
         {6, 100, 2},  // level 121: aim 77 %, measured 78 %
-        {6, 60, 2},  // level 122: aim 70 %, measured 70 %
-        {6, 90, 2},  // level 123: aim 70 %, measured 66 %
+        {6, 60, 2},   // level 122: aim 70 %, measured 70 %
+        {6, 90, 2},   // level 123: aim 70 %, measured 66 %
         {6, 100, 4},  // level 124: aim 70 %, measured 72 %
-        {6, 60, 2},  // level 125: aim 62 %, measured 55 %
+        {6, 60, 2},   // level 125: aim 62 %, measured 55 %
         {6, 100, 2},  // level 126: aim 69 %, measured 69 %
-        {6, 60, 1},  // level 127: aim 69 %, measured 76 %
-        {6, 90, 2},  // level 128: aim 69 %, measured 69 %
+        {6, 60, 1},   // level 127: aim 69 %, measured 76 %
+        {6, 90, 2},   // level 128: aim 69 %, measured 69 %
         {6, 100, 4},  // level 129: aim 69 %, measured 71 %
         {6, 100, 3},  // level 130: aim 54 %, measured 60 %
         {6, 100, 3},  // level 131: aim 75 %, measured 75 %
         {6, 100, 3},  // level 132: aim 68 %, measured 70 %
         {6, 100, 4},  // level 133: aim 68 %, measured 67 %
-        {6, 80, 2},  // level 134: aim 68 %, measured 68 %
+        {6, 80, 2},   // level 134: aim 68 %, measured 68 %
         {6, 100, 3},  // level 135: aim 60 %, measured 60 %
         {6, 100, 4},  // level 136: aim 67 %, measured 65 %
         {6, 100, 3},  // level 137: aim 67 %, measured 67 %
-        {6, 70, 2},  // level 138: aim 67 %, measured 69 %
-        {6, 60, 2},  // level 139: aim 67 %, measured 63 %
-        {6, 40, 1},  // level 140: aim 52 %, measured 52 %
-        {6, 60, 2},  // level 141: aim 73 %, measured 73 %
-        {6, 80, 2},  // level 142: aim 66 %, measured 65 %
-        {6, 80, 2},  // level 143: aim 66 %, measured 61 %
-        {6, 90, 2},  // level 144: aim 66 %, measured 65 %
-        {6, 90, 2},  // level 145: aim 58 %, measured 58 %
-        {6, 60, 1},  // level 146: aim 65 %, measured 72 %
-        {6, 80, 2},  // level 147: aim 65 %, measured 65 %
+        {6, 70, 2},   // level 138: aim 67 %, measured 69 %
+        {6, 60, 2},   // level 139: aim 67 %, measured 63 %
+        {6, 40, 1},   // level 140: aim 52 %, measured 52 %
+        {6, 60, 2},   // level 141: aim 73 %, measured 73 %
+        {6, 80, 2},   // level 142: aim 66 %, measured 65 %
+        {6, 80, 2},   // level 143: aim 66 %, measured 61 %
+        {6, 90, 2},   // level 144: aim 66 %, measured 65 %
+        {6, 90, 2},   // level 145: aim 58 %, measured 58 %
+        {6, 60, 1},   // level 146: aim 65 %, measured 72 %
+        {6, 80, 2},   // level 147: aim 65 %, measured 65 %
         {6, 100, 3},  // level 148: aim 65 %, measured 64 %
         {6, 100, 4},  // level 149: aim 65 %, measured 73 %
         {6, 100, 2},  // level 150: aim 50 %, measured 52 %
-        {6, 60, 2},  // level 151: aim 71 %, measured 70 %
-        {6, 90, 2},  // level 152: aim 64 %, measured 67 %
-        {6, 60, 2},  // level 153: aim 64 %, measured 64 %
+        {6, 60, 2},   // level 151: aim 71 %, measured 70 %
+        {6, 90, 2},   // level 152: aim 64 %, measured 67 %
+        {6, 60, 2},   // level 153: aim 64 %, measured 64 %
         {6, 100, 4},  // level 154: aim 64 %, measured 75 %
-        {6, 90, 2},  // level 155: aim 56 %, measured 52 %
-        {6, 80, 2},  // level 156: aim 63 %, measured 60 %
-        {6, 80, 2},  // level 157: aim 63 %, measured 64 %
-        {6, 60, 2},  // level 158: aim 63 %, measured 63 %
-        {6, 60, 1},  // level 159: aim 63 %, measured 69 %
+        {6, 90, 2},   // level 155: aim 56 %, measured 52 %
+        {6, 80, 2},   // level 156: aim 63 %, measured 60 %
+        {6, 80, 2},   // level 157: aim 63 %, measured 64 %
+        {6, 60, 2},   // level 158: aim 63 %, measured 63 %
+        {6, 60, 1},   // level 159: aim 63 %, measured 69 %
         {6, 100, 3},  // level 160: aim 48 %, measured 47 %
         {6, 100, 4},  // level 161: aim 69 %, measured 83 %
-        {6, 60, 2},  // level 162: aim 62 %, measured 68 %
-        {6, 70, 2},  // level 163: aim 62 %, measured 53 %
-        {6, 80, 2},  // level 164: aim 62 %, measured 65 %
+        {6, 60, 2},   // level 162: aim 62 %, measured 68 %
+        {6, 70, 2},   // level 163: aim 62 %, measured 53 %
+        {6, 80, 2},   // level 164: aim 62 %, measured 65 %
         {6, 100, 4},  // level 165: aim 54 %, measured 52 %
         {6, 100, 4},  // level 166: aim 62 %, measured 60 %
         {6, 100, 2},  // level 167: aim 61 %, measured 62 %
         {6, 100, 4},  // level 168: aim 61 %, measured 63 %
-        {6, 80, 2},  // level 169: aim 61 %, measured 62 %
+        {6, 80, 2},   // level 169: aim 61 %, measured 62 %
         {6, 100, 3},  // level 170: aim 46 %, measured 47 %
         {6, 100, 4},  // level 171: aim 68 %, measured 70 %
-        {6, 70, 2},  // level 172: aim 60 %, measured 56 %
-        {6, 90, 2},  // level 173: aim 60 %, measured 63 %
+        {6, 70, 2},   // level 172: aim 60 %, measured 56 %
+        {6, 90, 2},   // level 173: aim 60 %, measured 63 %
         {6, 100, 4},  // level 174: aim 60 %, measured 60 %
         {6, 100, 4},  // level 175: aim 52 %, measured 60 %
-        {6, 60, 2},  // level 176: aim 60 %, measured 61 %
+        {6, 60, 2},   // level 176: aim 60 %, measured 61 %
         {6, 100, 2},  // level 177: aim 59 %, measured 57 %
-        {6, 70, 2},  // level 178: aim 59 %, measured 61 %
-        {6, 90, 2},  // level 179: aim 59 %, measured 59 %
+        {6, 70, 2},   // level 178: aim 59 %, measured 61 %
+        {6, 90, 2},   // level 179: aim 59 %, measured 59 %
         {6, 100, 2},  // level 180: aim 44 %, measured 45 %
         {6, 100, 4},  // level 181: aim 66 %, measured 75 %
         {6, 100, 3},  // level 182: aim 58 %, measured 61 %
         {6, 100, 2},  // level 183: aim 58 %, measured 62 %
-        {6, 70, 2},  // level 184: aim 58 %, measured 59 %
+        {6, 70, 2},   // level 184: aim 58 %, measured 59 %
         {6, 100, 2},  // level 185: aim 50 %, measured 54 %
         {6, 100, 4},  // level 186: aim 58 %, measured 60 %
         {6, 100, 3},  // level 187: aim 57 %, measured 56 %
         {6, 100, 4},  // level 188: aim 57 %, measured 59 %
-        {6, 90, 2},  // level 189: aim 57 %, measured 56 %
+        {6, 90, 2},   // level 189: aim 57 %, measured 56 %
         {6, 100, 3},  // level 190: aim 42 %, measured 41 %
-        {6, 60, 2},  // level 191: aim 64 %, measured 96 %
-        {6, 70, 2},  // level 192: aim 57 %, measured 56 %
+        {6, 60, 2},   // level 191: aim 64 %, measured 96 %
+        {6, 70, 2},   // level 192: aim 57 %, measured 56 %
         {6, 100, 4},  // level 193: aim 56 %, measured 63 %
         {6, 100, 4},  // level 194: aim 56 %, measured 56 %
         {6, 100, 2},  // level 195: aim 48 %, measured 50 %
-        {6, 90, 2},  // level 196: aim 56 %, measured 55 %
+        {6, 90, 2},   // level 196: aim 56 %, measured 55 %
         {6, 100, 4},  // level 197: aim 56 %, measured 55 %
-        {6, 80, 2},  // level 198: aim 55 %, measured 57 %
+        {6, 80, 2},   // level 198: aim 55 %, measured 57 %
         {6, 100, 2},  // level 199: aim 55 %, measured 56 %
         {6, 100, 4},  // level 200: aim 40 %, measured 44 %
 }};

@@ -45,8 +45,8 @@ std::uint64_t hashOf(const std::vector<std::int32_t>& values) {
     return hash;
 }
 
-void begin(const ClassicSpec& spec, const fair::DealDifficulty& difficulty, std::vector<std::int32_t> certificate,
-           const std::vector<std::int32_t>& values) {
+void begin(const ClassicSpec& spec, const fair::DealDifficulty& difficulty,
+           std::vector<std::int32_t> certificate, const std::vector<std::int32_t>& values) {
     LiveVerdict::restart(fair::Position::start(values), certificate);
     Level made{spec,           fair::BoardLayout(spec),
                difficulty,     std::move(certificate),

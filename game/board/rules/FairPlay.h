@@ -73,9 +73,9 @@ public:
     static std::uint64_t dealHash();
 
     // The shuffle booster's deal: the animals left dealt again among the tiles left, as hard as the
-    // level's deal, so that the play can be won from the tray as it stands (DealMaker::redeal). The animal of every tile, in
-    // creation order, for the caller to put on the board; the new certificate is kept. Nullopt,
-    // changing nothing, when no such deal exists.
+    // level's deal, so that the play can be won from the tray as it stands (DealMaker::redeal). The animal of
+    // every tile, in creation order, for the caller to put on the board; the new certificate is kept.
+    // Nullopt, changing nothing, when no such deal exists.
     static std::optional<std::vector<std::int32_t>> redeal();
 };
 

@@ -96,8 +96,9 @@ std::vector<std::vector<std::size_t>> choicesOf(std::size_t count, std::int32_t 
 // first `amount` tiles of `value` along the line. Taken at once they leave the rest of the line
 // winning (along it the tray holds what it held but that three, and tiles only leave the board
 // sooner), and the rest becomes the verdict's line.
-std::optional<std::vector<Cell>> takeAlongKnownLine(const fair::Position& here, const std::vector<Cell>& cells,
-                                                    std::int32_t value, std::int32_t amount) {
+std::optional<std::vector<Cell>> takeAlongKnownLine(const fair::Position& here,
+                                                    const std::vector<Cell>& cells, std::int32_t value,
+                                                    std::int32_t amount) {
     if (std::count(here.tray.begin(), here.tray.end(), value) + amount != 3)
         return std::nullopt;
     const std::optional<std::vector<std::int32_t>> line = LiveVerdict::knownLine(here);

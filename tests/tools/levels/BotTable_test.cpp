@@ -69,7 +69,8 @@ TEST_F(BotOnTheBoard, WinsEveryDealOfABoardWithEveryTileFree) {
     level.matrix0_99 = {0, 2, 4, 6, 8, 18, 20, 22, 24, 26, 36, 38};
     level.lengthUnit = 12;
     LevelTrial trial(table);
-    const WinRate record = trial.measure(level, game::TypeGame::Classic, LevelTrial::dealtAs(game::TypeGame::Classic, 1), 50, 5, false);
+    const WinRate record = trial.measure(level, game::TypeGame::Classic,
+                                         LevelTrial::dealtAs(game::TypeGame::Classic, 1), 50, 5, false);
     EXPECT_EQ(record.wins, record.plays);
 }
 

@@ -39,10 +39,11 @@ TEST_P(FallingFit, PoolsEveryRiseWithTheRatesBeforeIt) {
 
 INSTANTIATE_TEST_SUITE_P(
         Tuning, FallingFit,
-        testing::Values(FitCase{"FallingStaysAsItIs", {1, 0.9, 0.5}, {1, 0.9, 0.5}},
-                        FitCase{"ARisePoolsWithTheStepBefore", {1, 0.6, 0.8, 0.5}, {1, 0.7, 0.7, 0.5}},
-                        FitCase{"ALateRisePoolsFurtherBack", {0.9, 0.7, 0.6, 1.0}, {0.9, 2.3 / 3, 2.3 / 3, 2.3 / 3}},
-                        FitCase{"EqualRatesStayEqual", {1, 1, 1}, {1, 1, 1}}),
+        testing::Values(
+                FitCase{"FallingStaysAsItIs", {1, 0.9, 0.5}, {1, 0.9, 0.5}},
+                FitCase{"ARisePoolsWithTheStepBefore", {1, 0.6, 0.8, 0.5}, {1, 0.7, 0.7, 0.5}},
+                FitCase{"ALateRisePoolsFurtherBack", {0.9, 0.7, 0.6, 1.0}, {0.9, 2.3 / 3, 2.3 / 3, 2.3 / 3}},
+                FitCase{"EqualRatesStayEqual", {1, 1, 1}, {1, 1, 1}}),
         test::rowName);
 
 struct NearestCase {
@@ -69,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(Tuning, NearestSteps,
                          testing::Values(NearestCase{"OneNearest", {1, 0.8, 0.6, 0.4}, 0.65, 2, 3},
                                          NearestCase{"AllAboveTheAim", {1, 0.95, 0.9}, 0.5, 2, 3},
                                          NearestCase{"ARunOfEqualRates", {1, 1, 1, 0.5}, 0.99, 0, 3},
-                                         NearestCase{"EquallyNearOnBothSides", {0.75, 0.75, 0.25}, 0.5, 0, 3}),
+                                         NearestCase{
+                                                 "EquallyNearOnBothSides", {0.75, 0.75, 0.25}, 0.5, 0, 3}),
                          test::rowName);
 
 // Each step at least as hard as the one before in every setting and harder in one: each setting alone
@@ -108,7 +110,7 @@ TEST(DifficultyTable, WritesEveryLevelsDifficultyInOrderAndHards) {
     }
     const game::levels::TunedDifficulty hard{3, steps[3], 0.885, 0.875};
     std::istringstream text(game::levels::DifficultyTable::text(designed, hard));
-    const std::regex entry(R"(\s*\{(\d+), (\d+), (\d+)\},  // level (\d+): aim 50 %, measured 25 %)");
+    const std::regex entry(R"(\s*\{(\d+), (\d+), (\d+)\}, +// level (\d+): aim 50 %, measured 25 %)");
     std::size_t seen = 0;
     std::string line;
     while (std::getline(text, line)) {
@@ -123,8 +125,9 @@ TEST(DifficultyTable, WritesEveryLevelsDifficultyInOrderAndHards) {
     }
     EXPECT_EQ(seen, designed.size());
     const std::string all = game::levels::DifficultyTable::text(designed, hard);
-    EXPECT_NE(all.find("// aim 89 %, measured 88 %\nconst fair::DealDifficulty tunedHardDifficulty{5, 0, 1};"),
-              std::string::npos)
+    EXPECT_NE(
+            all.find("// aim 89 %, measured 88 %\nconst fair::DealDifficulty tunedHardDifficulty{5, 0, 1};"),
+            std::string::npos)
             << all;
 }
 

@@ -149,8 +149,8 @@ private:
 // lost ended (plays won are dealt again), where an undo would look for the last winnable one.
 inline std::vector<game::fair::Position> positionsMidPlay(const game::ClassicSpec& spec,
                                                           const game::fair::BoardLayout& layout,
-                                                          const game::fair::DealDifficulty& difficulty, bool hard,
-                                                          bool beforeLoss) {
+                                                          const game::fair::DealDifficulty& difficulty,
+                                                          bool hard, bool beforeLoss) {
     engine::random::seed(7);
     std::vector<game::fair::Position> positions;
     while (positions.size() < cases) {

@@ -24,7 +24,6 @@ using game::fair::CertifiedDeal;
 using game::fair::DealDifficulty;
 using game::fair::DealMaker;
 
-
 std::vector<std::int32_t> sorted(std::vector<std::int32_t> values) {
     std::sort(values.begin(), values.end());
     return values;
@@ -33,7 +32,8 @@ std::vector<std::int32_t> sorted(std::vector<std::int32_t> values) {
 class CertifiedDeals : public testing::Test, protected test::FairKit {
 protected:
     // A deal of `spec` for `mode` at `difficulty`, checked on the replay board.
-    CertifiedDeal dealChecked(const game::ClassicSpec& spec, TypeGame mode, const DealDifficulty& difficulty) {
+    CertifiedDeal dealChecked(const game::ClassicSpec& spec, TypeGame mode,
+                              const DealDifficulty& difficulty) {
         const std::vector<std::int32_t> pool = gamePool(mode, spec.lengthUnit);
         const BoardLayout layout(spec);
         CertifiedDeal deal = DealMaker::deal(layout, pool, difficulty);
@@ -63,8 +63,8 @@ TEST_F(CertifiedDeals, HardStacksAreDealtWinnable) {
     for (std::int32_t stack = 0; stack < 150; ++stack) {
         SCOPED_TRACE("stack " + std::to_string(stack));
         const game::ClassicSpec spec = hardStack(pieces);
-        for (const DealDifficulty& difficulty :
-             {DealDifficulty::easiest(), DealDifficulty{4, 50, 2}, DealDifficulty{6, 100, 1}, DealDifficulty::hardest()})
+        for (const DealDifficulty& difficulty : {DealDifficulty::easiest(), DealDifficulty{4, 50, 2},
+                                                 DealDifficulty{6, 100, 1}, DealDifficulty::hardest()})
             dealChecked(spec, TypeGame::Unlimited, difficulty);
     }
 }

@@ -55,16 +55,18 @@ TEST_P(HarderDeals, APlayerWinsFewerOfTheHarderDeals) {
     useSeed(31);
     const double easier = playersShare(GetParam().easier, deals);
     const double harder = playersShare(GetParam().harder, deals);
-    EXPECT_GE(easier - harder, GetParam().leastGap) << "won " << easier << " of the easier deals, " << harder
-                                                    << " of the harder";
+    EXPECT_GE(easier - harder, GetParam().leastGap)
+            << "won " << easier << " of the easier deals, " << harder << " of the harder";
 }
 
 INSTANTIATE_TEST_SUITE_P(
         Fair, HarderDeals,
-        testing::Values(HarderCase{"EasiestAgainstHardest", 60, DealDifficulty::easiest(), DealDifficulty::hardest(), 0.5},
+        testing::Values(HarderCase{"EasiestAgainstHardest", 60, DealDifficulty::easiest(),
+                                   DealDifficulty::hardest(), 0.5},
                         HarderCase{"NarrowTrayAgainstWide", 60, {2, 0, 1}, {6, 0, 1}, 0.15},
                         HarderCase{"NoSweepAgainstAFullOne", 60, {6, 0, 1}, {6, 100, 1}, 0.12},
-                        HarderCase{"OneCandidateAgainstFour", 60, {6, 100, 1}, DealDifficulty::hardest(), 0.08},
+                        HarderCase{
+                                "OneCandidateAgainstFour", 60, {6, 100, 1}, DealDifficulty::hardest(), 0.08},
                         HarderCase{"EasiestAgainstHardestOnASmallLevel", 15, DealDifficulty::easiest(),
                                    DealDifficulty::hardest(), 0.3}),
         test::rowName);

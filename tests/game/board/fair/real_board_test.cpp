@@ -66,7 +66,8 @@ TEST_P(RealBoard, TheCertificateWinsOnTheGamesBoard) {
 TEST_P(RealBoard, TheSearchsLineWinsOnTheGamesBoard) {
     const BoardLayout layout(spec);
     const game::fair::CertifiedDeal deal = game::fair::DealMaker::deal(
-            layout, test::FairKit::gamePool(game::TypeGame::Unlimited, spec.lengthUnit), GetParam().difficulty);
+            layout, test::FairKit::gamePool(game::TypeGame::Unlimited, spec.lengthUnit),
+            GetParam().difficulty);
     const game::fair::Solution solution =
             game::fair::solve(layout, game::fair::Position::start(deal.values), 2'000'000);
     ASSERT_EQ(solution.verdict, game::fair::Verdict::Winnable);
@@ -77,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(Fair, RealBoard,
                          testing::Values(RealCase{"Level1Easiest", 1, game::fair::DealDifficulty::easiest()},
                                          RealCase{"Level191Cap6", 191, {6, 0, 1}},
                                          RealCase{"Level130Cap4HalfSwept", 130, {4, 50, 2}},
-                                         RealCase{"HardStackHardest", 0, game::fair::DealDifficulty::hardest()}),
+                                         RealCase{"HardStackHardest", 0,
+                                                  game::fair::DealDifficulty::hardest()}),
                          test::rowName);
 
 }  // namespace

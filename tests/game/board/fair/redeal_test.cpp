@@ -97,8 +97,8 @@ protected:
         }
         EXPECT_TRUE(board.cleared()) << "refused after " << accepted << " of " << again->certificate.size()
                                      << " taps, tray of " << from.tray.size();
-        const std::int32_t bound =
-                std::max({difficulty.trayCap, singlesOf(from.tray) + 1, static_cast<std::int32_t>(from.tray.size())});
+        const std::int32_t bound = std::max(
+                {difficulty.trayCap, singlesOf(from.tray) + 1, static_cast<std::int32_t>(from.tray.size())});
         EXPECT_LE(most, bound);
     }
 };
@@ -108,7 +108,8 @@ TEST_F(Redeals, FromAnyPositionOfADesignedLevelTheShuffleAtTheLevelsDifficultyCa
     for (std::int32_t level = 1; level <= test::designedLevels; level += 3)
         for (TypeGame mode : {TypeGame::Classic, TypeGame::Travel}) {
             SCOPED_TRACE("level " + std::to_string(level));
-            redealChecked(designedLevel(level, level % 2 == 0), mode, game::boardMode(mode)->dealDifficulty(level));
+            redealChecked(designedLevel(level, level % 2 == 0), mode,
+                          game::boardMode(mode)->dealDifficulty(level));
         }
 }
 
@@ -125,10 +126,11 @@ TEST_F(Redeals, FromAnyPositionOfAHardStackTheShuffleCanBeWonFromTheTrayAsItStan
     const std::vector<game::UnlimitedSpec> pieces = allPieces();
     for (std::int32_t stack = 0; stack < 120; ++stack) {
         SCOPED_TRACE("stack " + std::to_string(stack));
-        const std::array<DealDifficulty, 4> difficulties{DealDifficulty::easiest(), DealDifficulty{4, 50, 1},
-                                                         game::boardMode(TypeGame::Unlimited)->dealDifficulty(1),
-                                                         DealDifficulty::hardest()};
-        redealChecked(hardStack(pieces), TypeGame::Unlimited, difficulties[static_cast<std::size_t>(stack % 4)]);
+        const std::array<DealDifficulty, 4> difficulties{
+                DealDifficulty::easiest(), DealDifficulty{4, 50, 1},
+                game::boardMode(TypeGame::Unlimited)->dealDifficulty(1), DealDifficulty::hardest()};
+        redealChecked(hardStack(pieces), TypeGame::Unlimited,
+                      difficulties[static_cast<std::size_t>(stack % 4)]);
     }
 }
 
