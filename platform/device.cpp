@@ -17,6 +17,7 @@ namespace {
 struct State {
     std::optional<std::string> languageOverride;
     std::optional<bool> reducedMotionOverride;
+    bool desktopWishForLessMotion = false;
     std::map<std::string, std::string, std::less<>> settings;
     std::vector<std::string> openedUrls;
     std::function<bool(const std::string&)> urlHandler;
@@ -68,12 +69,16 @@ bool prefersReducedMotion() {
 #ifdef __EMSCRIPTEN__
     return web::prefersReducedMotion();
 #else
-    return false;
+    return state().desktopWishForLessMotion;
 #endif
 }
 
 void setReducedMotionOverride(std::optional<bool> reduced) {
     state().reducedMotionOverride = reduced;
+}
+
+void setDesktopWishForLessMotion(bool reduced) {
+    state().desktopWishForLessMotion = reduced;
 }
 
 bool loadSettings(std::string_view jsonText) {

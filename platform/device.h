@@ -16,10 +16,12 @@ namespace engine::device {
 std::string systemLanguage();
 void setLanguageOverride(std::optional<std::string> code);
 
-// Whether the system asks programs for less motion: in a browser its prefers-reduced-motion; a
-// desktop tells nothing of it, which reads as false.
+// Whether the system asks programs for less motion: the override when set; in a browser its
+// prefers-reduced-motion as the page has it now; elsewhere what the desktop backend read from the
+// desktop when it started, false until then (a headless run never asks the desktop).
 bool prefersReducedMotion();
 void setReducedMotionOverride(std::optional<bool> reduced);
+void setDesktopWishForLessMotion(bool reduced);
 
 // Replaces the configuration values with a flat JSON object of strings (other values are skipped).
 // False, keeping the old values, when the text is not a JSON object.

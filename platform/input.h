@@ -57,8 +57,9 @@ enum class Key : std::uint8_t {
     Redo,
 };
 
-// Backends and the scenario runner feed these; they are handled in frame step 1, the keys after the
-// pointer events.
+// Backends and the scenario runner feed these; frame step 1 handles them in the order they came, one
+// press a frame (a pointer going down, the back key, a key, with the moves and releases that follow
+// it): two presses queued before a frame are handled in that frame and the next.
 void pointerDown(Vec2 pixel);
 void pointerMove(Vec2 pixel);
 void pointerUp(Vec2 pixel);

@@ -13,6 +13,7 @@
 #include "platform/sdl/Gamepads.h"
 #include "platform/sdl/KeyTable.h"
 #include "platform/sdl/DesktopLink.h"
+#include "platform/sdl/DesktopMotion.h"
 #include "platform/sdl/LeakCheckPins.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/SdlAudioDevice.h"
@@ -88,6 +89,7 @@ SdlBackend::SdlBackend(int width, int height) {
         return false;
     });
     share::setClipboardHandler([](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
+    device::setDesktopWishForLessMotion(sdl::desktopAsksForLessMotion());
 }
 
 SdlBackend::~SdlBackend() {

@@ -68,6 +68,16 @@ TEST(ReducedMotionTest, ADesktopTellsNoWishForLessMotionAndAnOverrideStandsInUnt
     EXPECT_FALSE(prefersReducedMotion());
 }
 
+TEST(ReducedMotionTest, TheDesktopsWishStandsUnlessOverridden) {
+    setDesktopWishForLessMotion(true);
+    EXPECT_TRUE(prefersReducedMotion());
+    setReducedMotionOverride(false);
+    EXPECT_FALSE(prefersReducedMotion());
+    setReducedMotionOverride(std::nullopt);
+    setDesktopWishForLessMotion(false);
+    EXPECT_FALSE(prefersReducedMotion());
+}
+
 TEST(DeviceSettingsTest, SettingsAreTheStringsOfTheLastReadableObject) {
     ASSERT_TRUE(loadSettings(
             R"({"applicationId":"com.tilesafari.game","advertUnitId":"house-advert","volume":3})"));

@@ -15,6 +15,7 @@
 #include "game/mode/SceneScript.h"
 #include "game/state/AudioStatic.h"
 #include "game/state/GameStatic.h"
+#include "game/state/Motion.h"
 #include "game/state/MusicStatic.h"
 #include "platform/tween.h"
 
@@ -115,7 +116,7 @@ engine::Routine ClassicManager::delayMoveMatrixToCenter() {
         if (MatrixStatic::lengthUnitsAllMatrix[k] <= 0)
             continue;
         engine::tween::move(*panelMatrix[k], positionMatrixMoveTo[k]->position(),
-                            GameStatic::timeMoveToQueue);
+                            motion::flight(GameStatic::timeMoveToQueue));
         AudioStatic::tell(&AudioStatic::playAudioMoveFast);
         co_await engine::wait(timeBetweenLayers);
     }
@@ -132,8 +133,8 @@ engine::Routine ClassicManager::delayRefresh() {
     for (std::size_t k = 0; k < layerCount; ++k)
         if (MatrixStatic::lengthUnitsAllMatrix[k] > 0)
             engine::tween::move(*panelMatrix[k], positionMatrixStart[k]->position(),
-                                GameStatic::timeMoveFast);
-    co_await engine::wait(GameStatic::timeMoveFast + timeLayersAway);
+                                motion::flight(GameStatic::timeMoveFast));
+    co_await engine::wait(motion::flight(GameStatic::timeMoveFast) + timeLayersAway);
     MatrixStatic::supportRefresh();
     BoardHistory::record(std::move(beforeShuffle_));
     startRoutine(delayMoveMatrixToCenter());
@@ -182,7 +183,7 @@ void ClassicManager::restoreStep(bool (*step)()) {
 
 // A step done again may lose the level again: then taps stay refused.
 engine::Routine ClassicManager::delayRestored(bool playOn) {
-    co_await engine::wait(GameStatic::timeMoveToQueue);
+    co_await engine::wait(motion::flight(GameStatic::timeMoveToQueue));
     BoardState::settle();
     GameStatic::isClickable = playOn;
 }
