@@ -1,8 +1,10 @@
 // The board scene's buttons and ways in and out: pause and continue with the sleep countdown, the
-// shuffle's slide, every way out leaving an empty board model, and the two ways straight back home.
+// shuffle's slide, each mode's booster uses, every way out leaving an empty board model, and the two
+// ways straight back home.
 #include <algorithm>
 #include <set>
 
+#include "game/board/scene/BoosterButtonScript.h"
 #include "platform/timing.h"
 #include "tests/SavedMembers.h"
 #include "tests/ScenarioFile.h"
@@ -151,13 +153,14 @@ TEST_P(ClassicBoosterUses, BothBoostersStartAtTheModesUsesAndTheLastShuffleGreys
     const std::string uses = GetParam().uses;
     EXPECT_EQ(steps("dump\n").at(0)["labels"]["textNumber"], nlohmann::json::array({uses, uses}));
     const engine::Object& shuffle = *named("ButtonRefreshScript");
+    const engine::CanvasGroup& look = *shuffle.get<game::BoosterButtonScript>()->canvasGroup;  // the face's fader
     for (std::int32_t press = 0; press < std::stoi(uses); ++press) {
-        ASSERT_TRUE(shuffle.get<engine::CanvasGroup>()->interactable) << "press " << press;
+        ASSERT_TRUE(look.interactable) << "press " << press;
         tap("ButtonRefreshScript");
         runFor(1);
     }
     EXPECT_EQ(shuffle.getInChildren<engine::Text>()->text, "0");
-    EXPECT_FALSE(shuffle.get<engine::CanvasGroup>()->interactable);
+    EXPECT_FALSE(look.interactable);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ClassicBoosterUses,
