@@ -4,10 +4,11 @@
 #include <algorithm>
 
 #include "game/board/modes/DailyDeal.h"
+#include "game/board/modes/DealDifficulties.h"
 #include "game/board/modes/LevelDress.h"
 #include "game/board/modes/LevelSources.h"
-#include "game/board/modes/TrayCaps.h"
 #include "game/mode/SceneScript.h"
+#include "game/state/GameStatic.h"
 #include "platform/random.h"
 
 namespace game {
@@ -22,52 +23,9 @@ constexpr WinCardPlay nextLevel{"OpenGameWithMode", "Next", "UI/iconNext", "Gree
 constexpr WinCardPlay backToTheDays{"OpenDaily", "Daily", "UI/iconCalendar", "Orange",
                                     &SceneScript::OpenDaily};
 
-constexpr std::array<BoardMode, 4> table{{
-        {.type = TypeGame::Classic,
-         .name = "Classic",
-         .title = "Classic",
-         .labelPrefix = [](std::int32_t) { return std::string("Easy"); },
-         .animals = {6, 9},
-         .readLevel = designedLevel,
-         .trayCap = designedTrayCap,
-         .pictures = animalPictures,
-         .counter = &DataSpec::levelClassic,
-         .winPlay = nextLevel},
-        {.type = TypeGame::Travel,
-         .name = "Travel",
-         .title = "Travel",
-         .labelPrefix = countryName,
-         .animals = {7, 10},
-         .readLevel = designedLevel,
-         .trayCap = designedTrayCap,
-         .pictures = countryPictures,
-         .counter = &DataSpec::levelTravel,
-         .winPlay = nextLevel},
-        {.type = TypeGame::Unlimited,
-         .name = "Unlimited",
-         .title = "Hard",
-         .labelPrefix = [](std::int32_t) { return std::string("Hard"); },
-         .animals = {16, 17},
-         .readLevel = threeStackedPieces,
-         .trayCap = hardTrayCap,
-         .pictures = animalPictures,
-         .counter = &DataSpec::levelUnlimited,
-         .winPlay = nextLevel},
-        {.type = TypeGame::Daily,
-         .name = "Daily",
-         .title = "Daily",
-         .labelPrefix = [](std::int32_t) { return std::string("Daily"); },
-         .animals = {7, 10},
-         .readLevel = dailyLevel,
-         .trayCap = dailyTrayCap,
-         .pictures = animalPictures,
-         .counter = nullptr,
-         .winPlay = backToTheDays,
-         .levelName = dailyDate,
-         .currentLevel = today,
-         .dealSeed = dailySeed,
-         .ended = dailyEnded},
-}};
+// Hard gives one use of each booster: with five, a careful player wins every certified Hard deal,
+// however hard it is dealt (docs/levels.md).
+constexpr std::int32_t hardBoosterUses = 1;
 
 }  // namespace
 
@@ -107,7 +65,58 @@ void BoardMode::recordEnding(std::int32_t level, bool won) const {
         ended(level, won);
 }
 
+// Built at its first use: Classic's and Travel's booster uses are the game's default, GameStatic's.
 const std::array<BoardMode, 4>& boardModes() {
+    static const std::array<BoardMode, 4> table{{
+            {.type = TypeGame::Classic,
+             .name = "Classic",
+             .title = "Classic",
+             .labelPrefix = [](std::int32_t) { return std::string("Easy"); },
+             .animals = {6, 9},
+             .readLevel = designedLevel,
+             .dealDifficulty = designedDifficulty,
+             .boosterUses = GameStatic::plusSupport,
+             .pictures = animalPictures,
+             .counter = &DataSpec::levelClassic,
+             .winPlay = nextLevel},
+            {.type = TypeGame::Travel,
+             .name = "Travel",
+             .title = "Travel",
+             .labelPrefix = countryName,
+             .animals = {7, 10},
+             .readLevel = designedLevel,
+             .dealDifficulty = designedDifficulty,
+             .boosterUses = GameStatic::plusSupport,
+             .pictures = countryPictures,
+             .counter = &DataSpec::levelTravel,
+             .winPlay = nextLevel},
+            {.type = TypeGame::Unlimited,
+             .name = "Unlimited",
+             .title = "Hard",
+             .labelPrefix = [](std::int32_t) { return std::string("Hard"); },
+             .animals = {16, 17},
+             .readLevel = threeStackedPieces,
+             .dealDifficulty = hardDifficulty,
+             .boosterUses = hardBoosterUses,
+             .pictures = animalPictures,
+             .counter = &DataSpec::levelUnlimited,
+             .winPlay = nextLevel},
+            {.type = TypeGame::Daily,
+             .name = "Daily",
+             .title = "Daily",
+             .labelPrefix = [](std::int32_t) { return std::string("Daily"); },
+             .animals = {7, 10},
+             .readLevel = dailyLevel,
+             .dealDifficulty = dailyDifficulty,
+             .boosterUses = GameStatic::plusSupport,
+             .pictures = animalPictures,
+             .counter = nullptr,
+             .winPlay = backToTheDays,
+             .levelName = dailyDate,
+             .currentLevel = today,
+             .dealSeed = dailySeed,
+             .ended = dailyEnded},
+    }};
     return table;
 }
 
