@@ -6,7 +6,7 @@
 //   tslevels generate [--seed N] [--resources DIR] [--levels A-B] [--log FILE.csv]
 //   tslevels pieces [--seed N] [--resources DIR] [--log FILE.csv]
 //   tslevels measure [--seed N] [--resources DIR] [--levels A-B] [--deals N] [--stacks N]
-//                    [--stack-deals N] [--out DIR]
+//                    [--stack-deals N] [--out DIR] [--workers N]
 //   tslevels fairness [--seed N] [--resources DIR] [--deals N] [--stacks N] [--budget N]
 #pragma once
 
