@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <type_traits>
 
 namespace game::levels {
@@ -16,40 +17,20 @@ static_assert(std::is_trivially_copyable_v<LevelRates>, "records cross the pipe 
 
 struct Worker {
     pid_t process = -1;
-    int readEnd = -1;
+    std::FILE* records = nullptr;
 };
-
-bool writeAll(int fd, const LevelRates& rates) {
-    const auto* bytes = reinterpret_cast<const char*>(&rates);
-    std::size_t done = 0;
-    while (done < sizeof rates) {
-        const ssize_t wrote = ::write(fd, bytes + done, sizeof rates - done);
-        if (wrote <= 0)
-            return false;
-        done += static_cast<std::size_t>(wrote);
-    }
-    return true;
-}
-
-bool readAll(int fd, LevelRates& rates) {
-    auto* bytes = reinterpret_cast<char*>(&rates);
-    std::size_t done = 0;
-    while (done < sizeof rates) {
-        const ssize_t got = ::read(fd, bytes + done, sizeof rates - done);
-        if (got <= 0)
-            return false;
-        done += static_cast<std::size_t>(got);
-    }
-    return true;
-}
 
 // The worker's life: its share of the levels, then out without the parent's cleanup.
 [[noreturn]] void work(std::size_t first, std::size_t count, std::size_t step, int writeEnd,
                        const std::function<LevelRates(std::size_t)>& measureOne) {
-    for (std::size_t i = first; i < count; i += step)
-        if (!writeAll(writeEnd, measureOne(i)))
-            ::_exit(1);
-    ::_exit(0);
+    std::FILE* records = ::fdopen(writeEnd, "w");
+    bool sent = records != nullptr;
+    for (std::size_t i = first; sent && i < count; i += step) {
+        const LevelRates rates = measureOne(i);
+        sent = std::fwrite(&rates, sizeof rates, 1, records) == 1;
+    }
+    sent = records != nullptr && std::fclose(records) == 0 && sent;
+    ::_exit(sent ? 0 : 1);
 }
 
 Worker start(std::size_t first, std::size_t count, std::size_t step,
@@ -63,11 +44,10 @@ Worker start(std::size_t first, std::size_t count, std::size_t step,
         work(first, count, step, ends[1], measureOne);
     }
     ::close(ends[1]);
-    if (process < 0) {
+    std::FILE* records = process > 0 ? ::fdopen(ends[0], "r") : nullptr;
+    if (!records)
         ::close(ends[0]);
-        return {};
-    }
-    return {process, ends[0]};
+    return {process, records};
 }
 
 }  // namespace
@@ -79,14 +59,15 @@ std::optional<std::vector<LevelRates>> measureInWorkers(std::size_t count, std::
     std::vector<Worker> started;
     for (std::size_t w = 0; w < step; ++w)
         started.push_back(start(w, count, step, measureOne));
-    bool answered = std::all_of(started.begin(), started.end(), [](const Worker& w) { return w.process > 0; });
+    bool answered = std::all_of(started.begin(), started.end(), [](const Worker& w) { return w.records; });
     std::vector<LevelRates> rates(count);
     for (std::size_t i = 0; answered && i < count; ++i)
-        answered = readAll(started[i % step].readEnd, rates[i]);
+        answered = std::fread(&rates[i], sizeof rates[i], 1, started[i % step].records) == 1;
     for (const Worker& worker : started) {
         if (worker.process <= 0)
             continue;
-        ::close(worker.readEnd);
+        if (worker.records)
+            std::fclose(worker.records);
         int status = 0;
         answered = ::waitpid(worker.process, &status, 0) == worker.process && answered && WIFEXITED(status) &&
                    WEXITSTATUS(status) == 0;
