@@ -43,10 +43,11 @@ std::uint64_t hashOf(const std::vector<std::int32_t>& values) {
     return hash;
 }
 
-void begin(const ClassicSpec& spec, std::int32_t trayCap, std::vector<std::int32_t> certificate,
-           const std::vector<std::int32_t>& values) {
+// `layout` is the layout of `spec`, built once for the deal and kept for the play.
+void begin(const ClassicSpec& spec, fair::BoardLayout layout, std::int32_t trayCap,
+           std::vector<std::int32_t> certificate, const std::vector<std::int32_t>& values) {
     LiveVerdict::restart(fair::Position::start(values), certificate);
-    Level made{spec,           fair::BoardLayout(spec),
+    Level made{spec,           std::move(layout),
                trayCap,        std::move(certificate),
                hashOf(values), std::vector<std::int32_t>(ClassicSpec::layerCount * cellsPerLayer, -1)};
     for (std::int32_t tile = 0; tile < made.layout.tileCount(); ++tile) {
@@ -80,24 +81,24 @@ fair::Position positionFrom(ValueAt valueAt,
 std::vector<std::int32_t> FairPlay::deal(const ClassicSpec& spec, std::int32_t trayCap) {
     if (deals == DealKind::Plain) {
         std::vector<std::int32_t> values = BoardFill::dealValues(spec.lengthUnit);
-        begin(spec, trayCap, {}, values);
+        begin(spec, fair::BoardLayout(spec), trayCap, {}, values);
         return values;
     }
-    const fair::BoardLayout layout(spec);
+    fair::BoardLayout layout(spec);
     fair::CertifiedDeal made = fair::DealMaker::deal(layout, BoardFill::pool(spec.lengthUnit), trayCap);
     if (!fair::replay(spec, made.values, made.certificate).won) {
         std::fprintf(stderr, "a deal of %d tiles could not be certified: dealt plain\n", spec.lengthUnit);
         std::vector<std::int32_t> values = BoardFill::dealValues(spec.lengthUnit);
-        begin(spec, trayCap, {}, values);
+        begin(spec, std::move(layout), trayCap, {}, values);
         return values;
     }
-    begin(spec, trayCap, std::move(made.certificate), made.values);
+    begin(spec, std::move(layout), trayCap, std::move(made.certificate), made.values);
     return std::move(made.values);
 }
 
 void FairPlay::dealAgain(const ClassicSpec& spec, std::int32_t trayCap, std::vector<std::int32_t> certificate,
                          const std::vector<std::int32_t>& values) {
-    begin(spec, trayCap, std::move(certificate), values);
+    begin(spec, fair::BoardLayout(spec), trayCap, std::move(certificate), values);
 }
 
 void FairPlay::end() {
