@@ -3,6 +3,7 @@
 
 #include "game/state/GameStatic.h"
 #include "platform/random.h"
+#include "platform/timing.h"
 
 namespace game {
 
@@ -20,7 +21,28 @@ void MusicStatic::awake() {
     lengthAudioLoop = static_cast<std::int32_t>(audiosLoop.size());
 }
 
+void MusicStatic::readTracks() {
+    audiosLoop = engine::loadAllClips(tracksFolder);
+    lengthAudioLoop = static_cast<std::int32_t>(audiosLoop.size());
+}
+
+// Twice a second at most: a listing of the folder is not free on every platform.
+void MusicStatic::update() {
+    constexpr float lookEvery = 0.5f;
+    if (!waitsForTracks_ || (untilLook_ -= engine::unscaledDeltaTime()) > 0)
+        return;
+    untilLook_ = lookEvery;
+    readTracks();
+    if (audiosLoop.empty())
+        return;
+    waitsForTracks_ = false;
+    continueMusic();
+}
+
 void MusicStatic::setRandomTrack() {
+    if (audiosLoop.empty() && !tracksFolder.empty())
+        readTracks();
+    waitsForTracks_ = audiosLoop.empty() && !tracksFolder.empty();
     const auto index = static_cast<std::size_t>(engine::random::range(0, lengthAudioLoop));
     if (index < audiosLoop.size())
         audioSource->clip = audiosLoop[index];
@@ -41,6 +63,7 @@ void MusicStatic::playMusicAny(const engine::AudioClip& audioClip) {
 }
 
 void MusicStatic::pauseMusic() {
+    waitsForTracks_ = false;
     if (audioSource)
         audioSource->pause();
 }

@@ -2,8 +2,8 @@
 // needs with a loading bar, unpacks them into the module's file system, loads the save folder from
 // its copy in IndexedDB (one tab playing at a time), fits the canvas to the window and answers the
 // game's calls (share, links, saves, quit, and the words a screen reader hears through the live region).
-// The background pack (the house advert) and the Travel mode's country pictures, for the level the
-// player is at, arrive while the game runs.
+// The background pack (the house advert and the music) and the Travel mode's country pictures, for
+// the level the player is at, arrive while the game runs.
 
 var tilesafariPage = (function() {
     const resourcesFolder = '/resources';
@@ -454,11 +454,13 @@ var tilesafariPage = (function() {
             page.startedAt = performance.now();
             document.getElementById('loading').classList.add('hidden');
             canvas.focus();
+            // The later packs wait for the first frame: unpacking them would hold it back.
             requestAnimationFrame(() => requestAnimationFrame(() => {
                                       page.firstFrameAt = performance.now();
+                                      fetchPack('background').catch(
+                                              (error) => console.warn('background pack not loaded', error));
+                                      fetchTravelCountries();
                                   }));
-            fetchPack('background').catch((error) => console.warn('background pack not loaded', error));
-            fetchTravelCountries();
             deliverSavesProblems();
         },
         showClosed() {

@@ -159,4 +159,43 @@ TEST_F(MusicTest, OpeningTheHomeSceneKeepsThePlayerAndPlaysAFreshTrack) {
     EXPECT_EQ(engine::audio::musicState()->clip, "0");
 }
 
+// In the browser the tracks come in a pack fetched once the home screen runs, after it asked for music.
+class MusicTracksArrivingLate : public test::StateTest {
+protected:
+    void SetUp() override {
+        StateTest::SetUp();
+        openScene(test::probeScene);
+    }
+    MusicStatic& player() { return *MusicStatic::musicStatic; }
+    engine::AudioSource& source() { return *player().audioSource; }
+    void runSeconds(float seconds) {
+        for (float t = 0; t < seconds; t += 1.f / 60)
+            e.frame(1.f / 60);
+    }
+};
+
+TEST_F(MusicTracksArrivingLate, MusicAskedForBeforeItsTracksStartsOnceTheyArrive) {
+    player().playMusic();
+    runSeconds(1);
+    EXPECT_FALSE(source().isPlaying());
+
+    addResource("Music/0.ogg");
+    runSeconds(1);
+
+    ASSERT_TRUE(source().clip);
+    EXPECT_EQ(source().clip->name, "0");
+    EXPECT_TRUE(source().isPlaying());
+    EXPECT_EQ(player().lengthAudioLoop, 1);
+}
+
+TEST_F(MusicTracksArrivingLate, MusicPausedBeforeItsTracksArriveStaysSilent) {
+    player().playMusic();
+    player().pauseMusic();
+
+    addResource("Music/0.ogg");
+    runSeconds(1);
+
+    EXPECT_FALSE(source().isPlaying());
+}
+
 }  // namespace
