@@ -17,8 +17,8 @@ public:
     engine::Ref<engine::AudioSource> audioSource;  // loops its clip (a design-time setting)
     std::vector<engine::AudioClip> audiosLoop;
     std::int32_t lengthAudioLoop = 0;  // copied from audiosLoop when created
-    // Where audiosLoop is read again while it is empty: in the browser the tracks come in a pack fetched
-    // once the home screen runs, a moment after the music is first asked for.
+    // Where audiosLoop is read again while it is empty and the folder stands: in the browser the tracks
+    // come in a pack fetched once the home screen runs, a moment after the music is first asked for.
     std::string tracksFolder;
     static inline engine::Ref<MusicStatic> musicStatic;
 
@@ -42,9 +42,12 @@ public:
 private:
     void setRandomTrack();
     void readTracks();
+    bool tracksOnTheirWay() const;
 
     bool waitsForTracks_ = false;
-    float untilLook_ = 0;  // real seconds until the folder is read again
+    std::int32_t trackDrawn_ = 0;   // the draw of the track to play once the tracks are there
+    bool soundsOnArrival_ = false;  // asked to play and not paused since
+    float untilLook_ = 0;           // real seconds until the folder is read again
 };
 
 }  // namespace game

@@ -93,13 +93,13 @@ var tilesafariPage = (function() {
 
     // A pack is its files one after the other; the index gives each file's path, offset and size.
     // (Emscripten's minifier breaks destructuring in a for-of head, hence the indices.)
+    const folderOf = (entry) => `${resourcesFolder}/${entry[0]}`.replace(/\/[^/]*$/, '');
     function unpack(pack, body) {
         if (body.length !== pack.bytes)
             throw new DamagedPack(`${pack.url} has ${body.length} bytes, not the ${pack.bytes} of the index`);
         for (const entry of pack.files) {
-            const file = `${resourcesFolder}/${entry[0]}`;
-            FS.mkdirTree(file.substring(0, file.lastIndexOf('/')));
-            FS.writeFile(file, body.subarray(entry[1], entry[1] + entry[2]));
+            FS.mkdirTree(folderOf(entry));
+            FS.writeFile(`${resourcesFolder}/${entry[0]}`, body.subarray(entry[1], entry[1] + entry[2]));
         }
     }
 
@@ -432,6 +432,10 @@ var tilesafariPage = (function() {
         addRunDependency('resources');
         Promise.all([index, core]).then(([packs, body]) => {
             unpack(packs.packs.core, body);
+            // The background pack's folders stand empty until it comes, so the game can tell what is on
+            // its way (the music, which chooses its first track before it arrives).
+            for (const entry of packs.packs.background ? packs.packs.background.files : [])
+                FS.mkdirTree(folderOf(entry));
             countries.folders =
                     Object.keys(packs.packs).filter((name) => name.startsWith('SpriteRoadMap/')).sort();
             removeRunDependency('resources');
