@@ -108,15 +108,16 @@ TextureCache::Picture TextureCache::decode(const std::string& file) const {
     }
     picture.width = picture.pixels->w;
     picture.height = picture.pixels->h;
-    picture.opaqueMiddle = largestCentredOpaqueRect(*picture.pixels);
-    picture.content = contentBounds(*picture.pixels);
-    picture.opaque = picture.opaqueMiddle.w == picture.width && picture.opaqueMiddle.h == picture.height;
     if (!sizedCopies_) {
         picture.texture = textureFrom(*picture.pixels);
         if (!picture.texture)
             return Picture{};
         picture.pixels.reset();
+        return picture;
     }
+    picture.opaqueMiddle = largestCentredOpaqueRect(*picture.pixels);
+    picture.content = contentBounds(*picture.pixels);
+    picture.opaque = picture.opaqueMiddle.w == picture.width && picture.opaqueMiddle.h == picture.height;
     return picture;
 }
 

@@ -22,6 +22,7 @@ public:
         mutable SdlPtr<SDL_Texture> texture;  // see texture()
         int width = 0;
         int height = 0;
+        // With sized copies only, for the software frame's hidden parts:
         bool opaque = false;      // no pixel lets anything below show through
         SDL_Rect opaqueMiddle{};  // the largest centred rectangle without a see-through pixel
         SDL_Rect content{};       // the smallest rectangle holding every pixel that shows at all

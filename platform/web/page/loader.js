@@ -97,9 +97,16 @@ var tilesafariPage = (function() {
     function unpack(pack, body) {
         if (body.length !== pack.bytes)
             throw new DamagedPack(`${pack.url} has ${body.length} bytes, not the ${pack.bytes} of the index`);
+        // Each folder made once, and each file keeps its part of the pack's bytes rather than a copy.
+        const made = new Set();
         for (const entry of pack.files) {
-            FS.mkdirTree(folderOf(entry));
-            FS.writeFile(`${resourcesFolder}/${entry[0]}`, body.subarray(entry[1], entry[1] + entry[2]));
+            const folder = folderOf(entry);
+            if (!made.has(folder)) {
+                FS.mkdirTree(folder);
+                made.add(folder);
+            }
+            FS.writeFile(`${resourcesFolder}/${entry[0]}`, body.subarray(entry[1], entry[1] + entry[2]),
+                         {canOwn: true});
         }
     }
 
