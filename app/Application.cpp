@@ -158,7 +158,7 @@ int runAutoplay(const Options& options, engine::Engine& engine) {
         return game::EndlessAutoplay(engine, std::cout, std::cerr).run(options.runs);
     if (options.autoplay == "zumbla")
         return game::ZumblaAutoplay(engine, std::cout, std::cerr).run(options.runs);
-    const game::BoardMode* mode = game::boardModeNamed(options.autoplay);
+    const game::BoardMode* mode = game::countedModeNamed(options.autoplay);
     if (!mode) {
         std::cerr << "tilesafari: " << autoplayModeFault(options.autoplay) << '\n';
         return 2;

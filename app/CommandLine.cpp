@@ -8,6 +8,7 @@
 #include <sstream>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "game/board/modes/BoardMode.h"
 
@@ -168,18 +169,22 @@ std::string readText(Options& options, const TextOption& option, const std::stri
     return {};
 }
 
-// The board modes' names in a sentence, the last one after `last`: "classic, travel or unlimited".
+// The names of the board modes the level bot plays in a sentence, the last one after `last`:
+// "classic, travel or unlimited".
 std::string boardModeNames(const std::string& last) {
+    std::vector<std::string> counted;
+    for (const game::BoardMode& mode : game::boardModes())
+        if (mode.counter)
+            counted.push_back(game::commandLineName(mode));
     std::string names;
-    const auto& modes = game::boardModes();
-    for (std::size_t i = 0; i < modes.size(); ++i)
-        names += (i == 0 ? "" : i + 1 == modes.size() ? last : ", ") + game::commandLineName(modes[i]);
+    for (std::size_t i = 0; i < counted.size(); ++i)
+        names += (i == 0 ? "" : i + 1 == counted.size() ? last : ", ") + counted[i];
     return names;
 }
 
 // An option the run would never read is a fault: it was meant for a run of another kind.
 std::string unreadOption(const Options& options, bool levelsGiven, bool runsGiven) {
-    const bool boardAutoplay = game::boardModeNamed(options.autoplay) != nullptr;
+    const bool boardAutoplay = game::countedModeNamed(options.autoplay) != nullptr;
     if (levelsGiven && !boardAutoplay)
         return "--levels goes only with --autoplay " + boardModeNames(" or ");
     if (runsGiven && options.autoplay.empty())
@@ -193,7 +198,7 @@ std::string unreadOption(const Options& options, bool levelsGiven, bool runsGive
 }  // namespace
 
 std::string autoplayModeFault(const std::string& name) {
-    if (game::boardModeNamed(name) || name == "endless" || name == "zumbla")
+    if (game::countedModeNamed(name) || name == "endless" || name == "zumbla")
         return {};
     return "--autoplay takes " + boardModeNames(", ") + ", endless or zumbla, not " + shown(name);
 }

@@ -9,6 +9,7 @@
 #include "game/home/HomeScene.h"
 #include "game/records/SettingsScene.h"
 #include "game/records/StatisticsScene.h"
+#include "game/select/SelectContent.h"
 #include "game/shell/ShellContent.h"
 #include "game/state/StateContent.h"
 #include "game/ui/KeyboardPlay.h"
@@ -25,6 +26,7 @@ void registerGameContent() {
     registerHomeScene();
     registerStatisticsScene();
     registerSettingsScene();
+    registerSelectContent();
     registerShellContent();
     registerZumblaContent();
     ui::registerKeyboardPlay();

@@ -17,6 +17,7 @@ namespace {
 struct State {
     std::optional<std::string> languageOverride;
     std::optional<bool> reducedMotionOverride;
+    bool desktopWishForLessMotion = false;
     std::map<std::string, std::string, std::less<>> settings;
     std::vector<std::string> openedUrls;
     std::function<bool(const std::string&)> urlHandler;
@@ -68,12 +69,16 @@ bool prefersReducedMotion() {
 #ifdef __EMSCRIPTEN__
     return web::prefersReducedMotion();
 #else
-    return false;
+    return state().desktopWishForLessMotion;
 #endif
 }
 
 void setReducedMotionOverride(std::optional<bool> reduced) {
     state().reducedMotionOverride = reduced;
+}
+
+void setDesktopWishForLessMotion(bool reduced) {
+    state().desktopWishForLessMotion = reduced;
 }
 
 bool loadSettings(std::string_view jsonText) {
@@ -120,11 +125,26 @@ void setUrlHandler(std::function<bool(const std::string&)> handler) {
     state().urlHandler = std::move(handler);
 }
 
+namespace {
+
+std::time_t now() {
+    return state().clockOverride.value_or(std::time(nullptr));
+}
+
+}  // namespace
+
 std::tm localClock() {
-    const std::time_t moment = state().clockOverride.value_or(std::time(nullptr));
+    const std::time_t moment = now();
     std::tm local{};
     localtime_r(&moment, &local);
     return local;
+}
+
+std::tm utcClock() {
+    const std::time_t moment = now();
+    std::tm utc{};
+    gmtime_r(&moment, &utc);
+    return utc;
 }
 
 void setClockOverride(std::optional<std::time_t> moment) {

@@ -1,5 +1,5 @@
 // Facts about the device the game runs on: language, motion, configuration values, links, the local
-// clock.
+// and the UTC clock.
 // Each can be overridden for tests and from the command line.
 #pragma once
 
@@ -16,10 +16,12 @@ namespace engine::device {
 std::string systemLanguage();
 void setLanguageOverride(std::optional<std::string> code);
 
-// Whether the system asks programs for less motion: in a browser its prefers-reduced-motion; a
-// desktop tells nothing of it, which reads as false.
+// Whether the system asks programs for less motion: the override when set; in a browser its
+// prefers-reduced-motion as the page has it now; elsewhere what the desktop backend read from the
+// desktop when it started, false until then (a headless run never asks the desktop).
 bool prefersReducedMotion();
 void setReducedMotionOverride(std::optional<bool> reduced);
+void setDesktopWishForLessMotion(bool reduced);
 
 // Replaces the configuration values with a flat JSON object of strings (other values are skipped).
 // False, keeping the old values, when the text is not a JSON object.
@@ -40,6 +42,8 @@ void setUrlHandler(std::function<bool(const std::string&)> handler);
 
 // The local time now, or of the overriding moment when one is set.
 std::tm localClock();
+// The same moment in UTC: what the calendar day is the same for every player.
+std::tm utcClock();
 void setClockOverride(std::optional<std::time_t> moment);
 
 }  // namespace engine::device

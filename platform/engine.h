@@ -1,6 +1,6 @@
 // The frame loop and the world it runs: every object, script, routine and pending change lives here.
 //
-// Frame order, one thread: (1) input, queued events, back key, then the other keys; (2) start of
+// Frame order, one thread: (1) input, the queued events in order, one press a frame; (2) start of
 // scripts new this frame; (3) update; (4) routines whose waits are over; (5) tweens; (6) trigger
 // contacts; (7) delayed destroys, removal of destroyed objects and a pending scene change, then the
 // layout pass and the focus following its target (platform/focus.h); (8) drawing.

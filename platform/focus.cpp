@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numbers>
 #include <vector>
 
 #include "platform/ads.h"
@@ -73,6 +74,7 @@ struct FocusState {
     std::vector<Ref<Object>> remembered;  // lost to a panel, latest last
     std::array<std::string, keyCount> shortcuts;
     std::function<void(const Object*, const std::string&)> listener;
+    std::function<bool()> still;
 };
 
 FocusState state;
@@ -380,7 +382,10 @@ namespace focus {
 std::optional<Ring> ring() {
     if (!state.ringShown || !state.current)
         return std::nullopt;
-    return Ring{state.current->pixel, state.current->size, state.ringSeconds};
+    const bool breathing = !state.still || !state.still();
+    const float breath =
+            breathing ? (1 - std::cos(2 * std::numbers::pi_v<float> * state.ringSeconds / breathSeconds)) / 2 : 0;
+    return Ring{state.current->pixel, state.current->size, breath};
 }
 
 std::optional<std::string> focusedName() {
@@ -404,6 +409,10 @@ void bindShortcut(input::Key key, std::string targetName) {
 
 void setListener(std::function<void(const Object*, const std::string&)> listener) {
     state.listener = std::move(listener);
+}
+
+void setStillWhen(std::function<bool()> still) {
+    state.still = std::move(still);
 }
 
 }  // namespace focus

@@ -48,14 +48,19 @@ class FocusFirst final : public Component {};
 
 namespace focus {
 
-// Where the ring stands this frame, in screen pixels, and for how many real seconds it has shown.
+// Where the ring stands this frame, in screen pixels, and how far it has breathed out: from 0 to 1
+// and back every breathSeconds of real time from when it showed, and 0 while it stands still.
 struct Ring {
     Vec2 center;
     Vec2 size;
-    float secondsShown = 0;
+    float breath = 0;
 };
+inline constexpr float breathSeconds = 1.4f;
 // Nothing while the ring is hidden or nothing can be pressed.
 std::optional<Ring> ring();
+// Asked each frame the ring shows: while it answers true the ring stands still rather than
+// breathing (the game answers with its reduced motion). Without it the ring breathes.
+void setStillWhen(std::function<bool()> still);
 
 // The focused target's name while the ring shows.
 std::optional<std::string> focusedName();

@@ -1,8 +1,9 @@
-// Pointer events, the back key and the other keys: queued by backends, hit-tested and delivered in
-// frame step 1 (the keys go to the focus, platform/focus.cpp).
+// Pointer events, the wheel, the back key and the other keys: queued by backends, hit-tested and
+// delivered in frame step 1, one press a frame (the keys go to the focus, platform/focus.cpp).
 #include "platform/input.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/drawing.h"
@@ -13,18 +14,29 @@ namespace engine {
 
 namespace {
 
-enum class PointerKind { Down, Move, Up };
+// Everything a backend or the scenario runner hands in, in the order it came. A press (a pointer
+// going down, the back key, a key) takes a frame of its own: two that arrive between two frames are
+// handled in two frames, so a game reading one press a frame sees both.
+enum class EventKind { PointerDown, PointerMove, PointerUp, BackKey, Key };
 
-struct PointerEvent {
-    PointerKind kind;
+struct InputEvent {
+    EventKind kind;
     Vec2 pixel;
+    input::Key key = input::Key::Press;
 };
 
+bool isPress(const InputEvent& event) {
+    return event.kind == EventKind::PointerDown || event.kind == EventKind::BackKey ||
+           event.kind == EventKind::Key;
+}
+
 struct InputState {
-    std::vector<PointerEvent> queue;
-    std::vector<input::Key> keys;
-    bool backKeyQueued = false;
+    std::vector<InputEvent> queue;
+    std::vector<InputEvent> thisFrame;  // kept, so that a frame with input reuses its storage
     bool backKeyDown = false;
+    float wheelQueued = 0;
+    float wheelNotches = 0;
+    Vec2 pointer;
     Ref<Object> pressed;  // the UI element the current press began on
     Ref<Object> hovered;  // the UI element under the pointer
     Ref<Button> pressedButton;
@@ -207,22 +219,31 @@ bool Button::isInteractable() const {
 namespace input {
 
 void pointerDown(Vec2 pixel) {
-    state.queue.push_back({PointerKind::Down, pixel});
+    state.queue.push_back({EventKind::PointerDown, pixel});
 }
 void pointerMove(Vec2 pixel) {
-    state.queue.push_back({PointerKind::Move, pixel});
+    state.queue.push_back({EventKind::PointerMove, pixel});
 }
 void pointerUp(Vec2 pixel) {
-    state.queue.push_back({PointerKind::Up, pixel});
+    state.queue.push_back({EventKind::PointerUp, pixel});
+}
+void wheel(float notches) {
+    state.wheelQueued += notches;
 }
 void backKey() {
-    state.backKeyQueued = true;
+    state.queue.push_back({EventKind::BackKey, {}});
 }
 void keyDown(Key key) {
-    state.keys.push_back(key);
+    state.queue.push_back({EventKind::Key, {}, key});
 }
 bool backKeyDown() {
     return state.backKeyDown;
+}
+float wheelNotches() {
+    return state.wheelNotches;
+}
+Vec2 pointerPixel() {
+    return state.pointer;
 }
 
 Object* hitTest(Vec2 pixel) {
@@ -236,29 +257,49 @@ Object* hitTest(Vec2 pixel) {
 
 namespace detail {
 
+// This frame's events: those queued up to the second press, which waits for the next frame.
+void takeThisFramesEvents() {
+    std::vector<InputEvent>& queue = state.queue;
+    auto end = queue.begin();
+    bool pressed = false;
+    for (; end != queue.end(); ++end) {
+        if (!isPress(*end))
+            continue;
+        if (pressed)
+            break;
+        pressed = true;
+    }
+    state.thisFrame.assign(queue.begin(), end);
+    queue.erase(queue.begin(), end);
+}
+
 void handleInput() {
-    state.backKeyDown = state.backKeyQueued;
-    state.backKeyQueued = false;
-    std::vector<PointerEvent> events;
-    events.swap(state.queue);
-    for (const PointerEvent& event : events) {
+    takeThisFramesEvents();
+    state.backKeyDown = false;
+    state.wheelNotches = std::exchange(state.wheelQueued, 0.0f);
+    for (const InputEvent& event : state.thisFrame) {
         switch (event.kind) {
-            case PointerKind::Down:
+            case EventKind::PointerDown:
+                state.pointer = event.pixel;
                 hideFocusRing();
                 press(event.pixel);
                 break;
-            case PointerKind::Move:
+            case EventKind::PointerMove:
+                state.pointer = event.pixel;
                 move(event.pixel);
                 break;
-            case PointerKind::Up:
+            case EventKind::PointerUp:
+                state.pointer = event.pixel;
                 release(event.pixel);
+                break;
+            case EventKind::BackKey:
+                state.backKeyDown = true;
+                break;
+            case EventKind::Key:
+                focusKey(event.key);
                 break;
         }
     }
-    std::vector<input::Key> keys;
-    keys.swap(state.keys);
-    for (input::Key key : keys)
-        focusKey(key);
 }
 
 void tapAt(Vec2 pixel) {

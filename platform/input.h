@@ -1,5 +1,6 @@
-// Taps, UI pointer events, buttons, box colliders and their trigger contacts, the back key and the
-// keys of the keyboard and a gamepad (which platform/focus.h turns into moves and presses).
+// Taps, UI pointer events and where the pointer stands, the wheel, buttons, box colliders and their
+// trigger contacts, the back key and the keys of the keyboard and a gamepad (which platform/focus.h
+// turns into moves and presses).
 //
 // A press is hit-tested top-most first: UI before world. A UI element is hit when it is shown, is a
 // raycast target (an Image) or a Button, contains the point, and no group fader above it stops
@@ -57,16 +58,25 @@ enum class Key : std::uint8_t {
     Redo,
 };
 
-// Backends and the scenario runner feed these; they are handled in frame step 1, the keys after the
-// pointer events.
+// Backends and the scenario runner feed these; frame step 1 handles them in the order they came, one
+// press a frame (a pointer going down, the back key, a key, with the moves and releases that follow
+// it): two presses queued before a frame are handled in that frame and the next.
 void pointerDown(Vec2 pixel);
 void pointerMove(Vec2 pixel);
 void pointerUp(Vec2 pixel);
+// The mouse wheel turned by `notches`: positive away from the player, fractions from smooth wheels
+// and touchpads.
+void wheel(float notches);
 void backKey();
 void keyDown(Key key);
 
 // The back key was pressed in this frame.
 bool backKeyDown();
+// The notches the wheel turned since the last frame, summed; 0 when it stood still.
+float wheelNotches();
+// Where the last pointer event handled took place, in screen pixels: while a press is held, where the
+// pointer stands now (a drag follows it).
+Vec2 pointerPixel();
 
 // The object a press at this pixel would reach (UI first, then world colliders), or nullptr.
 Object* hitTest(Vec2 pixel);

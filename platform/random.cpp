@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <random>
+#include <utility>
 
 namespace engine::random {
 namespace {
@@ -56,6 +57,13 @@ void setSource(std::unique_ptr<Source> replacement) {
 
 Source& source() {
     return *current();
+}
+
+SeededDraws::SeededDraws(std::uint64_t value)
+    : kept_(std::exchange(current(), std::make_unique<TwisterSource>(value))) {}
+
+SeededDraws::~SeededDraws() {
+    current() = std::move(kept_);
 }
 
 }  // namespace engine::random

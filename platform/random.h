@@ -24,4 +24,18 @@ void setSource(std::unique_ptr<Source> replacement);
 
 Source& source();
 
+// While it lives, every draw comes from a source seeded with `value` (as seed() makes one); then the
+// source that was current before comes back, its sequence where it stood. For draws that must be
+// the same for every player, whatever seed or source the game runs with.
+class SeededDraws {
+public:
+    explicit SeededDraws(std::uint64_t value);
+    ~SeededDraws();
+    SeededDraws(const SeededDraws&) = delete;
+    SeededDraws& operator=(const SeededDraws&) = delete;
+
+private:
+    std::unique_ptr<Source> kept_;
+};
+
 }  // namespace engine::random

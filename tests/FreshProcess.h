@@ -1,7 +1,7 @@
 // The base of every fixture that touches what the game keeps for the whole process: GameStatic (flags,
-// mode, saved records, loaded sets, the single sound and music players), the board model MatrixStatic,
-// the random source, and the resources and data folders. Each test starts from that state as a fresh
-// process holds it and leaves it so behind, whichever suite runs next.
+// mode, saved records, loaded sets, the single sound and music players), the level chosen for the
+// next board, the board model MatrixStatic, the random source, and the resources and data folders. Each test
+// starts from that state as a fresh process holds it and leaves it so behind, whichever suite runs next.
 //
 //   class MySuite : public testing::Test, protected test::FreshProcess {
 //       void SetUp() override { useFolders(test::resourcesFolder, data); useSeed(7); }
@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/board/rules/LevelChoice.h"
 #include "game/board/rules/MatrixStatic.h"
 #include "game/state/GameStatic.h"
 #include "platform/random.h"
@@ -22,6 +23,7 @@ namespace test {
 // The board model emptied (its tile objects destroyed while an engine still runs), the shared state
 // back to a fresh process, and the random source unseeded again.
 inline void resetProcessState() {
+    game::LevelChoice::take(game::TypeGame::None);  // a level chosen for a board never built
     game::MatrixStatic::deleteAllMatrix();
     game::MatrixStatic::amountUnit = 0;
     game::GameStatic::resetForTests();

@@ -9,6 +9,7 @@
 #include "game/mode/SceneScript.h"
 #include "game/state/AudioStatic.h"
 #include "game/state/GameStatic.h"
+#include "game/state/Motion.h"
 #include "game/state/MusicStatic.h"
 #include "game/state/PlayRecords.h"
 #include "game/ui/RulesCard.h"
@@ -24,6 +25,14 @@ constexpr float destroyAfterFall = 0.1f;    // past the end-of-run fall
 
 Endless_Unit& unitOf(engine::Object& tile) {
     return *tile.get<Endless_Unit>();
+}
+
+// Plate and animal to clear over `seconds`: how a tile goes with reduced motion.
+void fadeOut(engine::Object& tile, float seconds) {
+    constexpr engine::Color clear{1, 1, 1, 0};
+    Endless_Unit& unit = unitOf(tile);
+    engine::tween::color(*unit.spriteUnit, clear, seconds);
+    engine::tween::color(*unit.spriteAnimal, clear, seconds);
 }
 
 }  // namespace
@@ -124,7 +133,10 @@ void EndlessManager::match3() {
         if (!tile)
             continue;
         unitOf(*tile).setCanNotTap();
-        engine::tween::scale(*tile, {0, 0, 0}, timeOut);
+        if (motion::reduced())
+            fadeOut(*tile, timeOut);
+        else
+            engine::tween::scale(*tile, {0, 0, 0}, timeOut);
         engine::destroy(*tile, timeOut + destroyAfterVanish);
     }
     PlayRecords::runTilesMatched(&Records::endless, 3);
@@ -163,13 +175,19 @@ void EndlessManager::gameOver() {
     }
 }
 
-// Every tile still in play falls back to the start line, turning, while the older tweens stay paused.
+// Every tile still in play falls back to the start line, turning, while the older tweens stay paused;
+// with reduced motion it fades where it stands. The turn is drawn either way, so that the random
+// draws, and what follows them, do not depend on the setting.
 engine::Routine EndlessManager::countDownGameOver() {
     const float startY = arrStartPosition[0]->position().y;
     for (engine::Object* tile : engine::findAllWithTag(GameStatic::TagUnit)) {
-        engine::tween::moveY(*tile, startY, timeEffectEndGame);
         const auto r = static_cast<float>(engine::random::range(-360, 360));
-        engine::tween::rotate(*tile, r, timeEffectEndGame, engine::tween::RotateMode::FastBeyond360);
+        if (motion::reduced()) {
+            fadeOut(*tile, timeEffectEndGame);
+        } else {
+            engine::tween::moveY(*tile, startY, timeEffectEndGame);
+            engine::tween::rotate(*tile, r, timeEffectEndGame, engine::tween::RotateMode::FastBeyond360);
+        }
         engine::destroy(*tile, timeEffectEndGame + destroyAfterFall);
     }
     co_await engine::wait(timeEffectEndGame);

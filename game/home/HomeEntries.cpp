@@ -1,4 +1,4 @@
-// The home screen's five modes.
+// The home screen's six modes.
 #include "game/home/HomeEntries.h"
 
 #include <array>
@@ -7,7 +7,7 @@ namespace game {
 
 namespace {
 
-const std::array<HomeEntry, 5> modes{{
+const std::array<HomeEntry, 6> modes{{
         {"OpenGameClassic",
          "Classic",
          "textLevelClassic",
@@ -15,7 +15,10 @@ const std::array<HomeEntry, 5> modes{{
          "Animal/69",
          {0.1f, 0.38f, 0.16f, 1},
          &SceneScript::OpenGameClassic,
-         &HomeManagerScript::textLevelClassic},
+         &HomeManagerScript::textLevelClassic,
+         nullptr,
+         "OpenLevelsClassic",
+         &SceneScript::OpenLevelsClassic},
         {"OpenGameTravel",
          "Travel",
          "textLevelTravel",
@@ -24,7 +27,9 @@ const std::array<HomeEntry, 5> modes{{
          {0.08f, 0.3f, 0.52f, 1},
          &SceneScript::OpenGameTravel,
          &HomeManagerScript::textLevelTravel,
-         &HomeManagerScript::imageTravelFlag},
+         &HomeManagerScript::imageTravelFlag,
+         "OpenLevelsTravel",
+         &SceneScript::OpenLevelsTravel},
         {"OpenGameUnlimited",
          "Hard",
          "textLevelUnlimited",
@@ -33,6 +38,14 @@ const std::array<HomeEntry, 5> modes{{
          {0.5f, 0.1f, 0.14f, 1},
          &SceneScript::OpenGameUnlimited,
          &HomeManagerScript::textLevelUnlimited},
+        {"OpenDaily",
+         "Daily",
+         "textDaily",
+         "UI/buttonYellow",
+         "Animal/82",
+         {0.45f, 0.3f, 0.02f, 1},
+         &SceneScript::OpenDaily,
+         &HomeManagerScript::textDaily},
         {"OpenEndless",
          "Endless",
          "textLevelEndless",

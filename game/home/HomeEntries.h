@@ -22,9 +22,13 @@ struct HomeEntry {
     engine::Ref<engine::Text> HomeManagerScript::*progress;  // the controller's field for the label
     // Where the controller changes the badge, for an entry whose badge changes.
     engine::Ref<engine::Image> HomeManagerScript::*badgePicture = nullptr;
+    // A mode with levels to choose from: the small round button at the pill's right end that opens
+    // them, and its scene change. The pill's own tap still plays the current level.
+    const char* levelsButton = nullptr;
+    void (SceneScript::*openLevels)() = nullptr;
 };
 
-// The five modes the game offers: Classic, Travel, Hard, Endless, Zumbla.
+// The six modes the game offers: Classic, Travel, Hard, the daily deal, Endless, Zumbla.
 std::span<const HomeEntry> homeEntries();
 
 }  // namespace game

@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <string>
 
+#include "game/state/CalendarDay.h"
 #include "game/state/CountryTable.h"
 #include "game/state/GameStatic.h"
 #include "game/state/MusicStatic.h"
+#include "game/state/PlayRecords.h"
 #include "platform/random.h"
 #include "platform/resources.h"
 
@@ -39,9 +41,23 @@ void HomeManagerScript::showProgress() {
     showValue(*textLevelEndless, "Best score ", data.bestScoreEndless);
     showValue(*textLevelZumbla, "Best score ", data.bestScoreZumbla);
     showValue(*textLevelTravel, "Level ", data.levelTravel);
+    showDaily();
     // Picture 0 of every country's set is its flag.
     const Country& country = countryTable()[static_cast<std::size_t>(countryOfTravelLevel(data.levelTravel))];
     imageTravelFlag->sprite = engine::loadSprite(std::string(country.folder) + "/0");
+}
+
+// "Won, streak 5" once today's deal is won; before, the streak it would go on, or the deal waiting.
+void HomeManagerScript::showDaily() {
+    const std::string today = todayUtc();
+    const auto day = GameStatic::records->daily.find(today);
+    const std::int32_t streak = PlayRecords::dailyStreak(today);
+    if (day != GameStatic::records->daily.end() && day->second.won)
+        showValue(*textDaily, "Won, streak ", streak);
+    else if (streak > 0)
+        showValue(*textDaily, "Streak ", streak);
+    else
+        textDaily->text = "Play today's deal";
 }
 
 // The flag is saved before the tutorial plays, so closing the game mid-tutorial never shows it again.

@@ -19,6 +19,7 @@ public:
     engine::Ref<engine::Text> textLevelEndless;
     engine::Ref<engine::Text> textLevelZumbla;
     engine::Ref<engine::Text> textLevelTravel;
+    engine::Ref<engine::Text> textDaily;         // today's deal: won or waiting, and the streak of days
     engine::Ref<engine::Image> imageTravelFlag;  // the Travel badge: the flag of the player's country
     engine::Ref<engine::Object> panelTop;        // the menu, hidden while the tutorial shows
     engine::Ref<engine::Object> panelTutorial;   // showing it starts the demonstration
@@ -28,6 +29,7 @@ public:
 private:
     void addDecoration();
     void showProgress();
+    void showDaily();
     void openTutorialOnFirstVisit();
 };
 

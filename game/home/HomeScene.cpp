@@ -44,6 +44,10 @@ constexpr float barRise = 0.95f;       // the bottom buttons' centres above the 
 // The top corners' buttons, wholly inside the view and above the logo's box.
 constexpr float cornerDrop = ui::theme::roundButtonSize.y / 2 + 0.05f;
 constexpr Vec2 cellSize{1.0f, 1.09f};  // a tile plate that fits a tray slot
+// The levels button stands just right of its pill, a finger wide however the column is scaled.
+constexpr float levelsButtonScale = 1.2f;
+constexpr Vec2 levelsButtonAt{modeButtonSize.x / 2 + 0.1f + levelsButtonScale * ui::theme::roundButtonSize.x / 2,
+                              0};
 // The corner round buttons, a little apart, their outer edges 0.55 in from the view's.
 constexpr float cornerButtonX = 0.55f + ui::theme::roundButtonSize.x / 2;
 constexpr float nextCornerButtonX = cornerButtonX + ui::theme::roundButtonSize.x + 0.1f;
@@ -84,6 +88,14 @@ void addMusicPlayer() {
 
 // ---- the menu ----
 
+// The round button beside a pill that opens the mode's levels; the pill still plays the current
+// level.
+void addLevelsButton(Object& pill, const HomeEntry& mode, SceneScript& scene) {
+    Button& levels = ui::roundButton(mode.levelsButton, &pill, levelsButtonAt, "Yellow", "UI/iconLevels");
+    levels.object().setLocalScale({levelsButtonScale, levelsButtonScale, 1});
+    ui::clickThen(levels, [&scene, open = mode.openLevels] { (scene.*open)(); });
+}
+
 // A pill with the mode's name and, under it, the label the controller fills with its progress; its
 // column places it. Every button of the home screen clicks first, then does what it is for.
 Object& addModeButton(Object& column, const HomeEntry& mode, HomeManagerScript& home, SceneScript& scene) {
@@ -100,6 +112,8 @@ Object& addModeButton(Object& column, const HomeEntry& mode, HomeManagerScript& 
     shadow.a = 0.55f;
     ui::shadowedTitle(&object, {0.3f, 0.3f}, mode.title, ui::theme::headlineLetters, shadow);
     home.*mode.progress = ui::label(mode.labelName, &object, {0.3f, -0.32f}, {}, 0.38f, mode.shade);
+    if (mode.levelsButton)
+        addLevelsButton(object, mode, scene);
     return object;
 }
 

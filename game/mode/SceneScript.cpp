@@ -23,6 +23,11 @@ void openBoard(TypeGame type) {
     engine::loadScene("GameClassic");
 }
 
+void openLevels(TypeGame type) {
+    GameStatic::typeGame = type;
+    engine::loadScene("LevelSelect");
+}
+
 }  // namespace
 
 void SceneScript::OpenHome() {
@@ -39,6 +44,10 @@ void SceneScript::OpenGameUnlimited() {
 
 void SceneScript::OpenGameTravel() {
     openBoard(TypeGame::Travel);
+}
+
+void SceneScript::OpenGameDaily() {
+    openBoard(TypeGame::Daily);
 }
 
 void SceneScript::OpenGameWithMode() {
@@ -59,6 +68,18 @@ void SceneScript::OpenStatistics() {
 
 void SceneScript::OpenSettings() {
     engine::loadScene("Settings");
+}
+
+void SceneScript::OpenDaily() {
+    engine::loadScene("Daily");
+}
+
+void SceneScript::OpenLevelsClassic() {
+    openLevels(TypeGame::Classic);
+}
+
+void SceneScript::OpenLevelsTravel() {
+    openLevels(TypeGame::Travel);
 }
 
 void SceneScript::pauseAll() {

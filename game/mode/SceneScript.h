@@ -9,18 +9,23 @@ namespace game {
 class SceneScript : public engine::Script {
 public:
     void OpenHome();
-    // The three board modes set GameStatic::typeGame, then load "GameClassic".
+    // The board modes set GameStatic::typeGame, then load "GameClassic"; the daily deal's board plays
+    // the day chosen for it beforehand (LevelChoice), else today's.
     void OpenGameClassic();
     void OpenGameUnlimited();
     void OpenGameTravel();
+    void OpenGameDaily();
     // "GameClassic" again in the mode last chosen.
     void OpenGameWithMode();
     // These two leave typeGame as it was.
     void OpenEndless();
     void OpenZumbla();
-    // The two screens one tap from home.
+    // The screens one tap from home. The level select of a mode sets typeGame to it first.
     void OpenStatistics();
     void OpenSettings();
+    void OpenDaily();
+    void OpenLevelsClassic();
+    void OpenLevelsTravel();
     void pauseAll();
     // Pauses the music source whether music is switched on or not.
     void pauseMusic();

@@ -1,21 +1,26 @@
 // The design of the Settings screen: the frame, a sheet with the two switches, a sheet of choices,
-// the About button, and the About card over a veil.
+// the About button, and the About card over a veil with the version and the licence texts.
 #include "game/records/SettingsScene.h"
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "game/records/LicenceLines.h"
 #include "game/records/ScreenFrame.h"
+#include "game/records/ScrollView.h"
 #include "game/records/SettingsScreen.h"
 #include "game/records/Sheet.h"
 #include "game/state/GameLanguages.h"
 #include "game/state/SettingsInEffect.h"
 #include "game/ui/Kit.h"
+#include "generated/version.h"
 #include "platform/device.h"
 #include "platform/drawing.h"
+#include "platform/resources.h"
 #include "platform/scenes.h"
 
 namespace game {
@@ -110,11 +115,7 @@ constexpr float switchCaption = 0.85f;  // from a switch's middle to its caption
 // A line of text starting at x (aligned left) or ending there (aligned right).
 Text& lineOfText(Object& parent, float x, float y, const std::string& text, float letters, Color colour,
                  TextAlign align, const std::string& name = {}) {
-    const float middle = align == TextAlign::Left ? x + textBox / 2 : x - textBox / 2;
-    Text& line = ui::label(name, &parent, {middle, y}, text, letters, colour);
-    line.align = align;
-    line.box = {textBox, 0};
-    return line;
+    return sheetLine(name, parent, {x, y}, text, letters, colour, align, textBox);
 }
 
 float rowsOf(const ChoiceGroup& group) {
@@ -175,16 +176,53 @@ float buildChoices(Object& content, float top, const std::vector<ChoiceGroup>& g
     return height;
 }
 
-// The title and a line; the game's version and its licences take their place under the line once the
-// game carries them as a resource.
+// ---- the About card ----
+
+constexpr float aboutHeight = 14.2f;
+constexpr float aboutTop = 7.3f;
+constexpr float aboutTitleY = -1.3f;
+constexpr float aboutVersionY = -1.95f;
+constexpr Vec2 licencesSize{7.8f, 9.4f};
+constexpr float licencesTop = -2.4f;
+constexpr float licenceLetters = 0.26f;
+constexpr float licenceRow = 0.36f;
+// The widest line of 48 letters of the licence texts, in capitals, is 28.2 letter heights: at 0.26
+// it keeps inside the rows' 7.6 units (tests/game/records check every line with the font).
+constexpr std::size_t licenceLineLetters = 48;
+constexpr float licenceLineBox = 7.6f;
+constexpr float closeY = -12.75f;
+
+// The licence texts, a line a row, in a list scrolled by drag and wheel.
+void buildLicences(Object& card) {
+    auto lines = std::make_shared<const std::vector<std::string>>(licenceLines(
+            loadText(licencesResource).value_or("The licence texts are missing."), licenceLineLetters));
+    const float listY = licencesTop - licencesSize.y / 2;
+    scrollView(
+            "aboutText", &card, {0, listY}, licencesSize, licenceRow,
+            static_cast<std::int32_t>(lines->size()),
+            [](Object& list) -> Object& {
+                Text& line = ui::label({}, &list, {}, {}, licenceLetters, ui::theme::ink);
+                line.align = TextAlign::Left;
+                line.box = {licenceLineBox, 0};
+                return line.object();
+            },
+            [lines](Object& row, std::int32_t index) {
+                row.get<Text>()->text = (*lines)[static_cast<std::size_t>(index)];
+            });
+}
+
+// The title, the game's version and the licence texts of all it ships, over a veil.
 Object& buildAboutPanel(SettingsScreen& screen) {
     Object& panel = ui::veiledPanel("panelAbout", nullptr);
-    Object& card = ui::card("aboutCard", &panel, {0, 0.4f}, "About");
-    ui::label("textAboutTitle", &card, {0, 1.2f}, "Tile Safari", ui::theme::headlineLetters, ui::theme::ink);
-    Text& line = ui::label("textAboutLine", &card, {0, 0.2f}, "Tap three alike to clear the board.",
-                           ui::theme::noteLetters, ui::theme::softInk);
-    line.box = {6.6f, 0};
-    ui::clickThen(ui::roundButton("CloseAbout", &card, {0, -2.25f}, "Red", "UI/iconClose"),
+    Object& card = sheet("aboutCard", &panel, {0, aboutTop}, aboutHeight);
+    ui::picture({}, &card, {0, -0.1f}, "UI/panelHeader", ui::theme::ribbonSize);
+    ui::label({}, &card, {0, 0}, "About", ui::theme::titleLetters);
+    ui::label("textAboutTitle", &card, {0, aboutTitleY}, "Tile Safari", ui::theme::headlineLetters,
+              ui::theme::ink);
+    ui::label("textAboutVersion", &card, {0, aboutVersionY}, std::string("Version ") + version,
+              ui::theme::noteLetters, ui::theme::softInk);
+    buildLicences(card);
+    ui::clickThen(ui::roundButton("CloseAbout", &card, {0, closeY}, "Red", "UI/iconClose"),
                   [&screen] { screen.CloseAbout(); });
     panel.setActive(false);
     return panel;

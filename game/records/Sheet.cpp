@@ -1,4 +1,4 @@
-// A sheet from its three parts, at the art's 100 pixels a unit.
+// A sheet from its three parts, at the art's 100 pixels a unit, and a line of text on it.
 #include "game/records/Sheet.h"
 
 #include <algorithm>
@@ -24,6 +24,16 @@ engine::Object& sheet(const std::string& name, engine::Object* parent, engine::V
     ui::picture({}, &object, {0, -topRows - middle - bottomRows / 2}, "UI/sheetBottom",
                 {sheetWidth, bottomRows});
     return object;
+}
+
+engine::Text& sheetLine(const std::string& name, engine::Object& parent, engine::Vec2 at,
+                        const std::string& text, float letters, engine::Color colour, engine::TextAlign align,
+                        float box) {
+    const float middle = align == engine::TextAlign::Left ? at.x + box / 2 : at.x - box / 2;
+    engine::Text& line = ui::label(name, &parent, {middle, at.y}, text, letters, colour);
+    line.align = align;
+    line.box = {box, 0};
+    return line;
 }
 
 }  // namespace game

@@ -1,11 +1,10 @@
-// The design of the Statistics screen: the frame, then the five sheets stacked in the band below the
+// The design of the Statistics screen: the frame, then the six sheets stacked in the band below the
 // title, which holds them at every shape of view from 9:19.5 to 3:4 (at least 9 × 17 units).
 #include "game/records/StatisticsScene.h"
 
 #include <array>
 #include <span>
 #include <string>
-#include <type_traits>
 
 #include "game/records/ScreenFrame.h"
 #include "game/records/Sheet.h"
@@ -46,6 +45,10 @@ const std::array<Statistic<BoardRecord>, 9> boardStatistics{{
          [](const BoardRecord& r, std::int32_t) { return std::to_string(r.tilesMatched); }},
 }};
 
+// The daily games' sheet keeps to one row: the days' streak is the daily screen's.
+const std::array<Statistic<BoardRecord>, 3> dailyStatistics{
+        {boardStatistics[0], boardStatistics[1], boardStatistics[5]}};
+
 const std::array<Statistic<RunRecord>, 3> runStatistics{{
         {"played", "Runs", [](const RunRecord& r, std::int32_t) { return std::to_string(r.played); }},
         {"bestScore", "Best score", [](const RunRecord&, std::int32_t best) { return std::to_string(best); }},
@@ -62,13 +65,15 @@ struct ModeSheet {
     const char* colour;
     Color shade;
     Record Records::*record;
+    std::span<const Statistic<Record>> statistics;
     std::int32_t DataSpec::*bestScore = nullptr;
 };
 
-const std::array<ModeSheet<BoardRecord>, 3> boardSheets{{
-        {"classic", "Classic", "Green", {0.1f, 0.38f, 0.16f, 1}, &Records::classic},
-        {"travel", "Travel", "Blue", {0.08f, 0.3f, 0.52f, 1}, &Records::travel},
-        {"unlimited", "Hard", "Red", {0.5f, 0.1f, 0.14f, 1}, &Records::unlimited},
+const std::array<ModeSheet<BoardRecord>, 4> boardSheets{{
+        {"classic", "Classic", "Green", {0.1f, 0.38f, 0.16f, 1}, &Records::classic, boardStatistics},
+        {"travel", "Travel", "Blue", {0.08f, 0.3f, 0.52f, 1}, &Records::travel, boardStatistics},
+        {"unlimited", "Hard", "Red", {0.5f, 0.1f, 0.14f, 1}, &Records::unlimited, boardStatistics},
+        {"daily", "Daily", "Yellow", {0.45f, 0.3f, 0.02f, 1}, &Records::dailyGames, dailyStatistics},
 }};
 
 const std::array<ModeSheet<RunRecord>, 2> runSheets{{
@@ -77,43 +82,56 @@ const std::array<ModeSheet<RunRecord>, 2> runSheets{{
          "Orange",
          {0.5f, 0.24f, 0.02f, 1},
          &Records::endless,
+         runStatistics,
          &DataSpec::bestScoreEndless},
-        {"zumbla", "Zumbla", "Purple", {0.3f, 0.16f, 0.55f, 1}, &Records::zumbla, &DataSpec::bestScoreZumbla},
+        {"zumbla",
+         "Zumbla",
+         "Purple",
+         {0.3f, 0.16f, 0.55f, 1},
+         &Records::zumbla,
+         runStatistics,
+         &DataSpec::bestScoreZumbla},
 }};
 
 // ---- the layout, in units below a sheet's top edge ----
 
 constexpr int columns = 3;
 constexpr float columnStep = 2.85f;
-constexpr Vec2 tabSize{1.92f, 0.8f};  // the mode's pill, at the pill art's 2.4 : 1
-constexpr Vec2 tabAt{-3.05f, -0.48f};
-constexpr float tabLetters = 0.38f;
-constexpr float firstValueY = -1.15f;
-constexpr float rowStep = 0.72f;
-constexpr float valueLetters = 0.42f;
-constexpr float captionDrop = 0.33f;
-constexpr float captionLetters = 0.25f;
-constexpr float bottomMargin = 0.5f;  // below the last caption's middle, the sheet's lower edge included
-constexpr float gapBetweenSheets = 0.12f;
+constexpr Vec2 tabSize{1.68f, 0.7f};  // the mode's pill, at the pill art's 2.4 : 1
+constexpr Vec2 tabAt{-3.15f, -0.42f};
+constexpr float tabLetters = 0.34f;
+constexpr float firstValueY = -1.0f;
+constexpr float rowStep = 0.58f;
+constexpr float valueLetters = 0.38f;
+constexpr float captionDrop = 0.29f;
+constexpr float captionLetters = 0.22f;
+constexpr float bottomMargin = 0.4f;  // below the last caption's middle, the sheet's lower edge included
+constexpr float gapBetweenSheets = 0.08f;
 
 float sheetHeight(std::size_t statistics) {
     const auto rows = static_cast<float>((statistics + columns - 1) / columns);
     return -firstValueY + (rows - 1) * rowStep + captionDrop + bottomMargin;
 }
 
-template <class Record>
-float sheetHeight() {
-    return sheetHeight(std::is_same_v<Record, BoardRecord> ? boardStatistics.size() : runStatistics.size());
+template <class Record, std::size_t sheets>
+float sheetsHeight(const std::array<ModeSheet<Record>, sheets>& modes) {
+    float height = 0;
+    for (const ModeSheet<Record>& mode : modes)
+        height += sheetHeight(mode.statistics.size());
+    return height;
 }
 
 float contentHeight() {
-    return 3 * sheetHeight<BoardRecord>() + 2 * sheetHeight<RunRecord>() + 4 * gapBetweenSheets;
+    const auto sheets = static_cast<float>(boardSheets.size() + runSheets.size());
+    return sheetsHeight(boardSheets) + sheetsHeight(runSheets) + (sheets - 1) * gapBetweenSheets;
 }
 
+// The sheet's top edge at `top`; the next sheet's top edge goes below it.
 template <class Record>
-void buildSheet(Object& content, float top, const ModeSheet<Record>& mode,
-                std::span<const Statistic<Record>> statistics, StatisticsScreen& screen) {
-    Object& card = sheet(std::string(mode.key) + "Sheet", &content, {0, top}, sheetHeight<Record>());
+float buildSheet(Object& content, float top, const ModeSheet<Record>& mode, StatisticsScreen& screen) {
+    const std::span<const Statistic<Record>> statistics = mode.statistics;
+    const float height = sheetHeight(statistics.size());
+    Object& card = sheet(std::string(mode.key) + "Sheet", &content, {0, top}, height);
     Object& tab = ui::picture({}, &card, tabAt, std::string("UI/button") + mode.colour, tabSize).object();
     Color shadow = mode.shade;
     shadow.a = 0.55f;
@@ -131,6 +149,7 @@ void buildSheet(Object& content, float top, const ModeSheet<Record>& mode,
                      return text(records.*mode.record, mode.bestScore ? data.*mode.bestScore : 0);
                  }});
     }
+    return top - height - gapBetweenSheets;
 }
 
 void buildStatistics() {
@@ -138,14 +157,10 @@ void buildStatistics() {
     auto& screen = ui::node("StatisticsScreen", nullptr).add<StatisticsScreen>();
     screen.sceneScript = frame.scenes;
     float top = contentHeight() / 2;
-    for (const ModeSheet<BoardRecord>& mode : boardSheets) {
-        buildSheet<BoardRecord>(frame.content, top, mode, boardStatistics, screen);
-        top -= sheetHeight<BoardRecord>() + gapBetweenSheets;
-    }
-    for (const ModeSheet<RunRecord>& mode : runSheets) {
-        buildSheet<RunRecord>(frame.content, top, mode, runStatistics, screen);
-        top -= sheetHeight<RunRecord>() + gapBetweenSheets;
-    }
+    for (const ModeSheet<BoardRecord>& mode : boardSheets)
+        top = buildSheet(frame.content, top, mode, screen);
+    for (const ModeSheet<RunRecord>& mode : runSheets)
+        top = buildSheet(frame.content, top, mode, screen);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // Day numbers of calendar dates.
 #include "game/state/CalendarDay.h"
 
+#include <cstdio>
+
+#include "platform/device.h"
+
 namespace game {
 
 namespace {
@@ -35,7 +39,42 @@ std::int32_t daysFromEpoch(int year, int month, int day) {
     return era * 146097 + dayOfEra - 719468;
 }
 
+// The inverse, by the same eras of March years.
+struct Date {
+    int year;
+    int month;
+    int day;
+};
+
+Date dateFromEpoch(std::int32_t days) {
+    const std::int64_t shifted = std::int64_t{days} + 719468;
+    const std::int64_t era = (shifted >= 0 ? shifted : shifted - 146096) / 146097;
+    const std::int64_t dayOfEra = shifted - era * 146097;
+    const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const std::int64_t monthFromMarch = (5 * dayOfYear + 2) / 153;
+    const std::int64_t day = dayOfYear - (153 * monthFromMarch + 2) / 5 + 1;
+    const std::int64_t month = monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9;
+    const std::int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+    return {static_cast<int>(year), static_cast<int>(month), static_cast<int>(day)};
+}
+
+std::string written(const Date& date) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+    return text;
+}
+
 }  // namespace
+
+std::string calendarDate(std::int32_t day) {
+    return written(dateFromEpoch(day));
+}
+
+std::string todayUtc() {
+    const std::tm now = engine::device::utcClock();
+    return written({now.tm_year + 1900, now.tm_mon + 1, now.tm_mday});
+}
 
 std::optional<std::int32_t> calendarDayNumber(std::string_view date) {
     if (date.size() != 10 || date[4] != '-' || date[7] != '-')

@@ -24,9 +24,13 @@ Records* countedRecords(bool autoplay) {
     return autoplay || !GameStatic::records ? nullptr : &*GameStatic::records;
 }
 
-// A time kept as the best when there is none yet (0) or it beats the one kept.
+// A time beats the best when there is none yet (0) or it is shorter.
+bool beatsBest(float best, float seconds) {
+    return best == 0 || seconds < best;
+}
+
 void keepFastest(float& best, float seconds) {
-    if (best == 0 || seconds < best)
+    if (beatsBest(best, seconds))
         best = seconds;
 }
 
@@ -126,6 +130,7 @@ void PlayRecords::winStars(std::int32_t stars) {
 }
 
 void PlayRecords::hintUsed() {
+    add(game_.hints, 1);
     if (BoardRecord* record = boardRecordInPlay()) {
         add(record->hints, 1);
         GameStatic::saveRecords();
@@ -133,6 +138,7 @@ void PlayRecords::hintUsed() {
 }
 
 void PlayRecords::undoUsed() {
+    add(game_.undos, 1);
     if (BoardRecord* record = boardRecordInPlay()) {
         add(record->undos, 1);
         GameStatic::saveRecords();
@@ -152,14 +158,27 @@ void PlayRecords::runEnded(RunRecord Records::*run) {
 }
 
 void PlayRecords::dailyEnded(const std::string& date, bool won) {
+    dailyEnding(date, won, false);
+}
+
+void PlayRecords::pastDailyEnded(const std::string& date, bool won) {
+    dailyEnding(date, won, true);
+}
+
+void PlayRecords::dailyEnding(const std::string& date, bool won, bool late) {
     Records* records = countedRecords(autoplay_);
     if (!records || !calendarDayNumber(date))
         return;
     DailyRecord& day = records->daily[date];
     if (won) {
+        day.wonLate = late && (!day.won || day.wonLate);
         day.won = true;
-        if (const std::optional<float> seconds = secondsPlayed())
-            keepFastest(day.bestSeconds, *seconds);
+        const std::optional<float> seconds = secondsPlayed();
+        if (seconds && beatsBest(day.bestSeconds, *seconds)) {
+            day.bestSeconds = *seconds;
+            day.hints = game_.hints;
+            day.undos = game_.undos;
+        }
         day.fewestTaps = day.fewestTaps == 0 ? game_.taps : std::min(day.fewestTaps, game_.taps);
     }
     GameStatic::saveRecords();
@@ -171,7 +190,8 @@ std::int32_t PlayRecords::dailyStreak(const std::string& today) {
         return 0;
     std::set<std::int32_t> won;
     for (const auto& [date, record] : GameStatic::records->daily)
-        if (const std::optional<std::int32_t> number = calendarDayNumber(date); number && record.won)
+        if (const std::optional<std::int32_t> number = calendarDayNumber(date);
+            number && record.won && !record.wonLate)
             won.insert(*number);
     std::int32_t streak = 0;
     for (std::int32_t counted = won.contains(*day) ? *day : *day - 1; won.contains(counted); --counted)

@@ -30,6 +30,8 @@ struct BoardGame {
     TypeGame mode = TypeGame::None;
     std::int32_t level = 0;  // the level won
     std::int32_t taps = 0;   // tiles the player tapped
+    std::int32_t hints = 0;  // hints pressed
+    std::int32_t undos = 0;  // steps taken back
     std::optional<double> firstTapAt{};
     std::optional<double> pausedAt{};  // while the pause panel is up, after the first tap
     double pausedSeconds = 0;          // of the pauses over, after the first tap
@@ -65,10 +67,14 @@ public:
     static void runEnded(RunRecord Records::*run);
 
     // ---- the daily deal ----
-    // The board game in play was that UTC day's deal ("2026-01-31") and ended, won or not: the
-    // day keeps whether it was ever won and, of its wins, the fastest time and the fewest taps.
+    // The board game in play was that UTC day's deal ("2026-01-31"), played on that day, and ended,
+    // won or not: the day keeps whether it was ever won and, of its wins, the fewest taps and the
+    // fastest time with the hints and undos of that win.
     static void dailyEnded(const std::string& date, bool won);
-    // Days won in a row up to `today`, or up to the day before while today is not won yet.
+    // The same for a day's deal played on a later day: its win counts for the day, as won late,
+    // unless the day was won on the day already.
+    static void pastDailyEnded(const std::string& date, bool won);
+    // Days won on the day in a row up to `today`, or up to the day before while today is not won yet.
     static std::int32_t dailyStreak(const std::string& today);
 
     // Tests only: a fresh process, counting again.
@@ -76,6 +82,7 @@ public:
 
 private:
     static BoardRecord* boardRecordInPlay();
+    static void dailyEnding(const std::string& date, bool won, bool late);
     // Since the first tap, pauses left out; nothing before it.
     static std::optional<float> secondsPlayed();
 

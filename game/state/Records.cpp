@@ -11,6 +11,8 @@ BoardRecord* boardRecordOf(Records& records, TypeGame mode) {
             return &records.travel;
         case TypeGame::Unlimited:
             return &records.unlimited;
+        case TypeGame::Daily:
+            return &records.dailyGames;
         case TypeGame::None:
             break;
     }

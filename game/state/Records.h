@@ -63,10 +63,17 @@ struct DailyRecord {
     bool won = false;
     float bestSeconds = 0;        // the fastest of the day's wins; 0 until one is timed
     std::int32_t fewestTaps = 0;  // the fewest tile taps of the day's wins; 0 until one
+    std::int32_t hints = 0;       // the hints pressed in the fastest win
+    std::int32_t undos = 0;       // the steps taken back in the fastest win
+    // Won only on later days: the day counts as won, but it joins no streak of days.
+    bool wonLate = false;
     static constexpr auto jsonFields = std::tuple{
             engine::json::field("won", &DailyRecord::won),
             engine::json::field("bestSeconds", &DailyRecord::bestSeconds),
             engine::json::field("fewestTaps", &DailyRecord::fewestTaps),
+            engine::json::field("hints", &DailyRecord::hints),
+            engine::json::field("undos", &DailyRecord::undos),
+            engine::json::field("wonLate", &DailyRecord::wonLate),
     };
 
     friend bool operator==(const DailyRecord&, const DailyRecord&) = default;
@@ -92,7 +99,8 @@ struct PlayerSettings {
 struct Records {
     BoardRecord classic;
     BoardRecord travel;
-    BoardRecord unlimited;  // the mode the player knows as Hard
+    BoardRecord unlimited;   // the mode the player knows as Hard
+    BoardRecord dailyGames;  // every game of a daily deal, whichever day's; its stars by day number
     RunRecord endless;
     RunRecord zumbla;
     std::map<std::string, DailyRecord> daily;  // by UTC date, "2026-01-31"

@@ -17,10 +17,11 @@ namespace {
 using engine::json::ReadReport;
 using engine::json::Value;
 
-constexpr std::array<std::pair<const char*, BoardRecord Records::*>, 3> boardParts{{
+constexpr std::array<std::pair<const char*, BoardRecord Records::*>, 4> boardParts{{
         {"classic", &Records::classic},
         {"travel", &Records::travel},
         {"unlimited", &Records::unlimited},
+        {"dailyGames", &Records::dailyGames},
 }};
 constexpr std::array<std::pair<const char*, RunRecord Records::*>, 2> runParts{{
         {"endless", &Records::endless},

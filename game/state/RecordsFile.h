@@ -1,10 +1,11 @@
 // The format of "Records.json": one object with a member for each mode ("classic", "travel",
-// "unlimited", "endless", "zumbla"), "daily" and "settings", each an object of its own fields,
-// written compact with the keys in field order:
+// "unlimited", "dailyGames", "endless", "zumbla"), "daily" and "settings", each an object of its own
+// fields, written compact with the keys in field order:
 //
 //   {"classic":{"played":12,"won":9,"streak":3,"bestStreak":5,"bestSeconds":102.5,"hints":4,
 //    "undos":2,"tilesMatched":1203,"stars":{"1":3,"2":2}}, ..., "endless":{"played":7,
-//    "tilesMatched":320}, ..., "daily":{"2026-01-31":{"won":true,"bestSeconds":88.5,"fewestTaps":96}},
+//    "tilesMatched":320}, ..., "daily":{"2026-01-31":{"won":true,"bestSeconds":88.5,"fewestTaps":96,
+//    "hints":0,"undos":2,"wonLate":false}},
 //    "settings":{"language":"","reducedMotion":"system","showHint":true,"showUndo":true}}
 //
 // Reading costs a damaged part only itself: a field of the wrong type or out of range (a negative

@@ -57,10 +57,20 @@ RunRecord mergeRun(const RunRecord& base, const RunRecord& mine, const RunRecord
             .tilesMatched = withOwnAdditions(base.tilesMatched, mine.tilesMatched, stored.tilesMatched)};
 }
 
+bool wonOnTheDay(const DailyRecord& day) {
+    return day.won && !day.wonLate;
+}
+
+// The hints and undos go with the fastest time they were counted with.
 DailyRecord bestDay(const DailyRecord& a, const DailyRecord& b) {
-    return {.won = a.won || b.won,
-            .bestSeconds = fastest(a.bestSeconds, b.bestSeconds),
-            .fewestTaps = fewest(a.fewestTaps, b.fewestTaps)};
+    const DailyRecord& faster = fastest(a.bestSeconds, b.bestSeconds) == a.bestSeconds ? a : b;
+    const bool won = a.won || b.won;
+    return {.won = won,
+            .bestSeconds = faster.bestSeconds,
+            .fewestTaps = fewest(a.fewestTaps, b.fewestTaps),
+            .hints = faster.hints,
+            .undos = faster.undos,
+            .wonLate = won && !wonOnTheDay(a) && !wonOnTheDay(b)};
 }
 
 PlayerSettings mergeSettings(const PlayerSettings& base, const PlayerSettings& mine, const PlayerSettings& stored) {
@@ -95,7 +105,8 @@ TutorialSpec mergeTutorial(const TutorialSpec& base, const TutorialSpec& mine, c
 
 Records mergeRecords(const Records& base, const Records& mine, const Records& stored) {
     Records merged = stored;
-    for (BoardRecord Records::*board : {&Records::classic, &Records::travel, &Records::unlimited})
+    for (BoardRecord Records::*board :
+         {&Records::classic, &Records::travel, &Records::unlimited, &Records::dailyGames})
         merged.*board = mergeBoard(base.*board, mine.*board, stored.*board);
     for (RunRecord Records::*run : {&Records::endless, &Records::zumbla})
         merged.*run = mergeRun(base.*run, mine.*run, stored.*run);

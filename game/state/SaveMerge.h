@@ -12,7 +12,8 @@
 //   file's streak; when it lost one, its own streak since that loss stands. The best streak is the
 //   largest of both and of that streak;
 // - stars and daily days: the best of both (the most stars a level earned; a day won in either, its
-//   fastest time and fewest taps), the fastest time of a mode likewise.
+//   fastest time with that win's hints and undos, its fewest taps, won late only when neither won it
+//   on the day), the fastest time of a mode likewise.
 #pragma once
 
 #include "game/state/DataSpec.h"

@@ -11,6 +11,7 @@ enum class TypeGame : std::int32_t {
     Classic = 1,
     Unlimited = 2,
     Travel = 3,
+    Daily = 4,  // the daily deal: one board a day, the same for every player
 };
 
 }  // namespace game

@@ -57,7 +57,8 @@ engine::Button& roundButton(const std::string& name, engine::Object* parent, eng
 engine::Button& pillButton(const std::string& name, engine::Object* parent, engine::Vec2 place,
                            const std::string& colour, const std::string& icon, const std::string& caption);
 // A big round button with a counter badge, carrying its script `Booster` (a BoosterButtonScript):
-// the badge's label and the button's fader are handed to the script.
+// the badge's label and the fader of the button's face and icon are handed to the script. The badge
+// lies outside that fader, so its count stays readable on a greyed face.
 template <class Booster>
 Booster& booster(const std::string& name, engine::Object* parent, engine::Vec2 place,
                  const std::string& colour, const std::string& icon);
@@ -78,11 +79,11 @@ engine::Object& card(const std::string& name, engine::Object* parent, engine::Ve
 template <class Booster>
 Booster& booster(const std::string& name, engine::Object* parent, engine::Vec2 place,
                  const std::string& colour, const std::string& icon) {
-    engine::Object& object =
-            button(name, parent, place, "UI/buttonRound" + colour, theme::boosterSize).object();
+    engine::Object& object = button(name, parent, place, "", theme::boosterSize).object();
     auto& script = object.add<Booster>();
-    script.canvasGroup = object.add<engine::CanvasGroup>();
-    picture({}, &object, {0, 0.06f}, icon, {theme::boosterIconSize, theme::boosterIconSize});
+    engine::Object& face = picture({}, &object, {}, "UI/buttonRound" + colour, theme::boosterSize).object();
+    script.canvasGroup = face.add<engine::CanvasGroup>();
+    picture({}, &face, {0, 0.06f}, icon, {theme::boosterIconSize, theme::boosterIconSize});
     engine::Object& badge = picture({}, &object, {0.58f, 0.58f}, "UI/counterBadge", {0.62f, 0.62f}).object();
     script.textNumber = label("textNumber", &badge, {0, 0.01f}, "", theme::counterLetters);
     return script;

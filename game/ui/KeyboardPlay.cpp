@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "game/state/Motion.h"
 #include "game/ui/PictureNames.h"
 #include "game/ui/Spoken.h"
 #include "platform/drawing.h"
@@ -86,6 +87,7 @@ void registerKeyboardPlay() {
     engine::focus::setListener([](const Object* target, const std::string& name) {
         engine::speech::say(targetWords(target, name));
     });
+    engine::focus::setStillWhen(motion::reduced);
 }
 
 }  // namespace game::ui

@@ -1,7 +1,7 @@
 // Keyboard and gamepad play as the game sets it up on the engine's focus (platform/focus.h): the
 // shortcut keys press the buttons of these names wherever a scene has them (P and Start
-// "clickButtonPause", H "ButtonHint", Z "ButtonUndo", Y "ButtonRedo"), and every target the focus
-// comes to is said in words (engine::speech).
+// "clickButtonPause", H "ButtonHint", Z "ButtonUndo", Y "ButtonRedo"), every target the focus
+// comes to is said in words (engine::speech), and the ring stands still while motion is reduced.
 #pragma once
 
 #include <string>

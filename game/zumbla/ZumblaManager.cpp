@@ -9,6 +9,7 @@
 #include "game/mode/SceneScript.h"
 #include "game/state/AudioStatic.h"
 #include "game/state/GameStatic.h"
+#include "game/state/Motion.h"
 #include "game/state/MusicStatic.h"
 #include "game/state/PlayRecords.h"
 #include "game/ui/RulesCard.h"
@@ -149,12 +150,18 @@ void ZumblaManager::gameOver() {
     }
 }
 
-// The tiles still in the chain tumble off the bottom of the screen; those in the queue stay.
+// The tiles still in the chain tumble off the bottom of the screen (with reduced motion they fade
+// where they stand); those in the queue stay. The turn is drawn either way, so that the random draws,
+// and what follows them, do not depend on the setting.
 engine::Routine ZumblaManager::countDownGameOver() {
     for (engine::Object* tile : engine::findAllWithTag(GameStatic::TagUnit)) {
-        engine::tween::moveY(*tile, startPosition.y - fallBelowStart, timeEffectEndGame);
         const auto turn = static_cast<float>(engine::random::range(-360, 360));
-        engine::tween::rotate(*tile, turn, timeEffectEndGame, engine::tween::RotateMode::FastBeyond360);
+        if (motion::reduced()) {
+            tile->get<Zumbla_Unit>()->fadeOut(0, timeEffectEndGame);
+        } else {
+            engine::tween::moveY(*tile, startPosition.y - fallBelowStart, timeEffectEndGame);
+            engine::tween::rotate(*tile, turn, timeEffectEndGame, engine::tween::RotateMode::FastBeyond360);
+        }
         engine::destroy(*tile, timeDestroyAfterFall);
     }
     co_await engine::wait(timeEffectEndGame);

@@ -5,6 +5,7 @@
 
 #include "game/state/AudioStatic.h"
 #include "game/state/GameStatic.h"
+#include "game/state/Motion.h"
 #include "game/state/PlayRecords.h"
 #include "game/zumbla/ZumblaManager.h"
 #include "game/zumbla/Zumbla_Unit.h"
@@ -39,7 +40,7 @@ void ZumblaManager::moveToQueue(engine::Object& go, std::int32_t value) {
     const std::int32_t slot = getIndexQueueEmpty(value);
     arrQueueObject[at(slot)] = go;
     arrQueueValue[at(slot)] = value;
-    engine::tween::move(go, arrQueuePosition[at(slot)]->position(), GameStatic::timeMoveFast);
+    engine::tween::move(go, arrQueuePosition[at(slot)]->position(), motion::flight(GameStatic::timeMoveFast));
     checkMatch3(slot);
     checkLose();
 }
@@ -70,7 +71,7 @@ std::int32_t ZumblaManager::getIndexQueueEmpty(std::int32_t valueCheck) {
         arrQueueObject[at(s)] = {};
         arrQueueValue[at(s)] = 0;
         engine::tween::moveX(*arrQueueObject[at(s + 1)], arrQueuePosition[at(s + 1)]->position().x,
-                             GameStatic::timeMoveFast);
+                             motion::flight(GameStatic::timeMoveFast));
     }
     return result;
 }
@@ -94,7 +95,10 @@ void ZumblaManager::checkMatch3(std::int32_t lastIndexQueue) {
         engine::Object& tile = *arrQueueObject[at(slot)];
         arrQueueObject[at(slot)] = {};
         arrQueueValue[at(slot)] = 0;
-        engine::tween::scale(tile, {0, 0, 0}, GameStatic::timeMoveFast).delay(GameStatic::timeMoveFast);
+        if (motion::reduced())
+            tile.get<Zumbla_Unit>()->fadeOut(GameStatic::timeMoveFast, GameStatic::timeMoveFast);
+        else
+            engine::tween::scale(tile, {0, 0, 0}, GameStatic::timeMoveFast).delay(GameStatic::timeMoveFast);
         engine::destroy(tile, 2 * GameStatic::timeMoveFast + 0.1f);
     }
     // Each empty slot takes the first tile after it, so the queue closes up from the left.
@@ -111,7 +115,7 @@ void ZumblaManager::checkMatch3(std::int32_t lastIndexQueue) {
         arrQueueObject[at(m)] = {};
         arrQueueValue[at(m)] = 0;
         engine::tween::moveX(*arrQueueObject[at(l)], arrQueuePosition[at(l)]->position().x,
-                             GameStatic::timeMoveFast);
+                             motion::flight(GameStatic::timeMoveFast));
     }
 }
 

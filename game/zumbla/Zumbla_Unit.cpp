@@ -52,6 +52,12 @@ void Zumbla_Unit::setCanNotTap() {
     object().setTag(GameStatic::TagPlayer);
 }
 
+void Zumbla_Unit::fadeOut(float delay, float seconds) {
+    constexpr engine::Color clear{1, 1, 1, 0};
+    engine::tween::color(*spriteUnit, clear, seconds).delay(delay);
+    engine::tween::color(*spriteAnimal, clear, seconds).delay(delay);
+}
+
 // The press reached this tile where it stood when the finger went down; a tile still on its way along
 // the path is not where the player saw it, so it takes no tap, whatever the flags say.
 void Zumbla_Unit::onTap() {

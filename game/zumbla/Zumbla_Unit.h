@@ -37,6 +37,8 @@ public:
     void moveUnitTo(std::int32_t lengthNext);
     // Out of the chain: its path tween stops, its collider goes off, its tag becomes "Player".
     void setCanNotTap();
+    // Plate and animal clear after `delay`, over `seconds`: how a tile goes with reduced motion.
+    void fadeOut(float delay, float seconds);
 
     // At rest on the path point it last travelled to (not moving along the path).
     bool standsOnItsPoint() const;

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <optional>
 
 #include "platform/focus.h"
@@ -21,7 +20,6 @@ constexpr float room = 12;   // from the target's edge to the white band
 constexpr float band = 12;   // the white band
 constexpr float rim = 4;     // the dark rim on each side of it
 constexpr float breath = 6;  // how far the ring breathes out
-constexpr float breathSeconds = 1.4f;
 constexpr float cornerShare = 0.3f;  // of the target's shorter side
 constexpr float rimOpacity = 0.85f;
 constexpr float rimShade[3] = {20, 28, 48};
@@ -51,11 +49,9 @@ void FocusRingOverlay::draw(Vec2 screenPixels) {
     if (!ring)
         return;
     const float unit = std::min(screenPixels.x / 1080, screenPixels.y / 1920);
-    const float breathing =
-            (1 - std::cos(2 * std::numbers::pi_v<float> * ring->secondsShown / breathSeconds)) / 2;
     const Shape shape{static_cast<int>(std::lround(ring->size.x)),
                       static_cast<int>(std::lround(ring->size.y)),
-                      static_cast<int>(std::lround((room + breath * breathing) * unit)),
+                      static_cast<int>(std::lround((room + breath * ring->breath) * unit)),
                       static_cast<int>(std::lround(unit * 100))};
     if (!texture_ || shape != painted_)
         paint(shape);

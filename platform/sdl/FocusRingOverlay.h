@@ -1,6 +1,7 @@
 // The focus ring: a white band with a dark rim on both sides, so that it reads on light and dark
 // art alike, around the focused target with a little room and rounded corners, gently breathing
-// outwards and back. Drawn over everything, the advert and the toast included.
+// outwards and back unless it stands still (focus::Ring::breath). Drawn over everything, the advert
+// and the toast included.
 #pragma once
 
 #include "platform/sdl/SdlHandles.h"

@@ -13,6 +13,7 @@
 #include "platform/sdl/Gamepads.h"
 #include "platform/sdl/KeyTable.h"
 #include "platform/sdl/DesktopLink.h"
+#include "platform/sdl/DesktopMotion.h"
 #include "platform/sdl/LeakCheckPins.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/SdlAudioDevice.h"
@@ -91,6 +92,7 @@ SdlBackend::SdlBackend(int width, int height) {
         return false;
     });
     share::setClipboardHandler([](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
+    device::setDesktopWishForLessMotion(sdl::desktopAsksForLessMotion());
 }
 
 SdlBackend::~SdlBackend() {
@@ -149,6 +151,10 @@ bool SdlBackend::handle(const SDL_Event& event) {
                 break;
             pressed_ = false;
             input::pointerUp(windowToDrawable(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEWHEEL:
+            input::wheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY
+                                                                         : event.wheel.preciseY);
             break;
         // One finger at a time presses; the others are ignored until it lifts.
         case SDL_FINGERDOWN:

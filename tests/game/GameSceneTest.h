@@ -52,9 +52,15 @@ public:
     }
 
     void TearDown() override {
+        stopGame();
+        TempFolderTest::TearDown();
+    }
+
+    // The game's process ends, its saves stay: startGame after it begins a new process on them.
+    void stopGame() {
         engine_.reset();
         backend_.reset();
-        TempFolderTest::TearDown();
+        resetProcessState();
     }
 
     // The screen the headless backend pretends to have; the reference portrait unless a suite says.
@@ -75,6 +81,15 @@ public:
             engine_->frame(app::scenarioFrame);
     }
     void runFor(float seconds) { runFrames(static_cast<int>(seconds / app::scenarioFrame + 0.5f)); }
+    // Frames until `condition` holds, at most `mostSeconds` of them; whether it came to hold.
+    bool runUntil(const std::function<bool()>& condition, float mostSeconds = 10) {
+        for (float waited = 0; !condition(); waited += app::scenarioFrame) {
+            if (waited >= mostSeconds)
+                return false;
+            runFrames(1);
+        }
+        return true;
+    }
 
     // Scenario steps on this engine ("tap clickButtonPause", "wait 1.2"): taps go through hit-testing.
     // Returns what the dump steps printed, one JSON object each.

@@ -1,10 +1,12 @@
 // Device facts: language from the environment, the wish for less motion, configuration values,
-// recorded links, the clock.
+// recorded links, the clock in local time and in UTC.
 #include "platform/device.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+
+#include "tests/LocalZone.h"
 
 namespace engine::device {
 namespace {
@@ -68,6 +70,16 @@ TEST(ReducedMotionTest, ADesktopTellsNoWishForLessMotionAndAnOverrideStandsInUnt
     EXPECT_FALSE(prefersReducedMotion());
 }
 
+TEST(ReducedMotionTest, TheDesktopsWishStandsUnlessOverridden) {
+    setDesktopWishForLessMotion(true);
+    EXPECT_TRUE(prefersReducedMotion());
+    setReducedMotionOverride(false);
+    EXPECT_FALSE(prefersReducedMotion());
+    setReducedMotionOverride(std::nullopt);
+    setDesktopWishForLessMotion(false);
+    EXPECT_FALSE(prefersReducedMotion());
+}
+
 TEST(DeviceSettingsTest, SettingsAreTheStringsOfTheLastReadableObject) {
     ASSERT_TRUE(loadSettings(
             R"({"applicationId":"com.tilesafari.game","advertUnitId":"house-advert","volume":3})"));
@@ -100,21 +112,25 @@ TEST(DeviceUrlTest, OpenedLinksAreRecordedAndHandedToTheBackend) {
     EXPECT_EQ(openedUrls().back(), "https://store.tilesafari.example/other");
 }
 
-TEST(DeviceClockTest, AnOverriddenClockShowsThatMomentInLocalTime) {
-    ::setenv("TZ", "ICT-7", 1);  // seven hours east of UTC, no time zone files needed
-    ::tzset();
-    setClockOverride(1700000000);  // 2023-11-14 22:13:20 UTC
-
-    const std::tm local = localClock();
-    setClockOverride(std::nullopt);
-    ::unsetenv("TZ");
-    ::tzset();
-
+// The daily deal's day is the UTC one: the same moment names the same UTC day in every time zone.
+TEST(DeviceClockTest, AnOverriddenClockShowsThatMomentInLocalTimeAndInUtc) {
+    std::tm local{};
+    std::tm utc{};
+    {
+        const test::LocalZone zone("ICT-7");  // seven hours east of UTC
+        setClockOverride(1700000000);         // 2023-11-14 22:13:20 UTC
+        local = localClock();
+        utc = utcClock();
+        setClockOverride(std::nullopt);
+    }
     EXPECT_EQ(local.tm_year + 1900, 2023);
     EXPECT_EQ(local.tm_mon + 1, 11);
     EXPECT_EQ(local.tm_mday, 15);
     EXPECT_EQ(local.tm_hour, 5);
     EXPECT_EQ(local.tm_min, 13);
+    EXPECT_EQ(utc.tm_mday, 14);
+    EXPECT_EQ(utc.tm_hour, 22);
+    EXPECT_EQ(utc.tm_min, 13);
 }
 
 }  // namespace

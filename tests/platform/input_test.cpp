@@ -1,11 +1,18 @@
 // Taps and contacts: UI before world, faders that shield or refuse, nothing in the letterbox bars,
-// pointer routing, contacts once.
+// pointer routing and where the pointer stands, the wheel's notches, contacts once; presses queued
+// between two frames each handled in a frame of its own.
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/drawing.h"
 #include "platform/engine.h"
+#include "platform/focus.h"
 #include "platform/input.h"
 #include "tests/FrameTime.h"
+#include "tests/TableNames.h"
 #include "tests/platform/Recorder.h"
 
 namespace {
@@ -161,6 +168,38 @@ TEST(Pointer, TheReleaseGoesToTheElementThePressBeganOn) {
     EXPECT_EQ(scene.log, (Log{"cellA.onPointerDown", "cellB.onPointerEnter", "cellA.onPointerUp"}));
 }
 
+// A scroll follows a held press by where the pointer stands in each frame's update.
+TEST(Pointer, ScriptsReadWhereTheLastPointerEventOfTheFrameStood) {
+    Scene scene;
+    scene.engine.frame(frame);
+    const engine::Vec2 press = engine::worldToScreen({0, -2, 0});
+    const engine::Vec2 moved = engine::worldToScreen({0, 1, 0});
+    engine::input::pointerDown(press);
+    scene.engine.frame(frame);
+    EXPECT_EQ(engine::input::pointerPixel(), press);
+    engine::input::pointerMove(engine::worldToScreen({0, 0, 0}));
+    engine::input::pointerMove(moved);
+    scene.engine.frame(frame);
+    EXPECT_EQ(engine::input::pointerPixel(), moved);
+    scene.engine.frame(frame);
+    EXPECT_EQ(engine::input::pointerPixel(), moved) << "a pointer that stands still stays where it was";
+}
+
+TEST(Wheel, TheNotchesTurnedBeforeAFrameAreSummedForThatFrameAlone) {
+    Scene scene;
+    scene.engine.frame(frame);
+    EXPECT_EQ(engine::input::wheelNotches(), 0);
+    engine::input::wheel(1);
+    engine::input::wheel(0.5f);
+    scene.engine.frame(frame);
+    EXPECT_EQ(engine::input::wheelNotches(), 1.5f);
+    engine::input::wheel(-2);
+    scene.engine.frame(frame);
+    EXPECT_EQ(engine::input::wheelNotches(), -2);
+    scene.engine.frame(frame);
+    EXPECT_EQ(engine::input::wheelNotches(), 0);
+}
+
 TEST(Contacts, ANewContactIsReportedOnceToBothSides) {
     Scene scene;
     engine::Object& tile = scene.world("tile", {0, -3, 0});
@@ -184,5 +223,77 @@ TEST(Contacts, ADisabledColliderMakesNoContact) {
     scene.engine.frame(frame);
     EXPECT_TRUE(scene.log.empty());
 }
+
+// A press as a backend queues it: a tap (its press and release), the back key, the hint key (a
+// shortcut that presses its button).
+enum class QueuedPress { Tap, Back, HintKey };
+
+struct QueuedPressCase {
+    const char* name;
+    std::vector<QueuedPress> presses;  // all queued before one frame
+};
+
+std::ostream& operator<<(std::ostream& out, const QueuedPressCase& c) {
+    return out << c.name;
+}
+
+// Writes the frame in which the back key is seen.
+class BackKeyWatch : public engine::Script {
+public:
+    explicit BackKeyWatch(std::vector<std::string>& seen) : seen_(seen) {}
+    void update() override {
+        if (engine::input::backKeyDown())
+            seen_.push_back("frame " + std::to_string(engine::Engine::current().frameCount()) + ": back");
+    }
+
+private:
+    std::vector<std::string>& seen_;
+};
+
+class QueuedPresses : public testing::TestWithParam<QueuedPressCase> {};
+
+TEST_P(QueuedPresses, EachTakesAFrameOfItsOwnSoThatNoneIsLost) {
+    Scene scene;
+    std::vector<std::string> seen;
+    engine::Object& button = scene.button("hint", {0, 0, 0});
+    button.get<engine::Button>()->addBinding([&seen] {
+        seen.push_back("frame " + std::to_string(engine::Engine::current().frameCount()) + ": click");
+    });
+    button.add<BackKeyWatch>(seen);
+    engine::focus::bindShortcut(engine::input::Key::Hint, "hint");
+    scene.engine.frame(frame);
+    const std::uint64_t first = scene.engine.frameCount() + 1;
+
+    const engine::Vec2 pixel = engine::worldToScreen({0, 0, 0});
+    std::vector<std::string> expected;
+    for (const QueuedPress press : GetParam().presses) {
+        switch (press) {
+            case QueuedPress::Tap:
+                engine::input::pointerDown(pixel);
+                engine::input::pointerUp(pixel);
+                break;
+            case QueuedPress::Back:
+                engine::input::backKey();
+                break;
+            case QueuedPress::HintKey:
+                engine::input::keyDown(engine::input::Key::Hint);
+                break;
+        }
+        expected.push_back("frame " + std::to_string(first + expected.size()) + ": " +
+                           (press == QueuedPress::Back ? "back" : "click"));
+    }
+    for (std::size_t i = 0; i <= GetParam().presses.size(); ++i)
+        scene.engine.frame(frame);
+    EXPECT_EQ(seen, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Input, QueuedPresses,
+        testing::Values(QueuedPressCase{"TwoTaps", {QueuedPress::Tap, QueuedPress::Tap}},
+                        QueuedPressCase{"TwoBackKeys", {QueuedPress::Back, QueuedPress::Back}},
+                        QueuedPressCase{"TwoHintKeys", {QueuedPress::HintKey, QueuedPress::HintKey}},
+                        QueuedPressCase{"ATapTheBackKeyAndATap",
+                                        {QueuedPress::Tap, QueuedPress::Back, QueuedPress::Tap}}),
+        test::rowName);
 
 }  // namespace

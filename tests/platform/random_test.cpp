@@ -83,5 +83,28 @@ TEST_F(RandomTest, RangeAsksTheInstalledSource) {
     EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{2, 9}}));
 }
 
+// The daily deal draws from its date's seed whatever the game was seeded with, and the game's own
+// sequence goes on afterwards as if nothing had been drawn in between.
+TEST_F(RandomTest, SeededDrawsRepeatTheirSeedsSequenceThenTheSourceBeforeGoesOnWhereItStood) {
+    seed(8);
+    const auto ownSeed = draws(6, 0, 100);
+    seed(7);
+    const auto gameSequence = draws(8, 0, 100);
+
+    seed(7);
+    std::vector<int> game = draws(3, 0, 100);
+    {
+        const SeededDraws sameEverywhere(8);
+        EXPECT_EQ(draws(6, 0, 100), ownSeed);
+    }
+    for (const int value : draws(5, 0, 100))
+        game.push_back(value);
+    EXPECT_EQ(game, gameSequence);
+
+    seed(99);
+    const SeededDraws sameEverywhere(8);
+    EXPECT_EQ(draws(6, 0, 100), ownSeed) << "under another game seed";
+}
+
 }  // namespace
 }  // namespace engine::random

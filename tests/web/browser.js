@@ -64,9 +64,10 @@ function servedPageAndBrowser() {
   return shared;
 }
 
-// A fresh visitor: its own storage, a portrait window, touch, and the given browser language.
-async function newVisitor(browser, { locale = 'en-US' } = {}) {
-  return browser.newContext({ viewport: portrait, locale, hasTouch: true, serviceWorkers: 'allow' });
+// A fresh visitor: its own storage, a portrait window, touch, the given browser language and the
+// given wish for less motion ('reduce' or 'no-preference').
+async function newVisitor(browser, { locale = 'en-US', reducedMotion = 'no-preference' } = {}) {
+  return browser.newContext({ viewport: portrait, locale, reducedMotion, hasTouch: true, serviceWorkers: 'allow' });
 }
 
 // A fresh visitor's page on the game, once its home screen runs.
@@ -202,3 +203,36 @@ async function takeTiles(page, most = Infinity) {
 
 module.exports.screenshotNotBlank = screenshotNotBlank;
 module.exports.takeTiles = takeTiles;
+
+// The text of a save file's entry in the browser's IndexedDB copy, or null. Its read transaction
+// starts after every write transaction the page began before it, so it sees what they stored.
+async function storedText(page, name) {
+  return page.evaluate((key) => new Promise((resolve, reject) => {
+    const request = indexedDB.open('/save');
+    request.onerror = () => reject(request.error);
+    request.onsuccess = () => {
+      const get = request.result.transaction(['FILE_DATA']).objectStore('FILE_DATA').get(key);
+      get.onsuccess = () => {
+        request.result.close();
+        const contents = get.result && get.result.contents;
+        resolve(contents instanceof Uint8Array ? new TextDecoder().decode(contents) : null);
+      };
+    };
+  }), `/save/${name}`);
+}
+
+// Waits until the copy's file holds the members.
+async function waitForStored(page, name, members, timeout = 10000) {
+  const until = Date.now() + timeout;
+  let text = null;
+  while (Date.now() < until) {
+    text = await storedText(page, name);
+    const stored = text ? JSON.parse(text) : {};
+    if (Object.entries(members).every(([key, value]) => stored[key] === value)) return;
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  throw new Error(`${name} holds ${text}, not ${JSON.stringify(members)}`);
+}
+
+module.exports.storedText = storedText;
+module.exports.waitForStored = waitForStored;

@@ -60,14 +60,18 @@ describe('the canvas', () => {
     const page = await context.newPage();
     await page.goto(shared.server.address);
     await web.waitForScene(page, 'Home');
-    const audioAfter = (hidden) => page.evaluate(async (tabHidden) => {
-      Object.defineProperty(document, 'hidden', { value: tabHidden, configurable: true });
-      document.dispatchEvent(new Event('visibilitychange'));
-      await new Promise((resolve) => setTimeout(resolve, 200));
-      return Module.SDL2.audioContext.state;
-    }, hidden);
-    assert.equal(await audioAfter(true), 'suspended');
-    assert.equal(await audioAfter(false), 'running');
+    // The audio's state once it is `awaited`, or after 5 s without.
+    const audioAfter = async (hidden, awaited) => {
+      await page.evaluate((tabHidden) => {
+        Object.defineProperty(document, 'hidden', { value: tabHidden, configurable: true });
+        document.dispatchEvent(new Event('visibilitychange'));
+      }, hidden);
+      await page.waitForFunction((state) => Module.SDL2.audioContext.state === state, awaited, { timeout: 5000 })
+        .catch(() => {});
+      return page.evaluate(() => Module.SDL2.audioContext.state);
+    };
+    assert.equal(await audioAfter(true, 'suspended'), 'suspended');
+    assert.equal(await audioAfter(false, 'running'), 'running');
     await context.close();
   });
 });

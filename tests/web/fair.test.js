@@ -25,7 +25,8 @@ describe('a fair deal in the browser', () => {
       FS.writeFile('/save/Tutorial.json', JSON.stringify({ hasShowTutorial: true }));
       window.tilesafariPage.flushSaves();
     }, recorded.level);
-    await page.waitForTimeout(500);
+    await web.waitForStored(page, 'DataSpec.json', { levelClassic: recorded.level });
+    await web.waitForStored(page, 'Tutorial.json', { hasShowTutorial: true });
     await page.reload();
     await web.waitForScene(page, 'Home');
   });

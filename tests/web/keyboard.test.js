@@ -86,7 +86,10 @@ async function winWithKeys(page) {
       await page.waitForFunction((tile) => !(tile in window.tilesafariTest.dump().board.tiles), name,
         { timeout: 2000 });
       // As a player waits for the tile to land: flying to the tray, it covers what it passes over.
-      await page.waitForTimeout(350);
+      await page.waitForFunction((tile) => {
+        const at = window.tilesafariTest.point(tile);
+        return at === null || Math.abs(at.y - window.tilesafariTest.point('arrQueuePosition0').y) < 1;
+      }, name, { timeout: 2000 });
     } catch (ignored) {
       // Taps are refused during a match: the next round presses again.
     }

@@ -37,35 +37,6 @@ async function storeEntries(context, address, entries, version = 21) {
   await page.close();
 }
 
-// The text of a file's entry in the copy, or null.
-async function storedText(page, name) {
-  return page.evaluate((key) => new Promise((resolve, reject) => {
-    const request = indexedDB.open('/save');
-    request.onerror = () => reject(request.error);
-    request.onsuccess = () => {
-      const get = request.result.transaction(['FILE_DATA']).objectStore('FILE_DATA').get(key);
-      get.onsuccess = () => {
-        request.result.close();
-        const contents = get.result && get.result.contents;
-        resolve(contents instanceof Uint8Array ? new TextDecoder().decode(contents) : null);
-      };
-    };
-  }), `/save/${name}`);
-}
-
-// Waits until the copy's file holds the members.
-async function waitForStored(page, name, members, timeout = 10000) {
-  const until = Date.now() + timeout;
-  let text = null;
-  while (Date.now() < until) {
-    text = await storedText(page, name);
-    const stored = text ? JSON.parse(text) : {};
-    if (Object.entries(members).every(([key, value]) => stored[key] === value)) return;
-    await page.waitForTimeout(200);
-  }
-  throw new Error(`${name} holds ${text}, not ${JSON.stringify(members)}`);
-}
-
 // A game page whose console lines are kept.
 async function openGame(context, address) {
   const page = await context.newPage();
@@ -104,7 +75,7 @@ describe('the saves in the browser', () => {
       if (text === undefined)
         assert.ok(lines.some((line) => line.includes(`/save/${row.key}: damaged in the browser's copy`)), lines.join('\n'));
       await turnSoundOff(page);
-      await waitForStored(page, 'DataSpec.json', { levelClassic: 5, isSoundOn: false });
+      await web.waitForStored(page, 'DataSpec.json', { levelClassic: 5, isSoundOn: false });
       await context.close();
     });
   }
@@ -117,8 +88,11 @@ describe('the saves in the browser', () => {
     await page.waitForFunction(() => window.tilesafariTest.point('buttonOk') !== null, null, { timeout: 15000 });
     await web.tapUntil(page, 'buttonOk', web.objectShown, 'OpenGameClassic', web.click);
     await turnSoundOff(page);
-    await page.waitForTimeout(1500);
-    assert.equal(await storedText(page, 'DataSpec.json'), progress({}));
+    // The game has saved the sound off, and the page is asked to store it: a write it began would
+    // come before the read below.
+    await page.waitForFunction(() => JSON.parse(FS.readFile('/save/DataSpec.json', { encoding: 'utf8' })).isSoundOn === false);
+    await page.evaluate(() => window.tilesafariPage.flushSaves());
+    assert.equal(await web.storedText(page, 'DataSpec.json'), progress({}));
     assert.ok(lines.some((line) => line.includes("the browser's copy of the saves could not be read")), lines.join('\n'));
     await context.close();
   });
@@ -141,7 +115,7 @@ describe('the saves in the browser', () => {
     const { page, lines } = await openGame(context, shared.server.address);
     await web.waitForScene(page, 'Home');
     await turnSoundOff(page);
-    await waitForStored(page, 'DataSpec.json', { isSoundOn: false });
+    await web.waitForStored(page, 'DataSpec.json', { isSoundOn: false });
     assert.equal(lines.filter((line) => line.includes('the browser did not store the save')).length, 1, lines.join('\n'));
     await context.close();
   });
@@ -168,13 +142,12 @@ describe('the saves in the browser', () => {
       FS.writeFile('/save/DataSpec.json', text);
       window.tilesafariPage.flushSaves();
     }, progress({ levelClassic: 2 }));
-    await waitForStored(second, 'DataSpec.json', { levelClassic: 2 });
+    await web.waitForStored(second, 'DataSpec.json', { levelClassic: 2 });
     await first.evaluate((text) => {
       FS.writeFile('/save/DataSpec.json', text);
       window.tilesafariPage.flushSaves();
     }, progress({ levelClassic: 1, isSoundOn: false }));
-    await first.waitForTimeout(1000);
-    assert.equal(await storedText(second, 'DataSpec.json'), progress({ levelClassic: 2 }));
+    assert.equal(await web.storedText(second, 'DataSpec.json'), progress({ levelClassic: 2 }));
     await context.close();
   });
 });

@@ -83,6 +83,33 @@ def bulb():
     return glass + base + rays
 
 
+def calendar():
+    """A page of a calendar: its two rings, the darker band at the top left open, six days below."""
+    page = f'<rect x="12" y="20" width="72" height="64" rx="10" fill="none" stroke="{GLYPH}" stroke-width="8"/>'
+    band = f'<rect x="12" y="20" width="72" height="20" rx="8" fill="{GLYPH}"/>'
+    rings = stroke("M32 10 V26", 9) + stroke("M64 10 V26", 9)
+    days = "".join(
+        f'<rect x="{x}" y="{y}" width="12" height="10" rx="3" fill="{GLYPH}"/>'
+        for y in (50, 66)
+        for x in (24, 42, 60)
+    )
+    return page + band + rings + days
+
+
+def level_grid():
+    """Four tiles in a square: the levels of a mode."""
+    return "".join(
+        f'<rect x="{x}" y="{y}" width="32" height="32" rx="8" fill="{GLYPH}"/>' for y in (12, 52) for x in (12, 52)
+    )
+
+
+def padlock():
+    """A closed padlock: a level not reached yet."""
+    shackle = stroke("M30 44 V32 A18 18 0 0 1 66 32 V44", 10)
+    body = fill("M20 42 h56 a6 6 0 0 1 6 6 v32 a6 6 0 0 1 -6 6 h-56 a6 6 0 0 1 -6 -6 v-32 a6 6 0 0 1 6 -6z")
+    return shackle + body
+
+
 def mirrored(markup):
     return f'<g transform="translate(96 0) scale(-1 1)">{markup}</g>'
 
@@ -109,6 +136,9 @@ GLYPHS = {
     + f'<rect x="35" y="34" width="26" height="28" rx="6" fill="{GLYPH}"/>',
     "iconSettings": gear,
     "iconStatistics": bars,
+    "iconCalendar": calendar,
+    "iconLevels": level_grid,
+    "iconLock": padlock,
 }
 
 # The pictures that keep their own colours come from the emoji set.

@@ -19,6 +19,11 @@ const BoardMode* boardModeNamed(std::string_view commandLineName) {
     return row == boardModes().end() ? nullptr : &*row;
 }
 
+const BoardMode* countedModeNamed(std::string_view commandLineName) {
+    const BoardMode* mode = boardModeNamed(commandLineName);
+    return mode && mode->counter ? mode : nullptr;
+}
+
 std::string commandLineName(const BoardMode& mode) {
     std::string name(mode.name);
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });

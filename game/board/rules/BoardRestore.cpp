@@ -5,6 +5,7 @@
 #include "game/board/rules/BoardState.h"
 #include "game/board/rules/UnitScript.h"
 #include "game/state/GameStatic.h"
+#include "game/state/Motion.h"
 
 namespace game {
 
@@ -53,7 +54,7 @@ void forEveryTile(Visit visit) {
 }  // namespace
 
 void BoardState::restore() const {
-    const float flight = GameStatic::timeMoveToQueue;
+    const float flight = motion::flight(GameStatic::timeMoveToQueue);
     restoreModel(*this);
     for (const auto& [counter, count] : counts)
         if (counter)

@@ -48,7 +48,7 @@ struct BoardState {
     // an animal flies back onto its layer, a tile the queue names flies into its slot, the others
     // vanish; each shows the picture of its animal, and every tile on the board is free or covered
     // by the board's rules. A full queue loses the level again. The flights last
-    // GameStatic::timeMoveToQueue; settle() ends them.
+    // motion::flight(GameStatic::timeMoveToQueue); settle() ends them.
     void restore() const;
     // The tiles on the board exactly in their cells, even if a layer was still sliding in when they
     // took off.

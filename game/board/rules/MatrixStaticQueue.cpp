@@ -3,6 +3,7 @@
 #include "game/board/rules/UnitScript.h"
 #include "game/state/AudioStatic.h"
 #include "game/state/GameStatic.h"
+#include "game/state/Motion.h"
 #include "game/state/PlayRecords.h"
 #include "platform/tween.h"
 
@@ -25,7 +26,7 @@ void moveSlot(std::int32_t from, std::int32_t to) {
     values[f] = 0;
     tiles[f] = {};
     engine::tween::moveX(*tiles[t], MatrixStatic::QueueObjectPosition[t]->position().x,
-                         GameStatic::timeMoveFast);
+                         motion::flight(GameStatic::timeMoveFast));
 }
 
 void closeGaps() {
@@ -61,7 +62,7 @@ void MatrixStatic::moveToQueue(std::int32_t matrix, std::int32_t x, std::int32_t
     // From now on the tile belongs to the tray, beside the slot markers: it no longer slides with
     // its layer in a shuffle, stays in sight when the board is hidden, and flies above the board.
     tile.setParentKeepingPosition(QueueObjectPosition[slot]->parent());
-    engine::tween::move(tile, QueueObjectPosition[slot]->position(), GameStatic::timeMoveFast);
+    engine::tween::move(tile, QueueObjectPosition[slot]->position(), motion::flight(GameStatic::timeMoveFast));
     unitOf(tile).canNotClick();
     queue7Object[slot] = tile;
     checkMatch3(static_cast<std::int32_t>(slot));
@@ -109,7 +110,7 @@ void MatrixStatic::checkMatch3(std::int32_t lastIndexQueue) {
         queue7Value[k] = 0;
         queue7Object[k] = {};
         // Once the tile that completed the three has landed.
-        unitOf(tile).vanish(GameStatic::timeMoveFast);
+        unitOf(tile).vanish(motion::flight(GameStatic::timeMoveFast));
     }
     closeGaps();
 }

@@ -7,6 +7,7 @@
 #include "game/board/rules/MatrixStatic.h"
 #include "game/state/AudioStatic.h"
 #include "game/state/GameStatic.h"
+#include "game/state/Motion.h"
 #include "game/state/PlayRecords.h"
 #include "platform/timing.h"
 #include "platform/tween.h"
@@ -16,12 +17,15 @@ namespace game {
 namespace {
 
 constexpr float vanishScale = 1.3f;
+constexpr float quickFadeSeconds = 0.2f;  // a three's fade with reduced motion
 constexpr engine::Vec3 ownSize{1, 1, 1};
+constexpr float refusalStep = 0.06f;  // a quarter of a refusal: the shake's first swing
+constexpr engine::Color refusedTint{0.95f, 0.45f, 0.4f, 1};
 
 }  // namespace
 
 engine::Color UnitScript::coverShade(std::int32_t coveringLayers) {
-    constexpr float deeperLayer = 0.85f;
+    constexpr float deeperLayer = 0.75f;
     float grey = GameStatic::colorFade.r;
     for (std::int32_t layer = 1; layer < coveringLayers; ++layer)
         grey *= deeperLayer;
@@ -30,6 +34,7 @@ engine::Color UnitScript::coverShade(std::int32_t coveringLayers) {
 
 void UnitScript::start() {
     background->sprite = GameStatic::getBackgroundUnit();
+    shadow->sprite = background->sprite;
 }
 
 void UnitScript::setData(std::int32_t matrix, std::int32_t x, std::int32_t y, engine::Sprite animal) {
@@ -54,15 +59,28 @@ void UnitScript::clickUnit() {
 }
 
 void UnitScript::onPointerDown() {
-    constexpr float swing = 7;  // degrees each way
-    constexpr float step = 0.06f;
     const bool covered = !canvasGroup->interactable && MatrixStatic::hasUnitAt(matrix, x, y);
-    if (!covered || engine::time() < shakeEnds_)
+    if (!covered || engine::time() < refusalEnds_)
         return;
-    shakeEnds_ = engine::time() + 4 * step;
-    engine::tween::rotate(object(), swing, step);
-    engine::tween::rotate(object(), -swing, 2 * step).delay(step);
-    engine::tween::rotate(object(), 0, step).delay(3 * step);
+    refusalEnds_ = engine::time() + 4 * refusalStep;
+    if (motion::reduced())
+        blush();
+    else
+        shake();
+}
+
+void UnitScript::shake() {
+    constexpr float swing = 7;  // degrees each way
+    engine::tween::rotate(object(), swing, refusalStep);
+    engine::tween::rotate(object(), -swing, 2 * refusalStep).delay(refusalStep);
+    engine::tween::rotate(object(), 0, refusalStep).delay(3 * refusalStep);
+}
+
+// The plate turns red at once and greys back to its depth over the refusal's time.
+void UnitScript::blush() {
+    background->color = refusedTint;
+    refusal_ = engine::tween::color(*background, coverShade(MatrixStatic::coveringLayers(matrix, x, y)),
+                                    4 * refusalStep);
 }
 
 void UnitScript::canNotClick() {
@@ -70,21 +88,16 @@ void UnitScript::canNotClick() {
 }
 
 void UnitScript::fadeUnit() {
-    const engine::Color shade = coverShade(MatrixStatic::coveringLayers(matrix, x, y));
-    spriteAnimal->color = shade;
-    background->color = shade;
+    tint(coverShade(MatrixStatic::coveringLayers(matrix, x, y)), 0);
 }
 
 void UnitScript::showCoverDepth() {
-    const engine::Color shade = coverShade(MatrixStatic::coveringLayers(matrix, x, y));
-    engine::tween::color(*spriteAnimal, shade, GameStatic::timeMoveToQueue);
-    engine::tween::color(*background, shade, GameStatic::timeMoveToQueue);
+    tint(coverShade(MatrixStatic::coveringLayers(matrix, x, y)), GameStatic::timeMoveToQueue);
 }
 
 void UnitScript::setClickable() {
     canvasGroup->interactable = true;
-    engine::tween::color(*spriteAnimal, engine::Color::white(), GameStatic::timeMoveToQueue);
-    engine::tween::color(*background, engine::Color::white(), GameStatic::timeMoveToQueue);
+    tint(engine::Color::white(), GameStatic::timeMoveToQueue);
 }
 
 void UnitScript::supportClickUnit() {
@@ -106,13 +119,18 @@ void UnitScript::rememberCell() {
 }
 
 void UnitScript::vanish(float delay) {
+    canvasGroup->blocksRaycasts = false;
+    if (motion::reduced()) {
+        vanishing_ = {engine::tween::fade(*canvasGroup, 0, quickFadeSeconds).delay(delay), engine::tween::Tween(0),
+                      engine::tween::Tween(0)};
+        return;
+    }
     engine::Object& tile = object();
     const float duration = GameStatic::timeUnitDestroy;
     vanishing_ = {engine::tween::moveY(tile, MatrixStatic::positionQueueMoveTo->position().y, duration)
                           .delay(delay),
                   engine::tween::scale(tile, {vanishScale, vanishScale, vanishScale}, duration).delay(delay),
                   engine::tween::fade(*canvasGroup, 0, duration).delay(delay)};
-    canvasGroup->blocksRaycasts = false;
 }
 
 // The cell's world position is read by standing the tile in it for a moment; the flight then starts
@@ -144,13 +162,24 @@ void UnitScript::flyToSlot(const engine::Object& slot, float duration) {
     engine::tween::fade(*canvasGroup, 1, duration);
     canvasGroup->blocksRaycasts = true;
     canNotClick();
-    engine::tween::color(*spriteAnimal, engine::Color::white(), duration);
-    engine::tween::color(*background, engine::Color::white(), duration);
+    tint(engine::Color::white(), duration);
 }
 
 void UnitScript::settleInCell() {
     flightToCell_.stop();
     object().setLocalPosition(cellPlace);
+}
+
+// A refusal's red still under way would paint over the new colour, so it ends first.
+void UnitScript::tint(engine::Color colour, float seconds) {
+    refusal_.stop();
+    if (seconds <= 0) {
+        spriteAnimal->color = colour;
+        background->color = colour;
+        return;
+    }
+    engine::tween::color(*spriteAnimal, colour, seconds);
+    engine::tween::color(*background, colour, seconds);
 }
 
 void UnitScript::stopVanishing() {

@@ -1,7 +1,7 @@
 // One tile of the layered board: remembers its cell, looks free or covered, and turns an accepted
 // tap into the board's tap rule. Its animal value lives in the board model, not here.
 //
-// The tile template starts it free: fader interactable with alpha 1, both pictures white. The fader
+// The tile template starts it free: fader interactable with alpha 1, plate and animal white. The fader
 // is what keeps covered tiles and tiles in the queue from being tapped.
 #pragma once
 
@@ -20,6 +20,7 @@ class UnitScript final : public engine::Script {
 public:
     engine::Ref<engine::Image> spriteAnimal;
     engine::Ref<engine::Image> background;
+    engine::Ref<engine::Image> shadow;  // the plate's shape, dark and see-through, cast on what lies below
     engine::Ref<engine::CanvasGroup> canvasGroup;
     std::int32_t x = 0;
     std::int32_t y = 0;
@@ -29,7 +30,7 @@ public:
     engine::Ref<engine::Object> cellParent;
     engine::Vec3 cellPlace;
 
-    // The level's tile background.
+    // The level's tile background, on the plate and its shadow.
     void start() override;
 
     // Right after the tile and its value are stored in the model: a tile with a tile above it greys.
@@ -37,7 +38,8 @@ public:
     // Bound to the tile's tap: only while GameStatic::isClickable, a step of the level's history,
     // then the tap sound.
     void clickUnit();
-    // A press on a covered tile on the board: a short shake, no sound, nothing else.
+    // A press on a covered tile on the board: a short shake (with reduced motion a brief red plate),
+    // no sound, nothing else.
     void onPointerDown() override;
     void canNotClick();
     // Grey at once: covered, the darker the more layers lie on it.
@@ -56,8 +58,9 @@ public:
 
     // Right after the layer's grid is frozen: cellParent and cellPlace.
     void rememberCell();
-    // Matched: after `delay` the tile rises from the tray, grows and fades out; it stays in the model,
-    // invisible, and no longer shields what lies behind it.
+    // Matched: after `delay` the tile rises from the tray, grows and fades out (with reduced motion it
+    // only fades, quickly, where it stands); it stays in the model, invisible, and no longer shields
+    // what lies behind it.
     void vanish(float delay);
     // Taken back or done again: the tile flies over `duration` back to its cell on its layer (unless it
     // is there), or into a queue slot, fully shown and at its own size; a vanish still under way stops.
@@ -67,9 +70,14 @@ public:
     void settleInCell();
 
 private:
+    void shake();
+    void blush();
+    // Both pictures to `colour` over `seconds`, or at once for 0.
+    void tint(engine::Color colour, float seconds);
     void stopVanishing();
 
-    double shakeEnds_ = 0;  // game time; a press during a shake does not start another
+    double refusalEnds_ = 0;  // game time; a press during a refusal does not start another
+    engine::tween::Tween refusal_{0};
     std::array<engine::tween::Tween, 3> vanishing_{engine::tween::Tween(0), engine::tween::Tween(0),
                                                    engine::tween::Tween(0)};
     engine::tween::Tween flightToCell_{0};

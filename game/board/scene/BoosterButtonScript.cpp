@@ -1,9 +1,10 @@
-// The booster buttons' counter and greyed state, and the uses an undo gives back.
+// The booster buttons' counter and greyed state, the used-up notice, and the uses an undo gives back.
 #include "game/board/scene/BoosterButtonScript.h"
 
 #include <string>
 
 #include "game/state/GameStatic.h"
+#include "platform/toast.h"
 
 namespace game {
 
@@ -23,6 +24,13 @@ void BoosterButtonScript::restoreCount(std::int32_t count) {
     canvasGroup->alpha = 1;
     canvasGroup->interactable = true;
     greyWhenUsedUp();
+}
+
+bool BoosterButtonScript::refusedAsUsedUp() const {
+    if (amountValue > 0)
+        return false;
+    engine::toast::show(std::string(usedUpNotice_), noticeSeconds);
+    return true;
 }
 
 void BoosterButtonScript::useOne() {

@@ -11,7 +11,7 @@
 namespace game {
 
 void ButtonMatch3Script::clickButtonMatch3() {
-    if (!GameStatic::isClickable)
+    if (!GameStatic::isClickable || refusedAsUsedUp())
         return;
     BoardState before = BoardState::capture();
     if (!MatrixStatic::supportMatch3())

@@ -7,8 +7,9 @@ namespace game {
 
 class ButtonMatch3Script : public BoosterButtonScript {
 public:
-    // Bound to the button's press. Refused while taps are not accepted; costs nothing when the queue
-    // is empty or full.
+    ButtonMatch3Script() : BoosterButtonScript(noAutoMatchesLeft) {}
+    // Bound to the button's press. Refused while taps are not accepted, and with its notice when none
+    // is left; costs nothing when the queue is empty or full.
     void clickButtonMatch3();
 };
 

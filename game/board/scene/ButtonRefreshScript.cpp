@@ -8,7 +8,7 @@
 namespace game {
 
 bool ButtonRefreshScript::clickButtonRefresh() {
-    if (!GameStatic::isClickable)
+    if (!GameStatic::isClickable || refusedAsUsedUp())
         return false;
     GameStatic::isClickable = false;
     useOne();

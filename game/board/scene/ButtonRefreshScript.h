@@ -9,7 +9,9 @@ namespace game {
 
 class ButtonRefreshScript : public BoosterButtonScript {
 public:
-    // False, costing nothing, while taps are not accepted (a shuffle running, the level over).
+    ButtonRefreshScript() : BoosterButtonScript(noShufflesLeft) {}
+    // False, costing nothing, while taps are not accepted (a shuffle running, the level over) and,
+    // after its notice, when none is left.
     bool clickButtonRefresh();
 };
 

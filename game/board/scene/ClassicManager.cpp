@@ -9,13 +9,16 @@
 #include "game/board/rules/BoardFill.h"
 #include "game/board/rules/BoardHistory.h"
 #include "game/board/rules/FairPlay.h"
+#include "game/board/rules/LevelChoice.h"
 #include "game/board/rules/LiveVerdict.h"
 #include "game/board/scene/ButtonRefreshScript.h"
 #include "game/mode/PauseFlow.h"
 #include "game/mode/SceneScript.h"
 #include "game/state/AudioStatic.h"
 #include "game/state/GameStatic.h"
+#include "game/state/Motion.h"
 #include "game/state/MusicStatic.h"
+#include "platform/random.h"
 #include "platform/tween.h"
 
 namespace game {
@@ -29,11 +32,12 @@ constexpr float timeLayersAway = 0.2f;  // added to timeMoveFast while a shuffle
 
 void ClassicManager::awake() {
     const bool sameDeal = DealRecord::takeSameDeal();
+    const std::optional<std::int32_t> chosen = LevelChoice::take(GameStatic::typeGame);
     if (!mode || !GameStatic::dataSpec) {
         goHome();
         return;
     }
-    level = (*GameStatic::dataSpec).*mode->counter;
+    level = chosen.value_or(mode->levelToOpen(*GameStatic::dataSpec));
     GameStatic::setTargetFrame();
     GameStatic::startGame();
     if (sameDeal) {
@@ -68,8 +72,12 @@ void ClassicManager::goHome() {
 }
 
 // The level, the animals, the tile background, the values and the pictures, drawn in this order, and
-// kept as the deal of the level.
+// kept as the deal of the level. A mode that deals every player alike draws them all from the level's
+// own seed, the game's draws going on afterwards where they stood.
 bool ClassicManager::dealAnew() {
+    std::optional<engine::random::SeededDraws> sameForEveryPlayer;
+    if (mode->dealSeed)
+        sameForEveryPlayer.emplace(mode->dealSeed(level));
     std::optional<ClassicSpec> read = mode->readLevel(level);
     if (!read)
         return false;
@@ -98,7 +106,7 @@ void ClassicManager::dealAgain(const BoardDeal& deal) {
 }
 
 void ClassicManager::showLabels() {
-    textNextLevel->text = "Next level " + std::to_string(levelAfter(level));
+    textNextLevel->text = mode->winHeadline(*GameStatic::dataSpec, level);
     textCurrentlevel->text = mode->levelLabel(level);
 }
 
@@ -115,7 +123,7 @@ engine::Routine ClassicManager::delayMoveMatrixToCenter() {
         if (MatrixStatic::lengthUnitsAllMatrix[k] <= 0)
             continue;
         engine::tween::move(*panelMatrix[k], positionMatrixMoveTo[k]->position(),
-                            GameStatic::timeMoveToQueue);
+                            motion::flight(GameStatic::timeMoveToQueue));
         AudioStatic::tell(&AudioStatic::playAudioMoveFast);
         co_await engine::wait(timeBetweenLayers);
     }
@@ -132,8 +140,8 @@ engine::Routine ClassicManager::delayRefresh() {
     for (std::size_t k = 0; k < layerCount; ++k)
         if (MatrixStatic::lengthUnitsAllMatrix[k] > 0)
             engine::tween::move(*panelMatrix[k], positionMatrixStart[k]->position(),
-                                GameStatic::timeMoveFast);
-    co_await engine::wait(GameStatic::timeMoveFast + timeLayersAway);
+                                motion::flight(GameStatic::timeMoveFast));
+    co_await engine::wait(motion::flight(GameStatic::timeMoveFast) + timeLayersAway);
     MatrixStatic::supportRefresh();
     BoardHistory::record(std::move(beforeShuffle_));
     startRoutine(delayMoveMatrixToCenter());
@@ -167,8 +175,13 @@ void ClassicManager::undoTheLoss() {
 }
 
 void ClassicManager::clickButtonSameDeal() {
-    clickButtonQuit();
+    clickButtonReplay();
     DealRecord::dealSameNext();
+}
+
+void ClassicManager::clickButtonReplay() {
+    clickButtonQuit();
+    LevelChoice::playNext(mode->type, level);
 }
 
 void ClassicManager::restoreStep(bool (*step)()) {
@@ -182,7 +195,7 @@ void ClassicManager::restoreStep(bool (*step)()) {
 
 // A step done again may lose the level again: then taps stay refused.
 engine::Routine ClassicManager::delayRestored(bool playOn) {
-    co_await engine::wait(GameStatic::timeMoveToQueue);
+    co_await engine::wait(motion::flight(GameStatic::timeMoveToQueue));
     BoardState::settle();
     GameStatic::isClickable = playOn;
 }

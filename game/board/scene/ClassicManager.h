@@ -3,10 +3,10 @@
 // slides the layers in, gives the live verdict its search every frame, and serves the pause, continue,
 // quit, shuffle, undo and redo buttons. It does not watch for the level's end.
 //
-// When its object is created it builds the whole board, dealt anew or, after the lose card's "Same
-// deal", with the deal just played; before its first frame it starts the entry slide, the
-// screen-sleep countdown and the music. With no board mode chosen, no saves loaded or a level file
-// that cannot be read, it builds nothing and goes back to the home screen.
+// When its object is created it builds the whole board of the level chosen for it or the mode's own,
+// dealt anew or, after the lose card's "Same deal", with the deal just played; before its first frame it
+// starts the entry slide, the screen-sleep countdown and the music. With no board mode chosen, no saves
+// loaded or a level file that cannot be read, it builds nothing and goes back to the home screen.
 #pragma once
 
 #include <array>
@@ -48,8 +48,9 @@ public:
     // The way home when there is no level to build (no mode chosen, an unreadable level file).
     engine::Ref<SceneScript> sceneScript;
     const BoardMode* mode = nullptr;  // the row of GameStatic::typeGame when the scene was built
-    // The level on screen: the mode's saved counter when the board was built. A win advances the
-    // counter, not this.
+    // The level on screen: the one chosen for this board (LevelChoice), else the one the mode opens at
+    // (its saved counter, or the daily's today) when the board was built. A win advances the counter,
+    // not this.
     std::int32_t level = 0;
     ClassicSpec classicSpec;
     std::vector<std::int32_t> arrValue;        // animal value of every tile, in creation order
@@ -71,9 +72,12 @@ public:
     void clickButtonRedo();
     // The lose card's undo: back to before the losing step, and play goes on.
     void undoTheLoss();
-    // The lose card's "Same deal": leaves the level like clickButtonQuit, and the board built next
+    // The lose card's "Same deal": leaves the level like clickButtonReplay, and the board built next
     // deals this level again exactly as it was dealt.
     void clickButtonSameDeal();
+    // Retry and the pause panel's replay: leaves the level like clickButtonQuit, and the board built
+    // next plays this level again, whichever level the mode's counter stands at.
+    void clickButtonReplay();
 
 private:
     // False when the level's file cannot be read.

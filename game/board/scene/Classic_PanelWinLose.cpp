@@ -5,6 +5,7 @@
 
 #include "game/state/AudioStatic.h"
 #include "game/state/GameStatic.h"
+#include "game/state/Motion.h"
 #include "game/state/MusicStatic.h"
 #include "game/state/PlayRecords.h"
 #include "platform/tween.h"
@@ -33,7 +34,8 @@ void Classic_PanelWinLose::beginWin() {
 void Classic_PanelWinLose::beginLose() {
     GameStatic::isLose = false;
     PlayRecords::boardLost();
-    textFailed->text = "Level " + std::to_string(classicManager->level) + " failed";
+    classicManager->mode->recordEnding(classicManager->level, false);
+    textFailed->text = classicManager->mode->nameOfLevel(classicManager->level) + " failed";
     MusicStatic::tell(&MusicStatic::pauseMusic);
     AudioStatic::tell(&AudioStatic::playAudioDrop);
     GameStatic::endGame();
@@ -42,15 +44,19 @@ void Classic_PanelWinLose::beginLose() {
     startRoutine(whenLose());
 }
 
-// The advance is saved in the frame the win is seen, before any end panel can be tapped.
+// The advance is saved in the frame the win is seen, before any end panel can be tapped. With
+// reduced motion there is no celebration.
 engine::Routine Classic_PanelWinLose::whenWin() {
     classicManager->mode->recordWin(*GameStatic::dataSpec, classicManager->level);
     GameStatic::saveData();
     PlayRecords::boardWon(classicManager->level);
-    if (engine::Template decoration = GameStatic::getRandomPrefabWin())
-        engine::instantiate(decoration, prefabWinPosition.get());
-    engine::tween::move(*panelWinMovement, panelPositionCenter->position(), timeSlidePanel);
-    co_await engine::wait(timeSlidePanel);
+    classicManager->mode->recordEnding(classicManager->level, true);
+    if (!motion::reduced())
+        if (engine::Template decoration = GameStatic::getRandomPrefabWin())
+            engine::instantiate(decoration, prefabWinPosition.get());
+    const float slide = motion::flight(timeSlidePanel);
+    engine::tween::move(*panelWinMovement, panelPositionCenter->position(), slide);
+    co_await engine::wait(slide);
     setEnabled(false);
 }
 
@@ -65,8 +71,9 @@ void Classic_PanelWinLose::clickButtonUndoLoss() {
 
 engine::Routine Classic_PanelWinLose::whenLose() {
     loseCardWaits_ = panelLoseMovement->position();
-    engine::tween::move(*panelLoseMovement, panelPositionCenter->position(), timeSlidePanel);
-    co_await engine::wait(timeSlidePanel);
+    const float slide = motion::flight(timeSlidePanel);
+    engine::tween::move(*panelLoseMovement, panelPositionCenter->position(), slide);
+    co_await engine::wait(slide);
     setEnabled(false);
     panelLose->setActive(true);
     AudioStatic::tell(&AudioStatic::playAudioGameOver);

@@ -240,12 +240,20 @@ Object& buildBottomBar(ClassicManager& manager) {
     return bar;
 }
 
+// The level on screen again, whichever level the mode's counter stands at.
+ui::PanelButton replaying(ClassicManager& manager, SceneScript& scenes) {
+    return {"OpenGameWithMode", [&manager, &scenes] {
+                manager.clickButtonReplay();
+                scenes.OpenGameWithMode();
+            }};
+}
+
 void buildPausePanel(ClassicManager& manager, SceneScript& scenes, std::function<void()> openRules) {
     manager.panelPause = ui::pausePanel(
             "panelPause", nullptr, {0, cardY},
             {.resume = [&manager] { manager.clickButtonContinue(); },
              .home = ui::leaving("OpenHome", manager, &SceneScript::OpenHome, scenes),
-             .replay = ui::leaving("OpenGameWithMode", manager, &SceneScript::OpenGameWithMode, scenes),
+             .replay = replaying(manager, scenes),
              .rules = std::move(openRules)});
 }
 
@@ -324,8 +332,7 @@ void buildLosePanel(Classic_PanelWinLose& presenter, ClassicManager& manager, Sc
              "Purple",
              "UI/iconSameDeal",
              "Same deal"},
-            {ui::leaving("OpenGameWithMode", manager, &SceneScript::OpenGameWithMode, scenes), "Orange",
-             "UI/iconRetry", "Retry"},
+            {replaying(manager, scenes), "Orange", "UI/iconRetry", "Retry"},
     }};
     for (std::size_t i = 0; i < row.size(); ++i) {
         const float x = (static_cast<float>(i) - static_cast<float>(row.size() - 1) / 2) * loseRowPitch;

@@ -1,10 +1,11 @@
-// The tray pulses while one slot is left.
+// The tray pulses while one slot is left, or with reduced motion stands red.
 #include "game/board/scene/TrayWarning.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "game/board/rules/MatrixStatic.h"
+#include "game/state/Motion.h"
 #include "platform/timing.h"
 
 namespace game {
@@ -32,6 +33,10 @@ bool isOneFromFull() {
 void TrayWarning::update() {
     if (!isOneFromFull()) {
         tray->color = engine::Color::white();
+        return;
+    }
+    if (motion::reduced()) {
+        tray->color = warning;
         return;
     }
     const double wave = 0.5 - 0.5 * std::cos(2 * pi * pulsesPerSecond * engine::time());

@@ -2,6 +2,7 @@
 // its next leg begins.
 #include "game/home/fx/FxDrift.h"
 
+#include "game/state/Motion.h"
 #include "platform/drawing.h"
 #include "platform/tween.h"
 
@@ -9,7 +10,8 @@ namespace game {
 
 void FxDrift::start() {
     baseY = object().position().y;
-    startRoutine(drift());
+    if (!motion::reduced())
+        startRoutine(drift());
 }
 
 engine::Routine FxDrift::drift() {

@@ -1,5 +1,6 @@
 // Drifts its object sideways across the view at a steady speed, coming back in on the other side,
-// optionally bobbing up and down (clouds, flying animals).
+// optionally bobbing up and down (clouds, flying animals); with reduced motion it stays where it was
+// placed.
 #pragma once
 
 #include "platform/objects.h"

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "game/state/Motion.h"
 #include "platform/drawing.h"
 #include "platform/random.h"
 #include "platform/tween.h"
@@ -18,7 +19,9 @@ constexpr float fadeOutShare = 0.4f;  // the last part of the fall, fading out
 }  // namespace
 
 void FxFall::start() {
-    startRoutine(fall());
+    object().get<engine::CanvasGroup>()->alpha = 0;
+    if (!motion::reduced())
+        startRoutine(fall());
 }
 
 engine::Routine FxFall::fall() {
@@ -26,7 +29,6 @@ engine::Routine FxFall::fall() {
     engine::CanvasGroup& group = *leaf.get<engine::CanvasGroup>();
     const engine::Vec3 startingPlace = leaf.position();
     const float restDegrees = leaf.local().rotation;
-    group.alpha = 0;
     for (;;) {
         co_await engine::wait(restSeconds());
         // An anchored leaf rests where its anchor puts it, which moves when the view is fitted anew.

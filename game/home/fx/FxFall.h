@@ -1,5 +1,6 @@
 // Now and then lets its object fall from where it rests, zigzagging, turning and fading out on the
-// way, then puts it back (a leaf that lets go). The object needs a CanvasGroup to fade.
+// way, then puts it back (a leaf that lets go); unseen between falls, and with reduced motion never
+// seen. The object needs a CanvasGroup to fade.
 #pragma once
 
 #include "platform/objects.h"

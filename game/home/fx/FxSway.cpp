@@ -1,12 +1,14 @@
 // One eased rotation per swing.
 #include "game/home/fx/FxSway.h"
 
+#include "game/state/Motion.h"
 #include "platform/tween.h"
 
 namespace game {
 
 void FxSway::start() {
-    startRoutine(sway());
+    if (!motion::reduced())
+        startRoutine(sway());
 }
 
 engine::Routine FxSway::sway() {

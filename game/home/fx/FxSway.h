@@ -1,4 +1,5 @@
-// Rocks its object back and forth about its starting angle, like a leaf in a breeze.
+// Rocks its object back and forth about its starting angle, like a leaf in a breeze; with reduced
+// motion it keeps that angle.
 #pragma once
 
 #include "platform/objects.h"

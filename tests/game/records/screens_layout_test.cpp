@@ -1,6 +1,6 @@
 // The two screens one tap from home, headless, on every shape of view they are laid out for and one
 // beyond them: every sheet, button and chip stands wholly inside the fitted view and clear of the
-// others, when the screen opens and after the window changes shape; so does the About card.
+// others, when the screen opens and after the window changes shape; so do the About card and its parts.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,11 +20,11 @@ struct ScreenLayout {
     std::vector<std::vector<std::string>> apart;  // each list: shown, inside, clear of each other
 };
 
-const ScreenLayout statistics{
-        "OpenStatistics",
-        "Statistics",
-        {{"panelTop", "classicSheet", "travelSheet", "unlimitedSheet", "endlessSheet", "zumblaSheet"},
-         {"OpenHome", "classicSheet"}}};
+const ScreenLayout statistics{"OpenStatistics",
+                              "Statistics",
+                              {{"panelTop", "classicSheet", "travelSheet", "unlimitedSheet", "dailySheet",
+                                "endlessSheet", "zumblaSheet"},
+                               {"OpenHome", "classicSheet"}}};
 
 const ScreenLayout settings{
         "OpenSettings",
@@ -36,25 +36,7 @@ const ScreenLayout settings{
           "chooseReducedMotion_system", "chooseReducedMotion_on", "chooseReducedMotion_off", "showHintButton",
           "hideHintButton", "showUndoButton", "hideUndoButton"}}};
 
-struct LayoutCase {
-    const ScreenLayout* screen;
-    ViewShape opened;
-    ViewShape resized;
-};
-
-std::ostream& operator<<(std::ostream& out, const LayoutCase& row) {
-    return out << row.screen->scene << " " << row.opened.name << " to " << row.resized.name;
-}
-
-// Every shape opened, then changed to the next one, so every shape is also one a window changes to.
-std::vector<LayoutCase> layoutCases() {
-    std::vector<LayoutCase> rows;
-    for (const ScreenLayout* screen : {&statistics, &settings})
-        for (std::size_t i = 0; i < test::viewShapes.size(); ++i)
-            rows.push_back(
-                    {screen, test::viewShapes[i], test::viewShapes[(i + 1) % test::viewShapes.size()]});
-    return rows;
-}
+using LayoutCase = test::ShapeChange<ScreenLayout>;
 
 class ScreensLayout : public test::RecordsScreens, public testing::WithParamInterface<LayoutCase> {
 protected:
@@ -68,6 +50,8 @@ protected:
         if (shown("OpenAbout")) {
             tap("OpenAbout");
             test::expectInsideAndApart({"aboutCard"}, "the About card, " + when);
+            test::expectInsideAndApart({"textAboutTitle", "textAboutVersion", "aboutText", "CloseAbout"},
+                                       "the About card's parts, " + when);
             tap("CloseAbout");
         }
     }
@@ -83,6 +67,7 @@ TEST_P(ScreensLayout, EverythingStaysInsideTheViewAndClearOfTheRest) {
     expectLaidOut(std::string("changed to ") + row.resized.name);
 }
 
-INSTANTIATE_TEST_SUITE_P(ShapesAndScreens, ScreensLayout, testing::ValuesIn(layoutCases()), test::rowName);
+INSTANTIATE_TEST_SUITE_P(ShapesAndScreens, ScreensLayout,
+                         testing::ValuesIn(test::shapeChanges({&statistics, &settings})), test::rowName);
 
 }  // namespace

@@ -293,6 +293,47 @@ TEST_F(Counting, ADayKeepsWhetherItWasWonAndTheBestOfItsWins) {
     EXPECT_EQ(readFile(recordsFile()), game::writeRecords(records()));
 }
 
+// The share line tells how the day's best win went: its time, hints and undos.
+TEST_F(Counting, TheFastestWinOfADayKeepsItsHintsAndUndos) {
+    struct Win {
+        int hints;
+        int undos;
+        float seconds;
+    };
+    for (const Win win : {Win{2, 0, 90}, Win{0, 3, 70}, Win{4, 4, 80}}) {
+        begin(TypeGame::Daily);
+        PlayRecords::boardTileTapped();
+        for (int hint = 0; hint < win.hints; ++hint)
+            PlayRecords::hintUsed();
+        for (int undo = 0; undo < win.undos; ++undo)
+            PlayRecords::undoUsed();
+        pass(win.seconds);
+        PlayRecords::dailyEnded("2026-01-31", true);
+    }
+    const game::DailyRecord& day = records().daily.at("2026-01-31");
+    EXPECT_EQ(day.bestSeconds, 70);
+    EXPECT_EQ(day.hints, 0);
+    EXPECT_EQ(day.undos, 3);
+    EXPECT_EQ(records().dailyGames.hints, 6) << "every daily game's hints count for the mode";
+    EXPECT_EQ(records().dailyGames.undos, 7);
+}
+
+// A past day's deal won on a later day counts as won for that day, but a streak is of days won on
+// the day; a day won on the day stays so when it is won again later.
+TEST_F(Counting, APastDaysWinCountsForThatDayButJoinsNoStreak) {
+    PlayRecords::dailyEnded("2026-02-26", true);
+    PlayRecords::pastDailyEnded("2026-02-27", true);
+    PlayRecords::dailyEnded("2026-02-28", true);
+    PlayRecords::pastDailyEnded("2026-02-28", true);
+    PlayRecords::dailyEnded("2026-03-01", true);
+    EXPECT_TRUE(records().daily.at("2026-02-27").won);
+    EXPECT_TRUE(records().daily.at("2026-02-27").wonLate);
+    EXPECT_FALSE(records().daily.at("2026-02-28").wonLate);
+    EXPECT_EQ(PlayRecords::dailyStreak("2026-03-01"), 2);
+    PlayRecords::pastDailyEnded("2026-02-25", false);
+    EXPECT_FALSE(records().daily.at("2026-02-25").won) << "a past day lost is played, not won";
+}
+
 TEST_F(Counting, ADayThatIsNoDateKeepsNothing) {
     PlayRecords::dailyEnded("31.01.2026", true);
     EXPECT_TRUE(records().daily.empty());

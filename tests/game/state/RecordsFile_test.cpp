@@ -25,9 +25,12 @@ constexpr const char* wholeFile =
         R"("tilesMatched":300,"stars":{"3":2}},)"
         R"("unlimited":{"played":2,"won":2,"streak":2,"bestStreak":2,"bestSeconds":300.0,"hints":1,"undos":1,)"
         R"("tilesMatched":90,"stars":{}},)"
+        R"("dailyGames":{"played":3,"won":2,"streak":1,"bestStreak":1,"bestSeconds":95.5,"hints":3,)"
+        R"("undos":5,"tilesMatched":280,"stars":{"20484":3}},)"
         R"("endless":{"played":7,"tilesMatched":321},"zumbla":{"played":3,"tilesMatched":60},)"
-        R"("daily":{"2026-01-30":{"won":false,"bestSeconds":0.0,"fewestTaps":0},)"
-        R"("2026-01-31":{"won":true,"bestSeconds":95.5,"fewestTaps":96}},)"
+        R"("daily":{"2026-01-30":{"won":false,"bestSeconds":0.0,"fewestTaps":0,"hints":0,"undos":0,)"
+        R"("wonLate":false},"2026-01-31":{"won":true,"bestSeconds":95.5,"fewestTaps":96,"hints":1,)"
+        R"("undos":2,"wonLate":true}},)"
         R"("settings":{"language":"vi","reducedMotion":"on","showHint":false,"showUndo":true}})";
 
 // The same, member by member, written out here rather than read. Times are written with a decimal
@@ -61,10 +64,21 @@ Records wholeRecords() {
                          .undos = 1,
                          .tilesMatched = 90,
                          .stars = {}};
+    records.dailyGames = {.played = 3,
+                          .won = 2,
+                          .streak = 1,
+                          .bestStreak = 1,
+                          .bestSeconds = 95.5f,
+                          .hints = 3,
+                          .undos = 5,
+                          .tilesMatched = 280,
+                          .stars = {{20484, 3}}};
     records.endless = {.played = 7, .tilesMatched = 321};
     records.zumbla = {.played = 3, .tilesMatched = 60};
-    records.daily = {{"2026-01-30", {}},
-                     {"2026-01-31", {.won = true, .bestSeconds = 95.5f, .fewestTaps = 96}}};
+    records.daily = {
+            {"2026-01-30", {}},
+            {"2026-01-31",
+             {.won = true, .bestSeconds = 95.5f, .fewestTaps = 96, .hints = 1, .undos = 2, .wonLate = true}}};
     records.settings = {.language = "vi", .reducedMotion = "on", .showHint = false, .showUndo = true};
     return records;
 }
@@ -175,6 +189,14 @@ INSTANTIATE_TEST_SUITE_P(
                                [](ordered_json& f) { f["daily"]["2026-01-31"]["fewestTaps"] = "96"; },
                                [](Records& r) { r.daily["2026-01-31"].fewestTaps = 0; },
                                {"daily.2026-01-31.fewestTaps"}},
+                        Damage{"a day's late win that is no switch, its other members kept",
+                               [](ordered_json& f) { f["daily"]["2026-01-31"]["wonLate"] = "yes"; },
+                               [](Records& r) { r.daily["2026-01-31"].wonLate = false; },
+                               {"daily.2026-01-31.wonLate"}},
+                        Damage{"the daily games' record that is no object, the days kept",
+                               [](ordered_json& f) { f["dailyGames"] = {1, 2}; },
+                               [](Records& r) { r.dailyGames = {}; },
+                               {"dailyGames"}},
                         Damage{"a motion choice the game does not know",
                                [](ordered_json& f) { f["settings"]["reducedMotion"] = "sometimes"; },
                                [](Records& r) { r.settings.reducedMotion = "system"; },

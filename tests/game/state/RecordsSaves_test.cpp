@@ -24,6 +24,8 @@ constexpr const char* firstRecords =
         R"("tilesMatched":0,"stars":{}},)"
         R"("unlimited":{"played":0,"won":0,"streak":0,"bestStreak":0,"bestSeconds":0.0,"hints":0,"undos":0,)"
         R"("tilesMatched":0,"stars":{}},)"
+        R"("dailyGames":{"played":0,"won":0,"streak":0,"bestStreak":0,"bestSeconds":0.0,"hints":0,"undos":0,)"
+        R"("tilesMatched":0,"stars":{}},)"
         R"("endless":{"played":0,"tilesMatched":0},"zumbla":{"played":0,"tilesMatched":0},"daily":{},)"
         R"("settings":{"language":"","reducedMotion":"system","showHint":true,"showUndo":true}})";
 

@@ -152,6 +152,25 @@ INSTANTIATE_TEST_SUITE_P(
                              [](Records& r) { r.daily["2026-01-29"] = {true, 70, 100};
                                               r.daily["2026-01-30"] = {true, 90, 120};
                                               r.daily["2026-01-31"] = {true, 88, 96}; }},
+                RecordsMerge{"a day's hints and undos go with its fastest win; late only if late in both",
+                             [](Records&) {},
+                             [](Records& r) { r.daily["2026-01-30"] = {.won = true, .bestSeconds = 60, .fewestTaps = 90,
+                                                                       .hints = 2, .undos = 1, .wonLate = true};
+                                              r.daily["2026-01-31"] = {.won = true, .bestSeconds = 95, .fewestTaps = 80,
+                                                                       .hints = 3, .undos = 4, .wonLate = true}; },
+                             [](Records& r) { r.daily["2026-01-30"] = {.won = true, .bestSeconds = 75, .fewestTaps = 85,
+                                                                       .hints = 0, .undos = 5};
+                                              r.daily["2026-01-31"] = {.won = true, .bestSeconds = 70, .fewestTaps = 99,
+                                                                       .hints = 1, .undos = 0, .wonLate = true}; },
+                             [](Records& r) { r.daily["2026-01-30"] = {.won = true, .bestSeconds = 60, .fewestTaps = 85,
+                                                                       .hints = 2, .undos = 1};
+                                              r.daily["2026-01-31"] = {.won = true, .bestSeconds = 70, .fewestTaps = 80,
+                                                                       .hints = 1, .undos = 0, .wonLate = true}; }},
+                RecordsMerge{"the daily games count like a board mode's",
+                             [](Records& r) { games(r.dailyGames, 2, 1, 1, 1); },
+                             [](Records& r) { games(r.dailyGames, 3, 2, 2, 2); r.dailyGames.stars = {{20454, 2}}; },
+                             [](Records& r) { games(r.dailyGames, 4, 2, 0, 1); r.dailyGames.stars = {{20454, 3}}; },
+                             [](Records& r) { games(r.dailyGames, 5, 3, 1, 2); r.dailyGames.stars = {{20454, 3}}; }},
                 RecordsMerge{"settings take the latest change, each on its own",
                              [](Records&) {},
                              [](Records& r) { r.settings.language = "ja"; },

@@ -1,7 +1,8 @@
 // Every deal the game makes is certified: the board controller's dealing (the mode's row reads the
 // level, draws the animals and gives the tray cap; FairPlay deals) over every designed level in
-// Classic and Travel and over Hard stacks, several seeds each. Each certificate clears the board on
-// the replay board, which shares nothing with the dealing, and the animals are the pool's.
+// Classic and Travel and over Hard stacks, several seeds each, and a year of daily deals. Each certificate
+// clears the board on the replay board, which shares nothing with the dealing, and the animals are the
+// pool's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 #include "game/board/modes/BoardMode.h"
 #include "game/board/rules/BoardFill.h"
 #include "game/board/rules/FairPlay.h"
+#include "game/state/CalendarDay.h"
+#include "platform/random.h"
 
 #include "tests/game/board/fair/FairKit.h"
 
@@ -70,6 +73,17 @@ TEST_F(GameDeals, LevelsOfTheSecondAndThirdPassAreCertifiedToo) {
             SCOPED_TRACE("level " + std::to_string(level));
             dealChecked(mode, level);
         }
+}
+
+// A year of daily deals, each drawn from its day's own seed as every player is dealt it.
+TEST_F(GameDeals, EveryDailyDealOfAYearIsDealtWithACertificateThatWins) {
+    const game::BoardMode& daily = *game::boardMode(TypeGame::Daily);
+    const std::int32_t first = game::calendarDayNumber("2027-01-01").value();
+    for (std::int32_t day = first; day < first + 365; ++day) {
+        SCOPED_TRACE(game::calendarDate(day));
+        const engine::random::SeededDraws dealtAlike(daily.dealSeed(day));
+        dealChecked(TypeGame::Daily, day);
+    }
 }
 
 }  // namespace

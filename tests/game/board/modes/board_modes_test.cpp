@@ -1,5 +1,6 @@
 // The table of board modes: every row found by its mode and by its name and no two rows alike in
-// what tells them apart, what a win records, and each row's button on the home screen.
+// what tells them apart, where a board opens, what a win records, and each counted row's button on
+// the home screen.
 #include <set>
 #include <string>
 
@@ -37,8 +38,16 @@ TEST(BoardModes, NoTwoRowsShareAModeANameOrASavedCounter) {
     for (const BoardMode& mode : game::boardModes()) {
         EXPECT_TRUE(types.insert(mode.type).second) << mode.name;
         EXPECT_TRUE(names.insert(game::commandLineName(mode)).second) << mode.name;
-        EXPECT_TRUE(counters.insert(&(saved.*mode.counter)).second) << mode.name;
+        if (mode.counter) {
+            EXPECT_TRUE(counters.insert(&(saved.*mode.counter)).second) << mode.name;
+        }
     }
+}
+
+// A row without a counter opens where its own current level says, and needs one.
+TEST(BoardModes, EveryRowOpensAtItsCounterOrHasACurrentLevelOfItsOwn) {
+    for (const BoardMode& mode : game::boardModes())
+        EXPECT_NE(mode.counter == nullptr, mode.currentLevel == nullptr) << mode.name;
 }
 
 struct WinRecordCase {
@@ -56,6 +65,8 @@ class WinRecord : public testing::TestWithParam<WinRecordCase> {};
 
 TEST_P(WinRecord, AWinMovesOnlyItsModesCounterAndNeverBack) {
     for (const BoardMode& mode : game::boardModes()) {
+        if (!mode.counter)
+            continue;
         game::DataSpec saved;
         saved.*mode.counter = GetParam().counter;
         mode.recordWin(saved, GetParam().level);
@@ -63,6 +74,16 @@ TEST_P(WinRecord, AWinMovesOnlyItsModesCounterAndNeverBack) {
         expected.*mode.counter = GetParam().after;
         EXPECT_EQ(engine::json::write(saved), engine::json::write(expected)) << mode.name;
     }
+}
+
+TEST_P(WinRecord, AWinOfAModeWithoutACounterSavesNoProgress) {
+    const BoardMode& daily = *game::boardMode(TypeGame::Daily);
+    game::DataSpec saved;
+    saved.levelClassic = GetParam().counter;
+    daily.recordWin(saved, GetParam().level);
+    game::DataSpec expected;
+    expected.levelClassic = GetParam().counter;
+    EXPECT_EQ(engine::json::write(saved), engine::json::write(expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Wins, WinRecord,
@@ -77,7 +98,8 @@ bool showsTitle(const engine::Object& button, const std::string& title) {
     return false;
 }
 
-// Autoplay opens a mode by its home button, so the two must not drift apart.
+// Autoplay opens a mode played level by level by its home button, so the two must not drift apart.
+// The daily deal's button opens its screen first (tests/game/select).
 using HomeModeButtons = test::ClassicScene;
 
 TEST_F(HomeModeButtons, EveryRowsHomeButtonShowsItsTitleAndOpensTheBoardInItsMode) {
@@ -89,6 +111,8 @@ TEST_F(HomeModeButtons, EveryRowsHomeButtonShowsItsTitleAndOpensTheBoardInItsMod
     for (std::int32_t number = 1; number <= game::GameStatic::amountLevel_Unlimited_Designed; ++number)
         writeUnlimited(number, piece);
     for (const BoardMode& mode : game::boardModes()) {
+        if (!mode.counter)
+            continue;
         const engine::Object* button = named(game::homeButton(mode));
         ASSERT_NE(button, nullptr) << mode.name;
         EXPECT_TRUE(showsTitle(*button, mode.title)) << mode.name;

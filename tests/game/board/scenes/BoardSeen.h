@@ -14,6 +14,7 @@
 
 #include "game/board/rules/MatrixStatic.h"
 #include "game/board/rules/UnitScript.h"
+#include "game/board/scene/BoosterButtonScript.h"
 #include "platform/drawing.h"
 #include "platform/scenes.h"
 
@@ -92,10 +93,10 @@ inline BoardSeen seeBoard() {
     seen.amountUnit = MatrixStatic::amountUnit;
     seen.layers = MatrixStatic::lengthUnitsAllMatrix;
     for (const char* name : {"ButtonMatch3Script", "ButtonRefreshScript"})
-        if (const engine::Object* booster = engine::findByName(name))
-            seen.boosters[name] = {booster->getInChildren<engine::Text>()->text,
-                                   booster->get<engine::CanvasGroup>()->alpha,
-                                   booster->get<engine::CanvasGroup>()->interactable};
+        if (const engine::Object* booster = engine::findByName(name)) {
+            const engine::CanvasGroup& fader = *booster->get<game::BoosterButtonScript>()->canvasGroup;
+            seen.boosters[name] = {booster->getInChildren<engine::Text>()->text, fader.alpha, fader.interactable};
+        }
     return seen;
 }
 

@@ -3,6 +3,8 @@
 // already seen), and helpers that enter a level, tap by name and look at the board.
 #pragma once
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,10 +21,12 @@
 #include "game/board/levels/LayerGrid.h"
 #include "game/board/levels/UnlimitedSpec.h"
 #include "game/board/modes/BoardMode.h"
+#include "game/board/rules/LevelChoice.h"
 #include "game/board/rules/MatrixStatic.h"
 #include "game/board/rules/UnitScript.h"
 #include "game/board/scene/ClassicManager.h"
 #include "game/state/GameStatic.h"
+#include "platform/drawing.h"
 #include "platform/json.h"
 #include "platform/random.h"
 #include "platform/resources.h"
@@ -91,16 +96,49 @@ protected:
     }
     // Level `number` is the packaged level `packaged` (191 is a full board of 141 tiles).
     void writePackagedClassic(std::int32_t number, std::int32_t packaged) const {
-        std::ifstream file(std::string(TS_RESOURCES_DIR) + "/LevelClassic/" + std::to_string(packaged) +
-                           ".json");
-        std::ostringstream text;
-        text << file.rdbuf();
-        writeResource("LevelClassic/" + std::to_string(number) + ".json", text.str());
+        writeResource("LevelClassic/" + std::to_string(number) + ".json",
+                      packagedText("LevelClassic/" + std::to_string(packaged) + ".json"));
+    }
+    // Hard deals from the packaged pieces.
+    void writePackagedUnlimited() const {
+        for (std::int32_t piece = 1; piece <= game::GameStatic::amountLevel_Unlimited_Designed; ++piece) {
+            const std::string file = "LevelUnlimited/" + std::to_string(piece) + ".json";
+            writeResource(file, packagedText(file));
+        }
     }
 
-    // The mode's saved counter is set in memory, then the board scene is loaded as SceneScript does.
+    // Where the object's picture lies on screen, in pixels (a tile's own picture is its plate's area).
+    static engine::PixelRect pictureOnScreen(const engine::Object& object) {
+        const engine::Vec2 picture = object.get<engine::Image>()->size;
+        const engine::Vec3 scale = object.lossyScale();
+        const engine::Vec2 size{picture.x * scale.x, picture.y * scale.y};
+        const engine::Vec2 low =
+                engine::worldToScreen(object.position() - engine::Vec3{size.x / 2, -size.y / 2, 0});
+        const engine::Vec2 high =
+                engine::worldToScreen(object.position() + engine::Vec3{size.x / 2, -size.y / 2, 0});
+        return {low, {high.x - low.x, high.y - low.y}};
+    }
+
+    struct FreedSurface {
+        void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+    };
+    using Shot = std::unique_ptr<SDL_Surface, FreedSurface>;
+    // The frame on screen, as the screenshot saves it, read back as RGBA bytes.
+    Shot shot() {
+        const std::string file = path("shot.png");
+        EXPECT_TRUE(backend().saveScreenshot(file));
+        Shot saved(IMG_Load(file.c_str()));
+        EXPECT_NE(saved, nullptr) << IMG_GetError();
+        return Shot(SDL_ConvertSurfaceFormat(saved.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+
+    // The mode's saved counter is set in memory (a mode without one is handed the level, as its screen
+    // does), then the board scene is loaded as SceneScript does.
     void enter(game::TypeGame mode, std::int32_t level) {
-        (*game::GameStatic::dataSpec).*game::boardMode(mode)->counter = level;
+        if (const auto counter = game::boardMode(mode)->counter)
+            (*game::GameStatic::dataSpec).*counter = level;
+        else
+            game::LevelChoice::playNext(mode, level);
         game::GameStatic::typeGame = mode;
         engine::loadScene("GameClassic");
         runFrames(1);
@@ -169,6 +207,13 @@ protected:
     }
 
 private:
+    static std::string packagedText(const std::string& file) {
+        std::ifstream read(std::string(TS_RESOURCES_DIR) + "/" + file);
+        std::ostringstream text;
+        text << read.rdbuf();
+        return text.str();
+    }
+
     // Every packaged folder but the level files, which each test writes for itself.
     void linkPackagedResources() const {
         std::filesystem::create_directories(resources() + "/LevelClassic");

@@ -169,11 +169,17 @@ INSTANTIATE_TEST_SUITE_P(
                                     "--runs takes a whole number of plays per level, like 3"}),
         test::rowName);
 
-// A board mode added to the table is taken by --autoplay and must be named by --help too.
+// A board mode played level by level added to the table is taken by --autoplay and must be named by
+// --help too; the daily deal, which has no levels to go through, is neither.
 TEST(AutoplayOptionValues, EveryBoardModeIsTakenByItsNameAndListedInTheUsage) {
     std::string listed;
     for (const game::BoardMode& mode : game::boardModes()) {
         const std::string name = game::commandLineName(mode);
+        if (!mode.counter) {
+            EXPECT_FALSE(app::parseCommandLine({"--autoplay", name, "--levels", "1-2"}).options) << name;
+            EXPECT_EQ(std::string(app::usage).find(name), std::string::npos) << app::usage;
+            continue;
+        }
         const app::ParseResult parsed = app::parseCommandLine({"--autoplay", name, "--levels", "1-2"});
         ASSERT_TRUE(parsed.options) << parsed.error;
         EXPECT_EQ(game::boardModeNamed(parsed.options->autoplay), &mode);

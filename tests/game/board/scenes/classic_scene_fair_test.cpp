@@ -9,6 +9,8 @@
 
 #include "game/board/fair/ReplayBoard.h"
 #include "game/board/levels/LevelFile.h"
+#include "game/board/modes/DailyDeal.h"
+#include "game/board/modes/LevelSources.h"
 #include "game/board/scene/ButtonHintScript.h"
 #include "tests/TableNames.h"
 #include "tests/game/board/scenes/ClassicScene.h"
@@ -163,6 +165,7 @@ struct BandLevel {
     const char* name;
     TypeGame mode;
     std::int32_t level;
+    std::int32_t file;  // the designed file it plays
 };
 
 std::ostream& operator<<(std::ostream& out, const BandLevel& row) {
@@ -172,29 +175,35 @@ std::ostream& operator<<(std::ostream& out, const BandLevel& row) {
 class ClassicFairLevels : public ClassicFair, public testing::WithParamInterface<BandLevel> {};
 
 TEST_P(ClassicFairLevels, TheDealOnTheBoardWinsAlongTheDumpsCertificate) {
-    useDesigned(GetParam().level);
+    useDesigned(GetParam().file);
     play(GetParam().mode, GetParam().level);
     expectTheCertificateWins("as dealt");
 }
 
 TEST_P(ClassicFairLevels, FollowingOnlyTheHintFromTheStartWinsTheLevel) {
-    useDesigned(GetParam().level);
+    useDesigned(GetParam().file);
     play(GetParam().mode, GetParam().level);
     int presses = 0;
     EXPECT_TRUE(followTheHint(&presses));
     EXPECT_EQ(fair()["hints"], presses) << "every press counted";
 }
 
-// A level of each band of the designed levels in both modes, and Hard.
+// The daily deal of 2027-01-02 (day 20820), on its designed level.
+constexpr std::int32_t certifiedDay = 20820;
+
+// A level of each band of the designed levels in both modes, Hard, and a daily deal.
 INSTANTIATE_TEST_SUITE_P(Bands, ClassicFairLevels,
-                         testing::Values(BandLevel{"Classic7", TypeGame::Classic, 7},
-                                         BandLevel{"Classic33", TypeGame::Classic, 33},
-                                         BandLevel{"Classic86", TypeGame::Classic, 86},
-                                         BandLevel{"Classic140", TypeGame::Classic, 140},
-                                         BandLevel{"Classic195", TypeGame::Classic, 195},
-                                         BandLevel{"Travel12", TypeGame::Travel, 12},
-                                         BandLevel{"Travel170", TypeGame::Travel, 170},
-                                         BandLevel{"Hard", TypeGame::Unlimited, 3}),
+                         testing::Values(BandLevel{"Classic7", TypeGame::Classic, 7, 7},
+                                         BandLevel{"Classic33", TypeGame::Classic, 33, 33},
+                                         BandLevel{"Classic86", TypeGame::Classic, 86, 86},
+                                         BandLevel{"Classic140", TypeGame::Classic, 140, 140},
+                                         BandLevel{"Classic195", TypeGame::Classic, 195, 195},
+                                         BandLevel{"Travel12", TypeGame::Travel, 12, 12},
+                                         BandLevel{"Travel170", TypeGame::Travel, 170, 170},
+                                         BandLevel{"Hard", TypeGame::Unlimited, 3, 3},
+                                         BandLevel{
+                                                 "Daily", TypeGame::Daily, certifiedDay,
+                                                 game::designedFile(game::designedLevelOfDay(certifiedDay))}),
                          test::rowName);
 
 TEST_F(ClassicFair, FromALostBoardTheCountedUndosLeadToABoardThatTheHintWins) {

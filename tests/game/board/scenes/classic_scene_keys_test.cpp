@@ -50,16 +50,6 @@ TEST_P(ClassicKeys, ALevelIsPlayedFromHomeToItsWinAndHomeAgain) {
 // A tile lies under another when a tile of a higher layer overlaps its plate on screen.
 class ClassicFocusTargets : public test::ClassicScene {
 protected:
-    static engine::PixelRect plateOf(const engine::Object& tile) {
-        const engine::Vec2 picture = tile.get<engine::Image>()->size;
-        const engine::Vec3 scale = tile.lossyScale();
-        const engine::Vec2 size{picture.x * scale.x, picture.y * scale.y};
-        const engine::Vec2 low =
-                engine::worldToScreen(tile.position() - engine::Vec3{size.x / 2, -size.y / 2, 0});
-        const engine::Vec2 high =
-                engine::worldToScreen(tile.position() + engine::Vec3{size.x / 2, -size.y / 2, 0});
-        return {low, {high.x - low.x, high.y - low.y}};
-    }
     static bool overlap(const engine::PixelRect& a, const engine::PixelRect& b) {
         return a.origin.x < b.origin.x + b.size.x && b.origin.x < a.origin.x + a.size.x &&
                a.origin.y < b.origin.y + b.size.y && b.origin.y < a.origin.y + a.size.y;
@@ -71,7 +61,7 @@ protected:
             const int layer = tile.name[0] - '0';
             const bool covered = std::any_of(tiles.begin(), tiles.end(), [&](const BoardTile& other) {
                 return other.name[0] - '0' > layer &&
-                       overlap(plateOf(tile.unit->object()), plateOf(other.unit->object()));
+                       overlap(pictureOnScreen(tile.unit->object()), pictureOnScreen(other.unit->object()));
             });
             if (!covered)
                 uncovered.insert(tile.name);

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <map>
 
+#include "game/board/modes/DailyDeal.h"
+#include "game/board/modes/LevelSources.h"
 #include "tests/TableNames.h"
 #include "tests/game/board/scenes/ClassicScene.h"
 
@@ -51,6 +53,9 @@ INSTANTIATE_TEST_SUITE_P(Passes, ClassicLevelFiles,
                                          LevelCase{400, 200, true}, LevelCase{401, 1, false}),
                          test::rowName);
 
+// 2027-01-02, whose daily deal plays a designed file of its own.
+constexpr std::int32_t dressedDay = 20820;
+
 struct DressCase {
     TypeGame mode;
     std::int32_t level;
@@ -67,7 +72,7 @@ class ClassicDress : public test::ClassicScene, public testing::WithParamInterfa
 
 TEST_P(ClassicDress, TheLabelsAndPicturesFollowTheModeAndLevel) {
     const Layers level{test::firstCells(36)};
-    for (std::int32_t f : {1, 7, 27, 28})
+    for (std::int32_t f : {1, 7, 27, 28, game::designedFile(game::designedLevelOfDay(dressedDay))})
         writeClassic(f, level);
     for (std::int32_t piece = 1; piece <= game::GameStatic::amountLevel_Unlimited_Designed; ++piece) {
         game::UnlimitedSpec spec;
@@ -93,7 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
                                   "SpriteRoadMap/26_Ireland/"},
                         DressCase{TypeGame::Travel, 28, "Japan - Level 28", "Next level 29",
                                   "SpriteRoadMap/00_Japan/"},
-                        DressCase{TypeGame::Unlimited, 3, "Hard - Level 3", "Next level 4", "Animal/"}),
+                        DressCase{TypeGame::Unlimited, 3, "Hard - Level 3", "Next level 4", "Animal/"},
+                        DressCase{TypeGame::Daily, dressedDay, "Daily - 2027-01-02", "Daily 2027-01-02 won",
+                                  "Animal/"}),
         test::rowName);
 
 // In the browser the country pictures come after the game starts; until then the folder is empty.

@@ -180,7 +180,7 @@ TEST_P(ClassicUndoBoosters, AnUndoGivesAUsedUpBoosterItsLastUseBack) {
     for (std::int32_t use = 0; use < game::GameStatic::plusSupport; ++use)
         GetParam().use(*this);
     const engine::Object& button = *named(GetParam().button);
-    const engine::CanvasGroup& look = *button.get<engine::CanvasGroup>();
+    const engine::CanvasGroup& look = *button.get<game::BoosterButtonScript>()->canvasGroup;  // the face's fader
     ASSERT_EQ(button.getInChildren<engine::Text>()->text, "0");
     ASSERT_FALSE(look.interactable);
 
