@@ -63,9 +63,12 @@ async function main() {
     const arrived = new Set(await page.evaluate(() => performance.getEntriesByType('resource')
       .filter((entry) => entry.fetchStart < window.tilesafariPage.startedAt).map((entry) => entry.name)));
     arrived.add(page.url());
+    // Each file once, though the page's icon is asked for twice (by the page and by the manifest).
     let served = 0, compressed = 0;
+    const counted = new Set();
     for (const response of downloads.splice(0)) {
-      if (!arrived.has(response.url())) continue;
+      if (!arrived.has(response.url()) || counted.has(response.url())) continue;
+      counted.add(response.url());
       const body = await response.body().catch(() => Buffer.alloc(0));
       served += body.length;
       compressed += zlib.gzipSync(body, { level: 9 }).length;

@@ -8,6 +8,7 @@
 #include <numeric>
 #include <optional>
 #include <ostream>
+#include <thread>
 
 #include "game/board/rules/FairPlay.h"
 #include "tools/levels/BotTable.h"
@@ -17,6 +18,7 @@
 #include "tools/levels/LevelFiles.h"
 #include "tools/levels/LevelTrial.h"
 #include "tools/levels/LevelTuner.h"
+#include "tools/levels/LevelWorkers.h"
 
 namespace game::levels {
 
@@ -37,6 +39,7 @@ struct Options {
     std::string table = DifficultyTable::defaultPath;
     std::uint64_t budget = FairnessSurvey::defaultBudget;
     bool plainDeals = false;  // --deals plain: the pool shuffled, as before certified deals
+    std::int32_t workers = static_cast<std::int32_t>(std::max(1u, std::thread::hardware_concurrency()));
 };
 
 std::optional<std::int64_t> number(const std::string& text) {
@@ -103,6 +106,8 @@ std::optional<Options> parse(const std::vector<std::string>& args, std::ostream&
             options.table = value;
         else if (option == "--budget" && count && *count > 0)
             options.budget = static_cast<std::uint64_t>(*count);
+        else if (option == "--workers" && count && *count > 0)
+            options.workers = static_cast<std::int32_t>(*count);
         else
             ok = false;
         if (!ok) {
@@ -291,24 +296,37 @@ int measure(const Options& options, LevelTrial& trial, LevelTuner& tuner, LevelT
                       "level,tiles,layers,target,classic_wins,classic_plays,classic_rate,classic_low,"
                       "classic_high,travel_wins,travel_plays,travel_rate,travel_low,travel_high,"
                       "casual_wins,casual_plays,casual_rate,casual_low,casual_high");
-    std::vector<WinRate> classicRates;
+    std::vector<ClassicSpec> specs;
     for (std::int32_t level = options.firstLevel; level <= options.lastLevel; ++level) {
         const std::optional<ClassicSpec> spec = LevelFiles::readClassic(options.resources, level);
         if (!spec) {
             err << LevelFiles::classicPath(options.resources, level) << ": unreadable\n";
             return 2;
         }
+        specs.push_back(*spec);
+    }
+    out.flush();
+    err.flush();
+    const auto measured = measureInWorkers(specs.size(), options.workers, [&](std::size_t i) {
+        const ClassicSpec& spec = specs[i];
+        const std::int32_t level = options.firstLevel + static_cast<std::int32_t>(i);
         const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(level);
         const fair::DealDifficulty classicDeals = LevelTrial::dealtAs(TypeGame::Classic, level);
-        const WinRate classic =
-                trial.measure(*spec, TypeGame::Classic, classicDeals, options.deals, seed, false);
+        const fair::DealDifficulty travelDeals = LevelTrial::dealtAs(TypeGame::Travel, level);
+        return LevelRates{trial.measure(spec, TypeGame::Classic, classicDeals, options.deals, seed, false),
+                          trial.measure(spec, TypeGame::Travel, travelDeals, options.deals, seed, false),
+                          casualTrial.measure(spec, TypeGame::Classic, classicDeals, options.deals, seed, false)};
+    });
+    if (!measured) {
+        err << "measure: a worker process failed\n";
+        return 2;
+    }
+    std::vector<WinRate> classicRates;
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        const std::int32_t level = options.firstLevel + static_cast<std::int32_t>(i);
+        const auto& [classic, travel, casual] = (*measured)[i];
         classicRates.push_back(classic);
-        const WinRate travel =
-                trial.measure(*spec, TypeGame::Travel, LevelTrial::dealtAs(TypeGame::Travel, level),
-                              options.deals, seed, false);
-        const WinRate casual =
-                casualTrial.measure(*spec, TypeGame::Classic, classicDeals, options.deals, seed, false);
-        levels << level << "," << spec->lengthUnit << "," << layersUsed(*spec) << ","
+        levels << level << "," << specs[i].lengthUnit << "," << layersUsed(specs[i]) << ","
                << LevelCurve::target(level).winRate;
         writeRate(levels, classic);
         writeRate(levels, travel);
@@ -357,6 +375,7 @@ int LevelTool::run(const std::vector<std::string>& args) {
                 "FILE.cpp]\n"
                 "       tslevels measure [--seed N] [--resources DIR] [--levels A-B] [--deals N]\n"
                 "                        [--stacks N] [--stack-deals N] [--out DIR] [--deals plain]\n"
+                "                        [--workers N]\n"
                 "       tslevels fairness [--seed N] [--resources DIR] [--deals N] [--stacks N] [--budget "
                 "N]\n";
         return 2;

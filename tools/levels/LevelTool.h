@@ -9,7 +9,7 @@
 //   tslevels pieces [--seed N] [--resources DIR] [--log FILE.csv]
 //   tslevels difficulty [--seed N] [--resources DIR] [--log FILE.csv] [--table FILE.cpp]
 //   tslevels measure [--seed N] [--resources DIR] [--levels A-B] [--deals N] [--stacks N]
-//                    [--stack-deals N] [--out DIR]
+//                    [--stack-deals N] [--out DIR] [--workers N]
 //   tslevels fairness [--seed N] [--resources DIR] [--deals N] [--stacks N] [--budget N]
 #pragma once
 

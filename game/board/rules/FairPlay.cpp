@@ -45,10 +45,11 @@ std::uint64_t hashOf(const std::vector<std::int32_t>& values) {
     return hash;
 }
 
-void begin(const ClassicSpec& spec, const fair::DealDifficulty& difficulty,
+// `layout` is the layout of `spec`, built once for the deal and kept for the play.
+void begin(const ClassicSpec& spec, fair::BoardLayout layout, const fair::DealDifficulty& difficulty,
            std::vector<std::int32_t> certificate, const std::vector<std::int32_t>& values) {
     LiveVerdict::restart(fair::Position::start(values), certificate);
-    Level made{spec,           fair::BoardLayout(spec),
+    Level made{spec,           std::move(layout),
                difficulty,     std::move(certificate),
                hashOf(values), std::vector<std::int32_t>(ClassicSpec::layerCount * cellsPerLayer, -1)};
     for (std::int32_t tile = 0; tile < made.layout.tileCount(); ++tile) {
@@ -82,24 +83,24 @@ fair::Position positionFrom(ValueAt valueAt,
 std::vector<std::int32_t> FairPlay::deal(const ClassicSpec& spec, const fair::DealDifficulty& difficulty) {
     if (deals == DealKind::Plain) {
         std::vector<std::int32_t> values = BoardFill::dealValues(spec.lengthUnit);
-        begin(spec, difficulty, {}, values);
+        begin(spec, fair::BoardLayout(spec), difficulty, {}, values);
         return values;
     }
-    const fair::BoardLayout layout(spec);
+    fair::BoardLayout layout(spec);
     fair::CertifiedDeal made = fair::DealMaker::deal(layout, BoardFill::pool(spec.lengthUnit), difficulty);
     if (!fair::replay(spec, made.values, made.certificate).won) {
         std::fprintf(stderr, "a deal of %d tiles could not be certified: dealt plain\n", spec.lengthUnit);
         std::vector<std::int32_t> values = BoardFill::dealValues(spec.lengthUnit);
-        begin(spec, difficulty, {}, values);
+        begin(spec, std::move(layout), difficulty, {}, values);
         return values;
     }
-    begin(spec, difficulty, std::move(made.certificate), made.values);
+    begin(spec, std::move(layout), difficulty, std::move(made.certificate), made.values);
     return std::move(made.values);
 }
 
 void FairPlay::dealAgain(const ClassicSpec& spec, const fair::DealDifficulty& difficulty,
                          std::vector<std::int32_t> certificate, const std::vector<std::int32_t>& values) {
-    begin(spec, difficulty, std::move(certificate), values);
+    begin(spec, fair::BoardLayout(spec), difficulty, std::move(certificate), values);
 }
 
 void FairPlay::end() {
