@@ -31,9 +31,10 @@ void playLevel(benchmark::State& state, bool boosters) {
     LevelTrial trial(table);
     const game::ClassicSpec level = flowerLevel();
     engine::random::seed(1);
+    const game::fair::DealDifficulty difficulty = LevelTrial::dealtAs(game::TypeGame::Classic, 150);
     std::int64_t wins = 0;
     for (auto _ : state)
-        wins += trial.playOnce(level, game::TypeGame::Classic, 150, boosters);
+        wins += trial.playOnce(level, game::TypeGame::Classic, difficulty, boosters);
     state.SetItemsProcessed(state.iterations());
     state.counters["tiles"] = level.lengthUnit;
     state.counters["won"] =

@@ -1,16 +1,23 @@
 // The board scene "GameClassic" on a full board (every cell of the six layers holds a tile, 435 in
-// all): building it, one frame of play without and with a tap, with the focus ring showing and with
-// a key that moves it, and one software-rendered frame.
+// all): building it, one frame of play without and with a tap (any free tile, which sets the live
+// verdict searching, or the hinted one, whose winning line it keeps), with the focus ring showing and
+// with a key that moves it, and one software-rendered frame beside a copy of one frame's pixels. One
+// frame of play on a board of 51 tiles shows what the idle frame owes to the tile count.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "game/GameContent.h"
 #include "game/board/levels/ClassicSpec.h"
+#include "game/board/rules/FairPlay.h"
+#include "game/board/rules/LiveVerdict.h"
 #include "game/board/rules/MatrixStatic.h"
 #include "game/board/rules/UnitScript.h"
 #include "game/board/scene/ClassicManager.h"
@@ -28,13 +35,15 @@
 namespace {
 
 constexpr float frameSeconds = 1.0f / 60;
+constexpr std::int32_t fullBoard = 435;
 
-// A folder of its own: the packaged resources linked in, a full board as Classic level 1, and saves
-// that have seen the tutorial.
+// A folder of its own: the packaged resources linked in, Classic level 1 of `tiles` tiles (the first
+// cells of each layer, bottom layer first: all of them for a full board), and saves that have seen the
+// tutorial.
 struct BenchFolders {
     std::string root;
 
-    BenchFolders() {
+    explicit BenchFolders(std::int32_t tiles) {
         std::string pattern = (std::filesystem::temp_directory_path() / "classic-bench-XXXXXX").string();
         root = ::mkdtemp(pattern.data());
         std::filesystem::create_directories(root + "/resources/LevelClassic");
@@ -48,9 +57,10 @@ struct BenchFolders {
         for (std::int32_t k = 0; k < game::ClassicSpec::layerCount; ++k) {
             const std::int32_t side = game::layerSide(k);
             full.layer(k).clear();
-            for (std::int32_t cell = 0; cell < side * side; ++cell)
+            for (std::int32_t cell = 0; cell < side * side && full.lengthUnit < tiles; ++cell) {
                 full.layer(k).push_back(cell);
-            full.lengthUnit += side * side;
+                ++full.lengthUnit;
+            }
         }
         std::ofstream(root + "/resources/LevelClassic/1.json") << engine::json::write(full);
         std::ofstream(root + "/data/Tutorial.json") << R"({"hasShowTutorial":true})";
@@ -64,13 +74,12 @@ struct BenchFolders {
 // The game from its home screen, with Classic level 1 as the level to play.
 class BoardBench {
 public:
-    BoardBench() {
+    explicit BoardBench(std::int32_t tiles = fullBoard) : folders_(tiles) {
         game::GameStatic::resetForTests();
         game::registerGameContent();
         engine::registerScene("BenchEmpty", [] {});
         engine_.startWith("Home");
         frames(2);
-        game::GameStatic::dataSpec->levelClassic = 1;
         game::GameStatic::typeGame = game::TypeGame::Classic;
     }
     ~BoardBench() {
@@ -78,8 +87,10 @@ public:
         game::GameStatic::resetForTests();
     }
 
-    // From the request to the end of the scene's first frame: the build ends the requesting frame.
+    // From the request to the end of the scene's first frame: the build ends the requesting frame. The
+    // folder holds level 1 alone, so a win (which moves the counter on) plays it again.
     void enterBoard() {
+        game::GameStatic::dataSpec->levelClassic = 1;
         engine::loadScene("GameClassic");
         frames(2);
     }
@@ -129,28 +140,45 @@ void buildGameClassicFullBoard(benchmark::State& state) {
 }
 BENCHMARK(buildGameClassicFullBoard)->Unit(benchmark::kMillisecond);
 
-void frameOfARunningBoard(benchmark::State& state) {
-    BoardBench bench;
+void frameOfARunningBoardOf(benchmark::State& state, std::int32_t tiles) {
+    BoardBench bench(tiles);
     bench.enterBoard();
     bench.settle();
     for (auto _ : state)
         bench.frames(1);
 }
+
+void frameOfARunningBoard(benchmark::State& state) {
+    frameOfARunningBoardOf(state, fullBoard);
+}
 BENCHMARK(frameOfARunningBoard)->Unit(benchmark::kMicrosecond);
 
-// Each frame takes one free tile by a real tap; a level that ends is played again, untimed.
-void frameOfARunningBoardWithATap(benchmark::State& state) {
+void frameOfARunningBoardOf51Tiles(benchmark::State& state) {
+    frameOfARunningBoardOf(state, 51);
+}
+BENCHMARK(frameOfARunningBoardOf51Tiles)->Unit(benchmark::kMicrosecond);
+
+// The tile the hint shows, or nullptr while there is none (the level over, or the verdict unknown).
+engine::Object* hintedTile() {
+    if (!game::GameStatic::isClickable)
+        return nullptr;
+    const std::optional<std::int32_t> tile = game::LiveVerdict::hint();
+    return tile ? &game::FairPlay::tileObject(*tile) : nullptr;
+}
+
+// Each frame takes one tile by a real tap; a level that ends is played again, untimed.
+void frameOfARunningBoardWithATapOn(benchmark::State& state, engine::Object* (*choice)()) {
     BoardBench bench;
     bench.enterBoard();
     bench.settle();
     for (auto _ : state) {
         state.PauseTiming();
-        engine::Object* tile = firstFreeTile();
+        engine::Object* tile = choice();
         if (!tile) {
             bench.leaveBoard();
             bench.enterBoard();
             bench.settle();
-            tile = firstFreeTile();
+            tile = choice();
         }
         const engine::Vec2 pixel = engine::worldToScreen(tile->position());
         state.ResumeTiming();
@@ -159,7 +187,18 @@ void frameOfARunningBoardWithATap(benchmark::State& state) {
         bench.frames(1);
     }
 }
+
+// The first free tile: a tap off the winning line, so the frame spends its slice of the new search.
+void frameOfARunningBoardWithATap(benchmark::State& state) {
+    frameOfARunningBoardWithATapOn(state, firstFreeTile);
+}
 BENCHMARK(frameOfARunningBoardWithATap)->Unit(benchmark::kMicrosecond);
+
+// The hinted tile: the verdict keeps its line, so the frame is the tap, its tweens and the board's rules.
+void frameOfARunningBoardWithATapOnTheHint(benchmark::State& state) {
+    frameOfARunningBoardWithATapOn(state, hintedTile);
+}
+BENCHMARK(frameOfARunningBoardWithATapOnTheHint)->Unit(benchmark::kMicrosecond);
 
 // The ring shown by a key and left on its tile: each frame it follows the tile and looks for a
 // panel's first button coming into reach.
@@ -202,6 +241,18 @@ void softwareRenderFullBoard(benchmark::State& state) {
         bench.backend().present();
 }
 BENCHMARK(softwareRenderFullBoard)->Unit(benchmark::kMillisecond);
+
+// The yardstick of the frame above: one 1080 × 1920 frame of 32-bit pixels copied whole.
+void copyOfOneFrame(benchmark::State& state) {
+    const std::size_t bytes = std::size_t{1080} * 1920 * 4;
+    std::vector<char> from(bytes, 1);
+    std::vector<char> to(bytes, 0);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(copyOfOneFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -41,34 +41,40 @@ void reportPercentiles(benchmark::State& state, std::vector<double> times) {
     state.counters["max_ms"] = at.max;
 }
 
-// Arguments: the tray cap, and 1 for Hard's 16 or 17 animals (else Classic's 6 to 9).
+const game::fair::DealDifficulty& difficultyOf(std::int64_t number) {
+    return test::fair::difficulties[static_cast<std::size_t>(number)];
+}
+
+// Arguments: the difficulty (test::fair::difficulties, easiest first), and 1 for Hard's 16 or 17
+// animals (else Classic's 6 to 9).
 void dealFullBoard(benchmark::State& state) {
     const game::ClassicSpec spec = test::fair::fullBoard();
     const BoardLayout layout(spec);
-    const auto trayCap = static_cast<std::int32_t>(state.range(0));
+    const game::fair::DealDifficulty& difficulty = difficultyOf(state.range(0));
     std::vector<double> times;
     for (auto _ : state)
         for (std::int32_t seed = 0; seed < test::fair::cases; ++seed) {
             engine::random::seed(static_cast<std::uint64_t>(seed));
             const std::vector<std::int32_t> pool = test::fair::poolOf(spec.lengthUnit, state.range(1) != 0);
             const Clock::time_point start = Clock::now();
-            benchmark::DoNotOptimize(game::fair::DealMaker::deal(layout, pool, trayCap));
+            benchmark::DoNotOptimize(game::fair::DealMaker::deal(layout, pool, difficulty));
             times.push_back(millisecondsSince(start));
         }
     reportPercentiles(state, times);
 }
 BENCHMARK(dealFullBoard)
+        ->Args({0, 0})
+        ->Args({1, 0})
         ->Args({2, 0})
-        ->Args({4, 0})
-        ->Args({6, 0})
-        ->Args({4, 1})
+        ->Args({3, 0})
+        ->Args({3, 1})
         ->Iterations(3)
         ->Unit(benchmark::kMillisecond);
 
-// Arguments: the tray cap, and 1 for Hard's 16 or 17 animals (else Classic's 6 to 9).
+// Arguments as dealFullBoard's.
 void dealAsTheGame(benchmark::State& state) {
     const game::ClassicSpec spec = test::fair::fullBoard();
-    const auto trayCap = static_cast<std::int32_t>(state.range(0));
+    const game::fair::DealDifficulty& difficulty = difficultyOf(state.range(0));
     const game::TypeGame mode = state.range(1) != 0 ? game::TypeGame::Unlimited : game::TypeGame::Classic;
     std::vector<double> times;
     for (auto _ : state)
@@ -77,16 +83,16 @@ void dealAsTheGame(benchmark::State& state) {
             game::GameStatic::typeGame = mode;
             game::MatrixStatic::randomAnimalDifferent();
             const Clock::time_point start = Clock::now();
-            benchmark::DoNotOptimize(game::FairPlay::deal(spec, trayCap));
+            benchmark::DoNotOptimize(game::FairPlay::deal(spec, difficulty));
             times.push_back(millisecondsSince(start));
         }
     game::FairPlay::end();
     reportPercentiles(state, times);
 }
-BENCHMARK(dealAsTheGame)->Args({6, 0})->Args({6, 1})->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(dealAsTheGame)->Args({3, 0})->Args({3, 1})->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// Arguments: the tray cap of the deals, 1 for Hard's animals, and 1 for the positions before a loss
-// (positionsMidPlay).
+// Arguments: the difficulty of the deals (as dealFullBoard's), 1 for Hard's animals, and 1 for the
+// positions before a loss (positionsMidPlay).
 void solveMidPlay(benchmark::State& state) {
     const game::ClassicSpec spec = test::fair::midPlayLevel();
     const BoardLayout layout(spec);
@@ -97,7 +103,7 @@ void solveMidPlay(benchmark::State& state) {
     std::int32_t unknown = 0;
     for (auto _ : state)
         for (const game::fair::Position& from : test::fair::positionsMidPlay(
-                     spec, layout, static_cast<std::int32_t>(state.range(0)), hard, state.range(2) != 0)) {
+                     spec, layout, difficultyOf(state.range(0)), hard, state.range(2) != 0)) {
             const Clock::time_point start = Clock::now();
             const game::fair::Solution solution = game::fair::solve(layout, from, solveBudget);
             times.push_back(millisecondsSince(start));
@@ -112,11 +118,12 @@ void solveMidPlay(benchmark::State& state) {
     state.counters["unknown_share"] = static_cast<double>(unknown) / static_cast<double>(times.size());
 }
 BENCHMARK(solveMidPlay)
-        ->Args({4, 0, 0})
-        ->Args({6, 0, 0})
-        ->Args({6, 1, 0})
-        ->Args({4, 0, 1})
-        ->Args({6, 1, 1})
+        ->Args({1, 0, 0})
+        ->Args({3, 0, 0})
+        ->Args({3, 1, 0})
+        ->Args({1, 0, 1})
+        ->Args({3, 0, 1})
+        ->Args({3, 1, 1})
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
 
@@ -128,7 +135,7 @@ void frameSlice(benchmark::State& state) {
     std::vector<double> times;
     for (auto _ : state)
         for (const game::fair::Position& from : test::fair::positionsMidPlay(
-                     spec, layout, static_cast<std::int32_t>(state.range(0)), hard, state.range(2) != 0)) {
+                     spec, layout, difficultyOf(state.range(0)), hard, state.range(2) != 0)) {
             game::fair::SolveJob job(layout, from);
             while (job.verdict() == Verdict::Unknown && job.nodes() < game::LiveVerdict::nodesPerPosition) {
                 const Clock::time_point start = Clock::now();
@@ -139,7 +146,7 @@ void frameSlice(benchmark::State& state) {
     reportPercentiles(state, times);
     state.counters["slices"] = static_cast<double>(times.size());
 }
-BENCHMARK(frameSlice)->Args({6, 0, 1})->Args({6, 1, 1})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(frameSlice)->Args({3, 0, 1})->Args({3, 1, 1})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -175,8 +175,9 @@ void Engine::componentAdded(Object& object, Component& component) {
     auto* script = component.asScript();
     if (!script)
         return;
-    script->registryIndex_ = scripts_.size();
-    scripts_.push_back(script);
+    script->order_ = nextScriptOrder_++;
+    script->listIndex_ = starting_.size();
+    starting_.push_back(script);
     if (buildDepth_ > 0 || !object.activeInHierarchy_)
         return;
     script->awakened_ = true;
@@ -294,7 +295,7 @@ void Engine::processDestroys() {
             if (exists(id))
                 removeObject(*slots_[id.index].object);
     }
-    compactScripts();
+    compactScriptLists();
 }
 
 void Engine::removeObject(Object& object) {
@@ -325,7 +326,7 @@ void Engine::removeTree(Object& object) {
             continue;
         if (script->awakened_)
             script->onDestroy();
-        scripts_[script->registryIndex_] = nullptr;
+        leaveScriptLists(*script);
     }
     stopRoutinesOf(object);
 }
@@ -335,12 +336,24 @@ void Engine::freeSlot(std::uint32_t index) {
     freeSlots_.push_back(index);
 }
 
-void Engine::compactScripts() {
-    if (std::find(scripts_.begin(), scripts_.end(), nullptr) == scripts_.end())
+void Engine::leaveScriptLists(Script& script) {
+    if (script.listed_ == Script::Listed::Neither)
         return;
-    std::erase(scripts_, nullptr);
-    for (std::size_t i = 0; i < scripts_.size(); ++i)
-        scripts_[i]->registryIndex_ = i;
+    auto& list = script.listed_ == Script::Listed::Starting ? starting_ : updating_;
+    list[script.listIndex_] = nullptr;
+    script.listed_ = Script::Listed::Neither;
+    scriptListsHaveGaps_ = true;
+}
+
+void Engine::compactScriptLists() {
+    if (!scriptListsHaveGaps_)
+        return;
+    scriptListsHaveGaps_ = false;
+    for (auto* list : {&starting_, &updating_}) {
+        std::erase(*list, nullptr);
+        for (std::size_t i = 0; i < list->size(); ++i)
+            (*list)[i]->listIndex_ = i;
+    }
 }
 
 void Engine::walk(const std::function<bool(Object&)>& visit) const {
@@ -371,21 +384,39 @@ void Engine::refuseWhileWalking(const char* change) const {
 
 // ---- scripts ----
 
+// Scripts made during this step wait for the next frame: only the first `n` are looked at. A started
+// script joins the updated ones at its place in creation order (the list has no gaps in this step:
+// removals wait for step 7).
 void Engine::startNewScripts() {
-    for (std::size_t i = 0, n = scripts_.size(); i < n; ++i) {
-        Script* script = scripts_[i];
-        if (!script || script->started_ || !script->awakened_ || !script->isActiveAndEnabled())
+    compactScriptLists();
+    for (std::size_t i = 0, n = starting_.size(); i < n; ++i) {
+        Script* script = starting_[i];
+        if (!script || !script->awakened_ || !script->isActiveAndEnabled())
             continue;
-        script->started_ = true;
+        starting_[i] = nullptr;
+        scriptListsHaveGaps_ = true;
+        const auto at = std::upper_bound(updating_.begin(), updating_.end(), script->order_,
+                                         [](std::uint64_t order, const Script* other) {
+                                             return order < other->order_;
+                                         });
+        script->listed_ = Script::Listed::Updating;
+        script->listIndex_ = static_cast<std::size_t>(at - updating_.begin());
+        for (auto later = updating_.insert(at, script) + 1; later != updating_.end(); ++later)
+            ++(*later)->listIndex_;
         script->start();
     }
+    compactScriptLists();
 }
 
+// A script that keeps the default update() marks itself on its first call and leaves the list.
 void Engine::updateScripts() {
-    for (std::size_t i = 0, n = scripts_.size(); i < n; ++i) {
-        Script* script = scripts_[i];
-        if (script && !script->hasNoUpdate_ && script->started_ && script->isActiveAndEnabled())
-            script->update();
+    for (std::size_t i = 0, n = updating_.size(); i < n; ++i) {
+        Script* script = updating_[i];
+        if (!script || !script->isActiveAndEnabled())
+            continue;
+        script->update();
+        if (script->hasNoUpdate_ && script->listed_ == Script::Listed::Updating)
+            leaveScriptLists(*script);
     }
 }
 
@@ -430,7 +461,7 @@ void Engine::changeScene() {
             leaving.push_back(root);
     for (Object* root : leaving)
         removeObject(*root);
-    compactScripts();
+    compactScriptLists();
     activeScene_ = name;
     build(scenes_.at(name));
 }

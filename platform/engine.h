@@ -148,7 +148,8 @@ private:
     void wake(Object& object);
     void propagateActive(Object& object, bool parentActive);
     void stopRoutinesOf(const Object& object);
-    void compactScripts();
+    void leaveScriptLists(Script& script);
+    void compactScriptLists();
     void compactRoutines();
     void detach(Object& object);
     void refuseWhileWalking(const char* change) const;
@@ -158,7 +159,13 @@ private:
     std::vector<std::uint32_t> freeSlots_;
     ObjectList roots_;
     mutable int walkDepth_ = 0;
-    std::vector<Script*> scripts_;  // creation order; null once removed
+    // Scripts not started yet, and started scripts whose update() is called, each list in creation
+    // order; a removed script leaves a null, closed up at the end of the frame. An idle frame walks
+    // only these, whatever the number of tiles that have nothing to do each frame.
+    std::vector<Script*> starting_;
+    std::vector<Script*> updating_;
+    bool scriptListsHaveGaps_ = false;
+    std::uint64_t nextScriptOrder_ = 0;
     std::vector<Object*> created_;  // objects made since the current build began
     int buildDepth_ = 0;
     std::vector<Object*> pendingRemoval_;

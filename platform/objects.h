@@ -221,10 +221,13 @@ public:
 private:
     friend class Engine;
     bool enabled_ = true;
-    bool started_ = false;
     bool awakened_ = false;
     bool hasNoUpdate_ = false;
-    std::size_t registryIndex_ = 0;
+    // The engine's place for it: waiting to start, then updated each frame, then (with the default
+    // update) in neither list. `order` is the creation order, which both lists keep.
+    std::uint64_t order_ = 0;
+    std::size_t listIndex_ = 0;
+    enum class Listed : std::uint8_t { Starting, Updating, Neither } listed_ = Listed::Starting;
 };
 
 // A template builds a tree of objects under the given parent (or as a root) and returns its root.

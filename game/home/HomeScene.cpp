@@ -85,7 +85,8 @@ void addMusicPlayer() {
     AudioSource& source = player.add<AudioSource>();
     source.loop = true;
     music.audioSource = source;
-    music.audiosLoop = loadAllClips("Music");
+    music.tracksFolder = "Music";
+    music.audiosLoop = loadAllClips(music.tracksFolder);
 }
 
 // ---- the menu ----

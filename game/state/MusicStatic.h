@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/audio.h"
@@ -16,6 +17,9 @@ public:
     engine::Ref<engine::AudioSource> audioSource;  // loops its clip (a design-time setting)
     std::vector<engine::AudioClip> audiosLoop;
     std::int32_t lengthAudioLoop = 0;  // copied from audiosLoop when created
+    // Where audiosLoop is read again while it is empty and the folder stands: in the browser the tracks
+    // come in a pack fetched once the home screen runs, a moment after the music is first asked for.
+    std::string tracksFolder;
     static inline engine::Ref<MusicStatic> musicStatic;
 
     // Runs one operation on the single instance, or does nothing while there is none (a scene opened
@@ -27,6 +31,8 @@ public:
 
     // The single-instance rule, then lengthAudioLoop.
     void awake() override;
+    // Music asked for before its tracks arrived starts once they are there.
+    void update() override;
 
     void playMusic();  // a new random track from its beginning
     void playMusicAny(const engine::AudioClip& audioClip);
@@ -35,6 +41,13 @@ public:
 
 private:
     void setRandomTrack();
+    void readTracks();
+    bool tracksOnTheirWay() const;
+
+    bool waitsForTracks_ = false;
+    std::int32_t trackDrawn_ = 0;   // the draw of the track to play once the tracks are there
+    bool soundsOnArrival_ = false;  // asked to play and not paused since
+    float untilLook_ = 0;           // real seconds until the folder is read again
 };
 
 }  // namespace game

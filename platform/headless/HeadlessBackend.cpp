@@ -29,9 +29,13 @@ void HeadlessBackend::present() {
         render();
 }
 
+// Without a frame drawn every frame, the sized copies would wait for the next screenshot, most
+// often of another scene: they go before the PNG is encoded, which needs a copy of the frame.
 bool HeadlessBackend::saveScreenshot(const std::string& pngFile) {
     if (!render())
         return false;
+    if (!renderEveryFrame_)
+        renderer_->dropSizedCopies();
     if (sdl::savePng(surface_.get(), pngFile))
         return true;
     SDL_Log("screenshot not written to %s: %s", pngFile.c_str(), SDL_GetError());

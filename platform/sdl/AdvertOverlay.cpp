@@ -86,13 +86,14 @@ void AdvertOverlay::drawBackdrop(Vec2 screenPixels) {
     SDL_Rect screen{0, 0, toPixel(screenPixels.x), toPixel(screenPixels.y)};
     SDL_RenderFillRect(renderer_, &screen);
     const TextureCache::Picture* picture = pictures_.get(resourcesFolder() + "/Advert/backdrop.png");
-    if (!picture)
+    SDL_Texture* texture = picture ? pictures_.texture(*picture) : nullptr;
+    if (!texture)
         return;
     float scale = std::max(screenPixels.x / picture->width, screenPixels.y / picture->height);
     SDL_Rect destination = rectAround({screenPixels.x / 2, screenPixels.y / 2},
                                       {picture->width * scale, picture->height * scale});
-    tint(picture->texture.get(), white);
-    SDL_RenderCopy(renderer_, picture->texture.get(), nullptr, &destination);
+    tint(texture, white);
+    SDL_RenderCopy(renderer_, texture, nullptr, &destination);
 }
 
 // Across from the close button, as every advert says what it is.
@@ -163,18 +164,20 @@ void AdvertOverlay::drawWaitingRing(const ads::HouseAdvertLayout& layout, float 
 
 void AdvertOverlay::drawPicture(const std::string& path, Vec2 center, float width) {
     const TextureCache::Picture* picture = pictures_.get(resourcesFolder() + "/" + path + ".png");
-    if (!picture)
+    SDL_Texture* texture = picture ? pictures_.texture(*picture) : nullptr;
+    if (!texture)
         return;
     float height = width * static_cast<float>(picture->height) / static_cast<float>(picture->width);
     SDL_Rect destination = rectAround(center, {width, height});
-    tint(picture->texture.get(), white);
-    SDL_RenderCopy(renderer_, picture->texture.get(), nullptr, &destination);
+    tint(texture, white);
+    SDL_RenderCopy(renderer_, texture, nullptr, &destination);
 }
 
 // Nine pieces: the corners keep their proportions, the edges stretch along, the middle both ways.
 void AdvertOverlay::drawStretched(const std::string& path, const SDL_Rect& destination) {
     const TextureCache::Picture* picture = pictures_.get(resourcesFolder() + "/" + path + ".png");
-    if (!picture)
+    SDL_Texture* texture = picture ? pictures_.texture(*picture) : nullptr;
+    if (!texture)
         return;
     int end = toPixel(std::min(picture->width, picture->height) * keptEnd);
     float scale = std::min(static_cast<float>(destination.w) / picture->width,
@@ -184,14 +187,14 @@ void AdvertOverlay::drawStretched(const std::string& path, const SDL_Rect& desti
     std::array<int, 4> sourceY{0, end, picture->height - end, picture->height};
     std::array<int, 4> drawnX{0, drawnEnd, destination.w - drawnEnd, destination.w};
     std::array<int, 4> drawnY{0, drawnEnd, destination.h - drawnEnd, destination.h};
-    tint(picture->texture.get(), white);
+    tint(texture, white);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             SDL_Rect source{sourceX[column], sourceY[row], sourceX[column + 1] - sourceX[column],
                             sourceY[row + 1] - sourceY[row]};
             SDL_Rect piece{destination.x + drawnX[column], destination.y + drawnY[row],
                            drawnX[column + 1] - drawnX[column], drawnY[row + 1] - drawnY[row]};
-            SDL_RenderCopy(renderer_, picture->texture.get(), &source, &piece);
+            SDL_RenderCopy(renderer_, texture, &source, &piece);
         }
     }
 }

@@ -8,6 +8,10 @@
 
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::sdl {
 
 // Each channel times the tint's, over 255, rounded down: the product SDL's modulating blitters take.
@@ -34,6 +38,51 @@ inline Uint32 blended(Uint32 source, Uint32 destination) {
             roundedOver255(((source >> 8) & 0xFFu) * alpha + ((destination >> 8) & 0xFFu) * rest);
     const Uint32 frameAlpha = alpha + roundedOver255((destination >> 24) * rest);
     return frameAlpha << 24 | redBlue | green << 8;
+}
+
+// `count` pixels of `source` over as many of `destination`, each exactly as blended() makes it; on
+// x86-64 in vectors, four pixels at a time and the last one to three by two and one (soft edges are
+// mostly that short), every channel a 16-bit lane (a product of two levels and 128 still fits).
+// The frame's alpha lane takes 255 as the source's level, so alpha + (frame alpha * rest) / 255 comes
+// out of the same rounding as the colours.
+inline void blendRow(const Uint32* source, Uint32* destination, int count) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i levels = _mm_set1_epi16(255);
+    const __m128i alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const __m128i half = _mm_set1_epi16(128);
+    auto twoPixels = [&](__m128i from, __m128i onto) {
+        const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(from, 0xFF), 0xFF);
+        const __m128i rest = _mm_sub_epi16(levels, alpha);
+        __m128i sum = _mm_add_epi16(_mm_mullo_epi16(_mm_or_si128(from, alphaLanes), alpha),
+                                    _mm_mullo_epi16(onto, rest));
+        sum = _mm_add_epi16(sum, half);
+        return _mm_srli_epi16(_mm_add_epi16(sum, _mm_srli_epi16(sum, 8)), 8);
+    };
+    for (; i + 4 <= count; i += 4) {
+        const __m128i from = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+        const __m128i onto = _mm_loadu_si128(reinterpret_cast<const __m128i*>(destination + i));
+        const __m128i low = twoPixels(_mm_unpacklo_epi8(from, zero), _mm_unpacklo_epi8(onto, zero));
+        const __m128i high = twoPixels(_mm_unpackhi_epi8(from, zero), _mm_unpackhi_epi8(onto, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(destination + i), _mm_packus_epi16(low, high));
+    }
+    for (; i + 2 <= count; i += 2) {
+        const __m128i from = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(source + i));
+        const __m128i onto = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(destination + i));
+        const __m128i both = twoPixels(_mm_unpacklo_epi8(from, zero), _mm_unpacklo_epi8(onto, zero));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(destination + i), _mm_packus_epi16(both, zero));
+    }
+    if (i < count) {
+        const __m128i from = _mm_cvtsi32_si128(static_cast<int>(source[i]));
+        const __m128i onto = _mm_cvtsi32_si128(static_cast<int>(destination[i]));
+        const __m128i one = twoPixels(_mm_unpacklo_epi8(from, zero), _mm_unpacklo_epi8(onto, zero));
+        destination[i] = static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(one, zero)));
+    }
+#else
+    for (; i < count; ++i)
+        destination[i] = blended(source[i], destination[i]);
+#endif
 }
 
 }  // namespace engine::sdl

@@ -53,7 +53,7 @@ Renderer::Renderer(SDL_Renderer* target, std::function<SDL_Surface*()> softwareF
     : target_(target),
       softwareFrame_(std::move(softwareFrame)),
       software_(static_cast<bool>(softwareFrame_)),
-      pictures_(target),
+      pictures_(target, software_),
       texts_(target, resourcesFolder() + "/Fonts/NotoSans.ttf"),
       advert_(target, pictures_, texts_),
       toast_(target),
@@ -116,8 +116,11 @@ void Renderer::drawPicture(const DrawItem& item, const View& view) {
     float height = std::abs(item.size.y) * view.pixelsPerUnit;
     SDL_Rect source{0, 0, std::max(1, static_cast<int>(std::lround(picture->width * fill))), picture->height};
     SDL_FRect destination{center.x - width / 2, center.y - height / 2, width * fill, height};
-    tint(picture->texture.get(), toBytes(item.color));
-    copy(target_, picture->texture.get(), source, destination, item.rotation, {width / 2, height / 2},
+    SDL_Texture* texture = pictures_.texture(*picture);
+    if (!texture)
+        return;
+    tint(texture, toBytes(item.color));
+    copy(target_, texture, source, destination, item.rotation, {width / 2, height / 2},
          static_cast<SDL_RendererFlip>(flip));
 }
 

@@ -32,6 +32,8 @@ public:
 
     // Clears the target and draws the current frame; presenting it is the caller's business.
     void drawFrame(Vec2 screenPixels);
+    // Frees the sized copies, for a caller that draws seldom: the next frame makes those it needs.
+    void dropSizedCopies() { sized_.clear(); }
 
 private:
     // The engine's world-to-screen mapping, taken once per frame.

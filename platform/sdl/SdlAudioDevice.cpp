@@ -20,14 +20,24 @@ int mixerVolume(float volume) {
 }
 }  // namespace
 
-SdlAudioDevice::SdlAudioDevice() {
+void SdlAudioDevice::open() {
+    if (opened_)
+        return;
+    opened_ = true;
     const SdlMixer* mixer = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 ? sdlMixer() : nullptr;
     if (!mixer || mixer->Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, stereo, bufferSamples) != 0) {
         SDL_Log("no audio device, the game stays silent: %s", SDL_GetError());
+        waitingLoops_.clear();
         return;
     }
     mixer_ = mixer;
     mixer_->Mix_AllocateChannels(oneShotChannels);
+    for (const auto& [voice, waiting] : waitingLoops_) {
+        play(voice, waiting.clip, true, waiting.volume);
+        if (waiting.paused)
+            pause(voice);
+    }
+    waitingLoops_.clear();
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
@@ -36,10 +46,16 @@ SdlAudioDevice::~SdlAudioDevice() {
         chunks_.clear();
         mixer_->Mix_CloseAudio();
     }
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (opened_)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlAudioDevice::play(int voice, const ClipAsset& clip, bool loop, float volume) {
+    if (!opened_) {
+        if (loop)
+            waitingLoops_[voice] = {clip, volume, false};
+        return;
+    }
     Mix_Chunk* sound = mixer_ ? chunk(clip.file) : nullptr;
     if (!sound)
         return;
@@ -58,16 +74,21 @@ void SdlAudioDevice::playOneShot(const ClipAsset& clip, float volume) {
 }
 
 void SdlAudioDevice::pause(int voice) {
+    if (auto waiting = waitingLoops_.find(voice); waiting != waitingLoops_.end())
+        waiting->second.paused = true;
     if (int channel = channelOf(voice); channel >= 0)
         mixer_->Mix_Pause(channel);
 }
 
 void SdlAudioDevice::resume(int voice) {
+    if (auto waiting = waitingLoops_.find(voice); waiting != waitingLoops_.end())
+        waiting->second.paused = false;
     if (int channel = channelOf(voice); channel >= 0)
         mixer_->Mix_Resume(channel);
 }
 
 void SdlAudioDevice::stop(int voice) {
+    waitingLoops_.erase(voice);
     if (int channel = channelOf(voice); channel >= 0)
         mixer_->Mix_HaltChannel(channel);
 }

@@ -80,6 +80,9 @@ SdlBackend::SdlBackend(int width, int height) {
     updateDrawableSize();
     renderer_ = std::make_unique<sdl::Renderer>(target_.get(), std::move(softwareFrame));
     audio_ = std::make_unique<sdl::SdlAudioDevice>();
+#ifndef __EMSCRIPTEN__
+    audio_->open();
+#endif
     gamepads_ = std::make_unique<sdl::Gamepads>();
     // SDL_OpenURL reports success once xdg-open has started, whether or not anything opened the link.
     device::setUrlHandler([](const std::string& url) {
@@ -197,9 +200,17 @@ Vec2 SdlBackend::fingerToDrawable(float x, float y) const {
     return {x * drawableSize_.x, y * drawableSize_.y};
 }
 
+// In the browser the audio opens once the first frames are on screen: opening the page's audio takes
+// a long moment (a fifth of a second on two cores) that would hold the first frame back, and the
+// browser keeps the game silent until the player's first touch anyway.
 void SdlBackend::present() {
+    constexpr int framesBeforeAudio = 2;
     renderer_->drawFrame(drawableSize_);
     SDL_RenderPresent(target_.get());
+    if (framesPresented_ < framesBeforeAudio)
+        ++framesPresented_;
+    else
+        audio_->open();
 }
 
 bool SdlBackend::saveScreenshot(const std::string& pngFile) {

@@ -47,6 +47,7 @@ private:
     sdl::SdlPtr<SDL_Renderer> target_;
     std::unique_ptr<sdl::Renderer> renderer_;
     std::unique_ptr<sdl::SdlAudioDevice> audio_;
+    int framesPresented_ = 0;
     std::unique_ptr<sdl::Gamepads> gamepads_;
     Vec2 drawableSize_;
     Vec2 windowSize_;

@@ -1,4 +1,5 @@
-// Runs found once when the copy is made; drawing walks the runs of the rows inside the clip.
+// Runs found once when the copy is made; drawing walks, in each row inside the clip, only the runs
+// that reach into it.
 #include "platform/sdl/SizedPicture.h"
 
 #include <algorithm>
@@ -54,23 +55,25 @@ void SizedPicture::draw(SDL_Surface& frame, SDL_Point at, const SDL_Rect& clip, 
     const int top = std::max({at.y, clip.y, 0}) - at.y;
     const int right = std::min({at.x + pixels_->w, clip.x + clip.w, frame.w}) - at.x;
     const int bottom = std::min({at.y + pixels_->h, clip.y + clip.h, frame.h}) - at.y;
+    if (left >= right)
+        return;
     const bool untinted = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
     for (int y = top; y < bottom; ++y) {
         const Uint32* sourceRow = row(y);
         Uint32* frameLine = frameRow(frame, at.y + y);
+        auto run = runs_.begin() + rowStarts_[static_cast<std::size_t>(y)];
         const auto rowEnd = runs_.begin() + rowStarts_[static_cast<std::size_t>(y) + 1];
-        for (auto run = runs_.begin() + rowStarts_[static_cast<std::size_t>(y)]; run != rowEnd; ++run) {
+        while (run != rowEnd && run->x + run->length <= left)
+            ++run;
+        for (; run != rowEnd && run->x < right; ++run) {
             const int from = std::max(left, run->x);
             const int count = std::min(right, run->x + run->length) - from;
-            if (count <= 0)
-                continue;
             const Uint32* source = sourceRow + from;
             Uint32* destination = frameLine + (at.x + from);
             if (untinted && run->opaque) {
                 std::memcpy(destination, source, static_cast<std::size_t>(count) * 4);
             } else if (untinted) {
-                for (int i = 0; i < count; ++i)
-                    destination[i] = blended(source[i], destination[i]);
+                blendRow(source, destination, count);
             } else {
                 for (int i = 0; i < count; ++i) {
                     const Uint32 pixel = modulated(source[i], tint);

@@ -74,7 +74,23 @@ const TextureCache::Picture* TextureCache::get(const std::string& file) {
     auto found = pictures_.find(file);
     if (found == pictures_.end())
         found = pictures_.emplace(file, decode(file)).first;
-    return found->second.texture ? &found->second : nullptr;
+    const Picture& picture = found->second;
+    return picture.pixels || picture.texture ? &picture : nullptr;
+}
+
+SDL_Texture* TextureCache::texture(const Picture& picture) const {
+    if (!picture.texture && picture.pixels)
+        picture.texture = textureFrom(*picture.pixels);
+    return picture.texture.get();
+}
+
+SdlPtr<SDL_Texture> TextureCache::textureFrom(SDL_Surface& pixels) const {
+    SdlPtr<SDL_Texture> made(SDL_CreateTextureFromSurface(renderer_, &pixels));
+    if (made)
+        prepareForDrawing(made.get());
+    else
+        SDL_Log("picture not drawn, cannot make its texture: %s", SDL_GetError());
+    return made;
 }
 
 TextureCache::Picture TextureCache::decode(const std::string& file) const {
@@ -85,15 +101,20 @@ TextureCache::Picture TextureCache::decode(const std::string& file) const {
         return picture;
     }
     picture.pixels.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    if (picture.pixels)
-        picture.texture.reset(SDL_CreateTextureFromSurface(renderer_, picture.pixels.get()));
-    if (!picture.texture) {
+    decoded.reset();
+    if (!picture.pixels) {
         SDL_Log("picture not drawn, cannot convert %s: %s", file.c_str(), SDL_GetError());
         return Picture{};
     }
-    prepareForDrawing(picture.texture.get());
     picture.width = picture.pixels->w;
     picture.height = picture.pixels->h;
+    if (!sizedCopies_) {
+        picture.texture = textureFrom(*picture.pixels);
+        if (!picture.texture)
+            return Picture{};
+        picture.pixels.reset();
+        return picture;
+    }
     picture.opaqueMiddle = largestCentredOpaqueRect(*picture.pixels);
     picture.content = contentBounds(*picture.pixels);
     picture.opaque = picture.opaqueMiddle.w == picture.width && picture.opaqueMiddle.h == picture.height;

@@ -1,5 +1,7 @@
 // Pictures decoded on first use, converted once to the frame's pixel format and kept by file name
-// for the life of the renderer.
+// for the life of the renderer, each held once: a renderer that makes sized copies keeps the pixels
+// and gets SDL's texture only for a picture SDL must draw itself (turned, mirrored, too large to copy);
+// one that does not keeps only the texture.
 #pragma once
 
 #include <string>
@@ -16,24 +18,29 @@ namespace engine::sdl {
 class TextureCache {
 public:
     struct Picture {
-        SdlPtr<SDL_Texture> texture;
-        SdlPtr<SDL_Surface> pixels;  // ARGB8888, the source of the sized copies
+        SdlPtr<SDL_Surface> pixels;  // ARGB8888, the source of the sized copies; none without them
+        mutable SdlPtr<SDL_Texture> texture;  // see texture()
         int width = 0;
         int height = 0;
+        // With sized copies only, for the software frame's hidden parts:
         bool opaque = false;      // no pixel lets anything below show through
         SDL_Rect opaqueMiddle{};  // the largest centred rectangle without a see-through pixel
         SDL_Rect content{};       // the smallest rectangle holding every pixel that shows at all
     };
 
-    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    TextureCache(SDL_Renderer* renderer, bool sizedCopies) : renderer_(renderer), sizedCopies_(sizedCopies) {}
 
     // The decoded picture, or nullptr when the file cannot be read (logged once per file).
     const Picture* get(const std::string& file);
+    // The picture as SDL draws it, made on the first draw that needs it; nullptr when it cannot be made.
+    SDL_Texture* texture(const Picture& picture) const;
 
 private:
     Picture decode(const std::string& file) const;
+    SdlPtr<SDL_Texture> textureFrom(SDL_Surface& pixels) const;
 
     SDL_Renderer* renderer_;
+    bool sizedCopies_;
     std::unordered_map<std::string, Picture> pictures_;
 };
 

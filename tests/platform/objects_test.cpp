@@ -75,6 +75,30 @@ TEST(Lifecycle, ADisabledScriptGetsNoUpdateButKeepsItsObject) {
     EXPECT_TRUE(recorder.object().activeInHierarchy());
 }
 
+// A script whose object is shown late starts late, yet updates in its place by creation order; one
+// removed before it ever started never starts.
+TEST(Lifecycle, ScriptsUpdateInCreationOrderWhenOneStartsLate) {
+    Log log;  // outlives the engine, whose teardown still reports to it
+    engine::Engine engine;
+    engine::Object& panel = engine::createObject("panel");
+    panel.setActive(false);
+    engine::createObject("early", &panel).add<Recorder>(log, "early");
+    engine::Object& gone = engine::createObject("gone");
+    gone.setActive(false);
+    gone.add<Recorder>(log, "gone");
+    engine::createObject("late").add<Recorder>(log, "late");
+    engine.frame(frame);
+    engine::destroy(gone);
+    engine.frame(frame);
+    log.clear();
+
+    panel.setActive(true);
+    engine.frame(frame);
+    engine.frame(frame);
+    EXPECT_EQ(log, (Log{"early.awake", "early.onEnable", "early.start", "early.update", "late.update",
+                        "early.update", "late.update"}));
+}
+
 class Player : public engine::Script {
 public:
     static engine::Ref<Player> instance;

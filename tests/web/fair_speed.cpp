@@ -32,7 +32,8 @@ std::vector<double> deals(bool hard) {
         const Clock::time_point start = Clock::now();
         const game::fair::BoardLayout layout(spec);
         const game::fair::CertifiedDeal deal =
-                game::fair::DealMaker::deal(layout, test::fair::poolOf(spec.lengthUnit, hard), 6);
+                game::fair::DealMaker::deal(layout, test::fair::poolOf(spec.lengthUnit, hard),
+                                            test::fair::difficulties[test::fair::hardestCase]);
         const bool won = game::fair::replay(spec, deal.values, deal.certificate).won;
         times.push_back(millisecondsSince(start));
         if (!won)
@@ -45,7 +46,8 @@ std::vector<double> hints(bool hard) {
     const game::ClassicSpec spec = test::fair::midPlayLevel();
     const game::fair::BoardLayout layout(spec);
     std::vector<double> times;
-    for (const game::fair::Position& from : test::fair::positionsMidPlay(spec, layout, 6, hard, false)) {
+    for (const game::fair::Position& from : test::fair::positionsMidPlay(
+                 spec, layout, test::fair::difficulties[test::fair::hardestCase], hard, false)) {
         const Clock::time_point start = Clock::now();
         game::fair::solve(layout, from, searchBudget);
         times.push_back(millisecondsSince(start));
@@ -57,7 +59,8 @@ std::vector<double> slices(bool hard) {
     const game::ClassicSpec spec = test::fair::midPlayLevel();
     const game::fair::BoardLayout layout(spec);
     std::vector<double> times;
-    for (const game::fair::Position& from : test::fair::positionsMidPlay(spec, layout, 6, hard, true)) {
+    for (const game::fair::Position& from : test::fair::positionsMidPlay(
+                 spec, layout, test::fair::difficulties[test::fair::hardestCase], hard, true)) {
         game::fair::SolveJob job(layout, from);
         while (job.verdict() == game::fair::Verdict::Unknown && job.nodes() < nodesPerPosition) {
             const Clock::time_point start = Clock::now();

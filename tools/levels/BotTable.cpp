@@ -4,7 +4,6 @@
 #include <string>
 
 #include "game/board/levels/LayerGrid.h"
-#include "game/board/modes/BoardMode.h"
 #include "game/board/rules/BoardContent.h"
 #include "game/board/rules/BoardFill.h"
 #include "game/board/rules/FairPlay.h"
@@ -43,13 +42,13 @@ BotTable::~BotTable() {
     MatrixStatic::deleteAllMatrix();
 }
 
-void BotTable::start(const ClassicSpec& spec, TypeGame mode, std::int32_t level) {
+void BotTable::start(const ClassicSpec& spec, TypeGame mode, const fair::DealDifficulty& difficulty) {
     leave();
     GameStatic::typeGame = mode;
     GameStatic::startGame();
     MatrixStatic::randomAnimalDifferent();
     MatrixStatic::setLengthAllMatrix(spec);
-    const std::vector<std::int32_t> arrValue = FairPlay::deal(spec, boardMode(mode)->trayCap(level));
+    const std::vector<std::int32_t> arrValue = FairPlay::deal(spec, difficulty);
     for (std::size_t i = 0; i < slots_.size(); ++i)
         MatrixStatic::QueueObjectPosition[i] = *slots_[i];
     // No pictures: the bot tells the animals apart by their values.
@@ -73,8 +72,8 @@ void BotTable::start(const ClassicSpec& spec, TypeGame mode, std::int32_t level)
         }
     }
     sight_.animals = MatrixStatic::amountAnimalDifferent;
-    sight_.match3Left = GameStatic::plusSupport;
-    sight_.refreshLeft = GameStatic::plusSupport;
+    sight_.match3Left = FairPlay::boosterUses();
+    sight_.refreshLeft = FairPlay::boosterUses();
     look();
 }
 

@@ -1,6 +1,6 @@
 // The board the bot plays on: the game's own model, tiles and rules, without a screen. A level starts
-// as the board controller starts it (animals chosen by mode, values dealt through FairPlay with the
-// tray cap of the mode's row for the level, tiles created from the top layer down); taps go through each
+// as the board controller starts it (animals chosen by mode, values dealt through FairPlay at the
+// difficulty asked for, tiles created from the top layer down); taps go through each
 // tile's own tap and boosters through the board's booster rules; what the bot sees is read back from the
 // board after every move.
 //
@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "game/board/fair/DealDifficulty.h"
 #include "game/board/levels/ClassicSpec.h"
 #include "game/board/rules/BoardFill.h"
 #include "game/state/TypeGame.h"
@@ -29,9 +30,9 @@ public:
     BotTable(const BotTable&) = delete;
     BotTable& operator=(const BotTable&) = delete;
 
-    // Leaves any level still on the board and starts `spec` as level `level` of `mode` (Classic,
-    // Travel or Unlimited), with both boosters at GameStatic::plusSupport uses.
-    void start(const ClassicSpec& spec, TypeGame mode, std::int32_t level);
+    // Leaves any level still on the board and starts `spec` in `mode` (Classic, Travel or Unlimited),
+    // dealt at `difficulty`, with both boosters at the mode's uses.
+    void start(const ClassicSpec& spec, TypeGame mode, const fair::DealDifficulty& difficulty);
     const BoardSight& sight() const { return sight_; }
     // A tap on a tile the sight shows as free, or a booster press; refused presses change nothing.
     void play(const BotMove& move);

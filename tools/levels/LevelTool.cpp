@@ -8,13 +8,17 @@
 #include <numeric>
 #include <optional>
 #include <ostream>
+#include <thread>
 
 #include "game/board/rules/FairPlay.h"
 #include "tools/levels/BotTable.h"
+#include "tools/levels/DifficultyTable.h"
+#include "tools/levels/DifficultyTuner.h"
 #include "tools/levels/FairnessSurvey.h"
 #include "tools/levels/LevelFiles.h"
 #include "tools/levels/LevelTrial.h"
 #include "tools/levels/LevelTuner.h"
+#include "tools/levels/LevelWorkers.h"
 
 namespace game::levels {
 
@@ -32,8 +36,10 @@ struct Options {
     std::int32_t stacks = 200;
     std::int32_t stackDeals = 40;
     std::string out = "build/levels";
+    std::string table = DifficultyTable::defaultPath;
     std::uint64_t budget = FairnessSurvey::defaultBudget;
     bool plainDeals = false;  // --deals plain: the pool shuffled, as before certified deals
+    std::int32_t workers = static_cast<std::int32_t>(std::max(1u, std::thread::hardware_concurrency()));
 };
 
 std::optional<std::int64_t> number(const std::string& text) {
@@ -62,6 +68,8 @@ std::optional<Options> parse(const std::vector<std::string>& args, std::ostream&
     // The pieces alone get a log of their own, so the one of a whole generation is kept.
     if (args[0] == "pieces")
         options.log = "build/levels/pieces.csv";
+    if (args[0] == "difficulty")
+        options.log = "build/levels/difficulty.csv";
     // Every deal of the survey is searched, so it deals fewer than the bot plays.
     if (args[0] == "fairness") {
         options.deals = FairnessSurvey::defaultDeals;
@@ -94,8 +102,12 @@ std::optional<Options> parse(const std::vector<std::string>& args, std::ostream&
             options.stackDeals = static_cast<std::int32_t>(*count);
         else if (option == "--out")
             options.out = value;
+        else if (option == "--table")
+            options.table = value;
         else if (option == "--budget" && count && *count > 0)
             options.budget = static_cast<std::uint64_t>(*count);
+        else if (option == "--workers" && count && *count > 0)
+            options.workers = static_cast<std::int32_t>(*count);
         else
             ok = false;
         if (!ok) {
@@ -223,11 +235,58 @@ WinRate lowestStackAtLength(const std::vector<UnlimitedSpec>& pieces, const std:
         const std::size_t stack = order[i];
         const WinRate again = trial.measure(
                 LevelTuner::stackOf(pieces, options.seed, stack), TypeGame::Unlimited,
-                LevelTrial::anyHardLevel, options.stackDeals * lengthFactor, options.seed + 1 + stack, true);
+                LevelTrial::dealtAsHard(), options.stackDeals * lengthFactor, options.seed + 1 + stack, true);
         if (i == 0 || again.rate() < lowest.rate())
             lowest = again;
     }
     return lowest;
+}
+
+std::optional<std::vector<UnlimitedSpec>> readPieces(const Options& options, std::ostream& err) {
+    std::vector<UnlimitedSpec> pieces;
+    for (std::int32_t number = 1; number <= LevelTuner::pieceCount; ++number) {
+        std::optional<UnlimitedSpec> piece = LevelFiles::readPiece(options.resources, number);
+        if (!piece) {
+            err << LevelFiles::piecePath(options.resources, number) << ": unreadable\n";
+            return std::nullopt;
+        }
+        pieces.push_back(std::move(*piece));
+    }
+    return pieces;
+}
+
+void logDifficulty(std::ostream& log, const std::string& level, const TunedDifficulty& tuned) {
+    log << level << "," << tuned.aim << "," << tuned.step << "," << tuned.difficulty.trayCap << ","
+        << tuned.difficulty.sweep << "," << tuned.difficulty.candidates << "," << tuned.measured << "\n";
+}
+
+int tuneDifficulties(const Options& options, Player careful, Player casual, std::ostream& out,
+                     std::ostream& err) {
+    DifficultyTuner difficulties(careful, casual, options.seed);
+    std::ofstream log = openTable(options.log, "level,aim,step,tray_cap,sweep,candidates,measured");
+    std::vector<TunedDifficulty> designed;
+    for (std::int32_t level = 1; level <= LevelCurve::levels; ++level) {
+        const std::optional<ClassicSpec> spec = LevelFiles::readClassic(options.resources, level);
+        if (!spec) {
+            err << LevelFiles::classicPath(options.resources, level) << ": unreadable\n";
+            return 2;
+        }
+        designed.push_back(difficulties.tuneDesigned(level, *spec));
+        logDifficulty(log, std::to_string(level), designed.back());
+        out << "level " << level << ": step " << designed.back().step << ", bot wins "
+            << designed.back().measured << " (aim " << designed.back().aim << ")" << std::endl;
+    }
+    const std::optional<std::vector<UnlimitedSpec>> pieces = readPieces(options, err);
+    if (!pieces)
+        return 2;
+    const TunedDifficulty hard = difficulties.tuneHard(*pieces);
+    logDifficulty(log, "hard", hard);
+    out << "Hard: step " << hard.step << ", median with boosters " << hard.measured << std::endl;
+    if (!DifficultyTable::write(options.table, designed, hard)) {
+        err << options.table << ": cannot write\n";
+        return 2;
+    }
+    return 0;
 }
 
 int measure(const Options& options, LevelTrial& trial, LevelTuner& tuner, LevelTrial& casualTrial,
@@ -237,20 +296,37 @@ int measure(const Options& options, LevelTrial& trial, LevelTuner& tuner, LevelT
                       "level,tiles,layers,target,classic_wins,classic_plays,classic_rate,classic_low,"
                       "classic_high,travel_wins,travel_plays,travel_rate,travel_low,travel_high,"
                       "casual_wins,casual_plays,casual_rate,casual_low,casual_high");
-    std::vector<WinRate> classicRates;
+    std::vector<ClassicSpec> specs;
     for (std::int32_t level = options.firstLevel; level <= options.lastLevel; ++level) {
         const std::optional<ClassicSpec> spec = LevelFiles::readClassic(options.resources, level);
         if (!spec) {
             err << LevelFiles::classicPath(options.resources, level) << ": unreadable\n";
             return 2;
         }
+        specs.push_back(*spec);
+    }
+    out.flush();
+    err.flush();
+    const auto measured = measureInWorkers(specs.size(), options.workers, [&](std::size_t i) {
+        const ClassicSpec& spec = specs[i];
+        const std::int32_t level = options.firstLevel + static_cast<std::int32_t>(i);
         const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(level);
-        const WinRate classic = trial.measure(*spec, TypeGame::Classic, level, options.deals, seed, false);
+        const fair::DealDifficulty classicDeals = LevelTrial::dealtAs(TypeGame::Classic, level);
+        const fair::DealDifficulty travelDeals = LevelTrial::dealtAs(TypeGame::Travel, level);
+        return LevelRates{trial.measure(spec, TypeGame::Classic, classicDeals, options.deals, seed, false),
+                          trial.measure(spec, TypeGame::Travel, travelDeals, options.deals, seed, false),
+                          casualTrial.measure(spec, TypeGame::Classic, classicDeals, options.deals, seed, false)};
+    });
+    if (!measured) {
+        err << "measure: a worker process failed\n";
+        return 2;
+    }
+    std::vector<WinRate> classicRates;
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        const std::int32_t level = options.firstLevel + static_cast<std::int32_t>(i);
+        const auto& [classic, travel, casual] = (*measured)[i];
         classicRates.push_back(classic);
-        const WinRate travel = trial.measure(*spec, TypeGame::Travel, level, options.deals, seed, false);
-        const WinRate casual =
-                casualTrial.measure(*spec, TypeGame::Classic, level, options.deals, seed, false);
-        levels << level << "," << spec->lengthUnit << "," << layersUsed(*spec) << ","
+        levels << level << "," << specs[i].lengthUnit << "," << layersUsed(specs[i]) << ","
                << LevelCurve::target(level).winRate;
         writeRate(levels, classic);
         writeRate(levels, travel);
@@ -260,15 +336,9 @@ int measure(const Options& options, LevelTrial& trial, LevelTuner& tuner, LevelT
             << classic.high() << "], Travel " << travel.rate() << ", casual Classic " << casual.rate()
             << std::endl;
     }
-    std::vector<UnlimitedSpec> pieces;
-    for (std::int32_t number = 1; number <= LevelTuner::pieceCount; ++number) {
-        std::optional<UnlimitedSpec> piece = LevelFiles::readPiece(options.resources, number);
-        if (!piece) {
-            err << LevelFiles::piecePath(options.resources, number) << ": unreadable\n";
-            return 2;
-        }
-        pieces.push_back(std::move(*piece));
-    }
+    const std::optional<std::vector<UnlimitedSpec>> pieces = readPieces(options, err);
+    if (!pieces)
+        return 2;
     std::ofstream stacks =
             openTable(options.out + "/unlimited.csv",
                       "stack,tiles,wins,plays,rate,low,high,unaided_wins,unaided_plays,unaided_rate,"
@@ -276,14 +346,15 @@ int measure(const Options& options, LevelTrial& trial, LevelTuner& tuner, LevelT
                       "casual_unaided_wins,casual_unaided_plays,casual_unaided_rate,casual_unaided_low,"
                       "casual_unaided_high");
     auto rates = [&](LevelTuner& player, bool boosters) {
-        return player.stackWinRates(pieces, options.stacks, options.stackDeals, options.seed, boosters);
+        return player.stackWinRates(*pieces, options.stacks, options.stackDeals, options.seed, boosters,
+                                    LevelTrial::dealtAsHard());
     };
     const std::vector<std::vector<WinRate>> columns{rates(tuner, true), rates(tuner, false),
                                                     rates(casualTuner, true), rates(casualTuner, false)};
     report(options.firstLevel, classicRates, columns[0],
-           lowestStackAtLength(pieces, columns[0], options, trial), out);
+           lowestStackAtLength(*pieces, columns[0], options, trial), out);
     for (std::size_t i = 0; i < columns[0].size(); ++i) {
-        stacks << i + 1 << "," << tuner.stackOf(pieces, options.seed, i).lengthUnit;
+        stacks << i + 1 << "," << tuner.stackOf(*pieces, options.seed, i).lengthUnit;
         for (const std::vector<WinRate>& column : columns)
             writeRate(stacks, column[i]);
         stacks << "\n";
@@ -294,13 +365,17 @@ int measure(const Options& options, LevelTrial& trial, LevelTuner& tuner, LevelT
 }  // namespace
 
 int LevelTool::run(const std::vector<std::string>& args) {
-    const bool known = !args.empty() && (args[0] == "generate" || args[0] == "pieces" ||
-                                         args[0] == "measure" || args[0] == "fairness");
+    const bool known =
+            !args.empty() && (args[0] == "generate" || args[0] == "pieces" || args[0] == "difficulty" ||
+                              args[0] == "measure" || args[0] == "fairness");
     if (!known) {
         err_ << "usage: tslevels generate [--seed N] [--resources DIR] [--levels A-B] [--log FILE.csv]\n"
                 "       tslevels pieces [--seed N] [--resources DIR] [--log FILE.csv]\n"
+                "       tslevels difficulty [--seed N] [--resources DIR] [--log FILE.csv] [--table "
+                "FILE.cpp]\n"
                 "       tslevels measure [--seed N] [--resources DIR] [--levels A-B] [--deals N]\n"
                 "                        [--stacks N] [--stack-deals N] [--out DIR] [--deals plain]\n"
+                "                        [--workers N]\n"
                 "       tslevels fairness [--seed N] [--resources DIR] [--deals N] [--stacks N] [--budget "
                 "N]\n";
         return 2;
@@ -323,9 +398,11 @@ int LevelTool::run(const std::vector<std::string>& args) {
         std::ofstream log = openDesignLog(options->log);
         return generatePieces(*options, tuner, log, out_, err_);
     }
-    // The same stacks played by a casual player, for what a person may expect of Hard.
+    // The same levels and stacks played by a casual player, for what a person may expect of them.
     LevelTrial casualTrial(table, BoardBot::casualReach);
     LevelTuner casualTuner(casualTrial, generator, options->seed);
+    if (args[0] == "difficulty")
+        return tuneDifficulties(*options, {trial, tuner}, {casualTrial, casualTuner}, out_, err_);
     return measure(*options, trial, tuner, casualTrial, casualTuner, out_, err_);
 }
 

@@ -1,13 +1,24 @@
 // Deals played by the bot, one after another on one table.
 #include "tools/levels/LevelTrial.h"
 
+#include "game/board/modes/BoardMode.h"
 #include "platform/random.h"
 #include "tools/levels/UnlimitedStack.h"
 
 namespace game::levels {
 
-bool LevelTrial::playOnce(const ClassicSpec& spec, TypeGame mode, std::int32_t level, bool boosters) {
-    table_.start(spec, mode, level);
+fair::DealDifficulty LevelTrial::dealtAs(TypeGame mode, std::int32_t level) {
+    return boardMode(mode)->dealDifficulty(level);
+}
+
+fair::DealDifficulty LevelTrial::dealtAsHard() {
+    constexpr std::int32_t anyLevel = 1;
+    return dealtAs(TypeGame::Unlimited, anyLevel);
+}
+
+bool LevelTrial::playOnce(const ClassicSpec& spec, TypeGame mode, const fair::DealDifficulty& difficulty,
+                          bool boosters) {
+    table_.start(spec, mode, difficulty);
     BoardBot bot(boosters, reach_);
     bot.begin(table_.sight());
     // Every tap takes a tile and each booster has a few uses: a play that runs longer is stuck.
@@ -19,12 +30,12 @@ bool LevelTrial::playOnce(const ClassicSpec& spec, TypeGame mode, std::int32_t l
     return won;
 }
 
-WinRate LevelTrial::measure(const ClassicSpec& spec, TypeGame mode, std::int32_t level, std::int32_t deals,
-                            std::uint64_t seed, bool boosters) {
+WinRate LevelTrial::measure(const ClassicSpec& spec, TypeGame mode, const fair::DealDifficulty& difficulty,
+                            std::int32_t deals, std::uint64_t seed, bool boosters) {
     engine::random::seed(seed);
     WinRate record;
     for (std::int32_t deal = 0; deal < deals; ++deal) {
-        record.wins += playOnce(spec, mode, level, boosters);
+        record.wins += playOnce(spec, mode, difficulty, boosters);
         ++record.plays;
     }
     return record;
@@ -33,9 +44,10 @@ WinRate LevelTrial::measure(const ClassicSpec& spec, TypeGame mode, std::int32_t
 WinRate LevelTrial::measureUnlimited(const std::vector<UnlimitedSpec>& pieces, std::int32_t deals,
                                      std::uint64_t seed, bool boosters) {
     engine::random::seed(seed);
+    const fair::DealDifficulty difficulty = dealtAsHard();
     WinRate record;
     for (std::int32_t deal = 0; deal < deals; ++deal) {
-        record.wins += playOnce(UnlimitedStack::draw(pieces), TypeGame::Unlimited, anyHardLevel, boosters);
+        record.wins += playOnce(UnlimitedStack::draw(pieces), TypeGame::Unlimited, difficulty, boosters);
         ++record.plays;
     }
     return record;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/board/fair/DealDifficulty.h"
 #include "game/board/levels/ClassicSpec.h"
 #include "game/board/levels/UnlimitedSpec.h"
 #include "game/state/TypeGame.h"
@@ -20,14 +21,17 @@ public:
     explicit LevelTrial(BotTable& table, std::int32_t reach = BoardBot::carefulReach)
         : table_(table), reach_(reach) {}
 
-    // Hard deals every level alike: its stacks are measured as this level.
-    static constexpr std::int32_t anyHardLevel = 1;
+    // How hard the game deals level `level` of `mode` (its row's dealDifficulty); Hard deals every
+    // level alike.
+    static fair::DealDifficulty dealtAs(TypeGame mode, std::int32_t level);
+    static fair::DealDifficulty dealtAsHard();
 
-    // One deal of `spec` as level `level` of `mode`, played to its end; true when the bot cleared the board.
-    bool playOnce(const ClassicSpec& spec, TypeGame mode, std::int32_t level, bool boosters);
-    WinRate measure(const ClassicSpec& spec, TypeGame mode, std::int32_t level, std::int32_t deals,
-                    std::uint64_t seed, bool boosters);
-    // Every deal stacks three random pieces first, as an Unlimited level does.
+    // One deal of `spec` in `mode` at `difficulty`, played to its end; true when the bot cleared the board.
+    bool playOnce(const ClassicSpec& spec, TypeGame mode, const fair::DealDifficulty& difficulty,
+                  bool boosters);
+    WinRate measure(const ClassicSpec& spec, TypeGame mode, const fair::DealDifficulty& difficulty,
+                    std::int32_t deals, std::uint64_t seed, bool boosters);
+    // Every deal stacks three random pieces first, as an Unlimited level does, and is dealt as Hard is.
     WinRate measureUnlimited(const std::vector<UnlimitedSpec>& pieces, std::int32_t deals, std::uint64_t seed,
                              bool boosters);
 

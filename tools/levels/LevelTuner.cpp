@@ -43,7 +43,7 @@ constexpr std::int32_t pieceStacks = 200;
 constexpr std::int32_t pieceDeals = 40;
 // Pieces are ranked by stacks of three of each; fewer deals than this rank them mostly by chance.
 constexpr std::int32_t aloneDeals = 96;
-constexpr double aimedMedian = (LevelTuner::lowestMedian + LevelTuner::highestMedian) / 2;
+constexpr double aimedMedian = LevelTuner::aimedMedian;
 
 std::uint64_t measureSeed(std::uint64_t seed, std::uint64_t level, std::uint64_t look) {
     return DesignRandom(seed, 7000 + level, look).next();
@@ -91,6 +91,7 @@ TunedLevel LevelTuner::tuneClassic(std::int32_t level) {
         return !best.design.shape.empty() && isClose(bestJudged, tolerance) &&
                (isRecognisable(best.design) || round >= recognisableRounds);
     };
+    const fair::DealDifficulty difficulty = LevelTrial::dealtAs(TypeGame::Classic, level);
     for (std::int32_t round = 0; round < rounds && !settled(round); ++round) {
         const bool picturesOnly = round < recognisableRounds;
         std::vector<LevelDesign> designs = generator_.classicCandidates(
@@ -106,7 +107,7 @@ TunedLevel LevelTuner::tuneClassic(std::int32_t level) {
         const auto stream = static_cast<std::uint64_t>(level * rounds + round);
         std::vector<Judged> screened;
         for (std::size_t i = 0; i < designs.size(); ++i) {
-            const WinRate rate = trial_.measure(designs[i].spec, TypeGame::Classic, level, screenDeals,
+            const WinRate rate = trial_.measure(designs[i].spec, TypeGame::Classic, difficulty, screenDeals,
                                                 measureSeed(seed_, stream, i), false);
             screened.push_back({&designs[i], distanceFromAim(rate, target.winRate)});
         }
@@ -115,7 +116,7 @@ TunedLevel LevelTuner::tuneClassic(std::int32_t level) {
                   [&](const Judged& a, const Judged& b) { return isBetter(a, b, screenTolerance); });
         for (std::size_t look = 0; look < screened.size() && look < closerLooks; ++look) {
             const LevelDesign& design = *screened[look].design;
-            const WinRate rate = trial_.measure(design.spec, TypeGame::Classic, level, closerDeals,
+            const WinRate rate = trial_.measure(design.spec, TypeGame::Classic, difficulty, closerDeals,
                                                 measureSeed(seed_, stream, 1000 + look), false);
             const Judged judged{&design, distanceFromAim(rate, target.winRate)};
             if (best.design.shape.empty() || isBetter(judged, bestJudged, tolerance)) {
@@ -137,12 +138,12 @@ ClassicSpec LevelTuner::stackOf(const std::vector<UnlimitedSpec>& pieces, std::u
 }
 
 std::vector<WinRate> LevelTuner::stackWinRates(const std::vector<UnlimitedSpec>& pieces, std::int32_t stacks,
-                                               std::int32_t deals, std::uint64_t seed, bool boosters) {
+                                               std::int32_t deals, std::uint64_t seed, bool boosters,
+                                               const fair::DealDifficulty& difficulty) {
     std::vector<WinRate> rates;
     for (std::size_t stack = 0; stack < static_cast<std::size_t>(stacks); ++stack)
-        rates.push_back(trial_.measure(stackOf(pieces, seed, stack), TypeGame::Unlimited,
-                                       LevelTrial::anyHardLevel, deals, measureSeed(seed, 91000, stack),
-                                       boosters));
+        rates.push_back(trial_.measure(stackOf(pieces, seed, stack), TypeGame::Unlimited, difficulty, deals,
+                                       measureSeed(seed, 91000, stack), boosters));
     return rates;
 }
 
@@ -151,7 +152,8 @@ double LevelTuner::medianOf(const std::vector<TunedPiece>& pieces) {
     for (const TunedPiece& piece : pieces)
         specs.push_back(piece.spec);
     // Other stacks and deals than a measurement with the same seed plays, so that one stays fresh.
-    return medianRate(stackWinRates(specs, pieceStacks, pieceDeals, seed_ + 1, true));
+    return medianRate(
+            stackWinRates(specs, pieceStacks, pieceDeals, seed_ + 1, true, LevelTrial::dealtAsHard()));
 }
 
 // Each picture with the cover whose stacks of three come nearest the aim, the hardest pictures first;

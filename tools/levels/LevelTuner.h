@@ -45,10 +45,11 @@ public:
     TunedLevel tuneClassic(std::int32_t level);
     PieceSet tunePieces();
 
-    // Win rates of random stacks of three pieces, each over `deals` deals; the same stacks for the
-    // same seed.
+    // Win rates of random stacks of three pieces, each over `deals` deals at `difficulty`; the same
+    // stacks for the same seed.
     std::vector<WinRate> stackWinRates(const std::vector<UnlimitedSpec>& pieces, std::int32_t stacks,
-                                       std::int32_t deals, std::uint64_t seed, bool boosters);
+                                       std::int32_t deals, std::uint64_t seed, bool boosters,
+                                       const fair::DealDifficulty& difficulty);
 
     // Random stack number `stack` of a measurement with this seed.
     static ClassicSpec stackOf(const std::vector<UnlimitedSpec>& pieces, std::uint64_t seed,
@@ -59,6 +60,7 @@ public:
     static constexpr double lowestMedian = 0.85;
     static constexpr double highestMedian = 0.92;
     static constexpr double lowestStack = 0.6;
+    static constexpr double aimedMedian = (lowestMedian + highestMedian) / 2;
 
 private:
     // A design and how far its measured win rate lies from the level's aim.

@@ -5,7 +5,7 @@
 
 TABLES_DIR (default build/levels) holds classic.csv and unlimited.csv; the plots go to DOCS_DIR
 (default docs): levels-winrate.png (the bot's win rate by level, Classic and Travel, with 95 %
-intervals, the casual player's Classic rate, and Classic with plain deals when PLAIN_DIR, default
+intervals, the human-like player's Classic rate, and Classic with plain deals when PLAIN_DIR, default
 build/levels/plain, holds the classic.csv of `tslevels measure --deals plain`), levels-tiles.png (tiles and layers by level), levels-unlimited.png (win rates of random
 Unlimited stacks) and levels-boards.png (some boards seen from above, read from RESOURCES_DIR,
 default resources). Debian's Python with python3-pil.
@@ -101,7 +101,7 @@ class Chart:
 
 def plot_win_rates(rows, plain, path):
     levels = [int(r["level"]) for r in rows]
-    chart = Chart("Bot win rate by level, certified deals (95 % Wilson intervals)", (0, max(levels) + 1), (0, 1))
+    chart = Chart("Bot win rate by level, certified deals at the tuned difficulties (95 % Wilson intervals)", (0, max(levels) + 1), (0, 1))
     for mode, colour in (("travel", TRAVEL), ("classic", CLASSIC)):
         chart.band([(int(r["level"]), float(r[mode + "_low"])) for r in rows],
                    [(int(r["level"]), float(r[mode + "_high"])) for r in rows], colour)
@@ -109,7 +109,7 @@ def plot_win_rates(rows, plain, path):
     chart.hline(0.25, LIMIT, dashed=True)
     chart.polyline([(int(r["level"]), float(r["target"])) for r in rows], TARGET, width=1)
     entries = [(CLASSIC, "Classic, 6 to 9 animals"), (TRAVEL, "Travel, 7 to 10 animals"),
-               (CASUAL, "Classic, the casual player (free tiles only)")]
+               (CASUAL, "Classic, the human-like player (plans with free tiles only)")]
     if plain:
         chart.polyline([(int(r["level"]), float(r["classic_rate"])) for r in plain], PLAIN, width=1)
         entries.append((PLAIN, "Classic, plain deals (--deals plain)"))
@@ -148,8 +148,8 @@ def median_of(rates):
 
 
 def plot_unlimited(rows, path):
-    """Histograms of the stacks' win rates with boosters: the careful bot and the casual player."""
-    players = [("rate", CLASSIC, "careful bot"), ("casual_rate", TRAVEL, "casual player (free tiles only)")]
+    """Histograms of the stacks' win rates with boosters: the careful bot and the human-like player."""
+    players = [("rate", CLASSIC, "careful bot"), ("casual_rate", TRAVEL, "human-like player (free tiles only)")]
     width = 0.05
     count = round(1 / width)
     bins = {key: [0] * count for key, _, _ in players}
@@ -161,7 +161,7 @@ def plot_unlimited(rows, path):
             bins[key][min(count - 1, int(rate / width + 1e-9))] += 1
     tallest = max(max(counts) for counts in bins.values()) + 1
     chart = Chart(f"Hard: win rates of {len(rows)} random stacks with boosters (medians "
-                  f"{medians['rate']:.0%} careful, {medians['casual_rate']:.0%} casual)", (0, 1), (0, tallest))
+                  f"{medians['rate']:.0%} careful, {medians['casual_rate']:.0%} human-like)", (0, 1), (0, tallest))
     a, b = chart.point(0.85, 0), chart.point(0.92, tallest)
     chart.draw.rectangle([a[0], b[1], b[0], a[1]], fill=(235, 245, 235))
     step = max(1, tallest // 10)

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/board/fair/DealDifficulty.h"
 #include "game/board/levels/ClassicSpec.h"
 #include "game/state/DataSpec.h"
 #include "game/state/TypeGame.h"
@@ -47,8 +48,10 @@ struct BoardMode {
     AnimalRange animals;
     // Level L's board; nullopt, after one log line, when a file it needs cannot be read.
     std::optional<ClassicSpec> (*readLevel)(std::int32_t level);
-    // The difficulty of the level's certified deal: the most tiles waiting along its certificate.
-    std::int32_t (*trayCap)(std::int32_t level);
+    // How hard the level's certified deal is to play, as tuned (DealDifficulties.h).
+    fair::DealDifficulty (*dealDifficulty)(std::int32_t level);
+    // Uses of each booster a level gives.
+    std::int32_t boosterUses;
     // The pictures of the animal values 1 … `animals`, entry v − 1 for value v.
     std::vector<engine::Sprite> (*pictures)(std::int32_t level, std::int32_t animals);
     // The saved field that counts the mode's progress: a board opens at its level, a win advances it.

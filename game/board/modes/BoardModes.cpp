@@ -4,10 +4,11 @@
 #include <algorithm>
 
 #include "game/board/modes/DailyDeal.h"
+#include "game/board/modes/DealDifficulties.h"
 #include "game/board/modes/LevelDress.h"
 #include "game/board/modes/LevelSources.h"
-#include "game/board/modes/TrayCaps.h"
 #include "game/mode/SceneScript.h"
+#include "game/state/GameStatic.h"
 #include "game/state/Texts.h"
 #include "platform/random.h"
 
@@ -23,52 +24,9 @@ constexpr WinCardPlay nextLevel{"OpenGameWithMode", englishMessage("Next"), "UI/
 constexpr WinCardPlay backToTheDays{"OpenDaily", englishMessage("Daily"), "UI/iconCalendar", "Orange",
                                     &SceneScript::OpenDaily};
 
-constexpr std::array<BoardMode, 4> table{{
-        {.type = TypeGame::Classic,
-         .name = "Classic",
-         .title = englishMessage("Classic"),
-         .labelPrefix = [](std::int32_t) { return tr("Easy"); },
-         .animals = {6, 9},
-         .readLevel = designedLevel,
-         .trayCap = designedTrayCap,
-         .pictures = animalPictures,
-         .counter = &DataSpec::levelClassic,
-         .winPlay = nextLevel},
-        {.type = TypeGame::Travel,
-         .name = "Travel",
-         .title = englishMessage("Travel"),
-         .labelPrefix = countryName,
-         .animals = {7, 10},
-         .readLevel = designedLevel,
-         .trayCap = designedTrayCap,
-         .pictures = countryPictures,
-         .counter = &DataSpec::levelTravel,
-         .winPlay = nextLevel},
-        {.type = TypeGame::Unlimited,
-         .name = "Unlimited",
-         .title = englishMessage("Hard"),
-         .labelPrefix = [](std::int32_t) { return tr("Hard"); },
-         .animals = {16, 17},
-         .readLevel = threeStackedPieces,
-         .trayCap = hardTrayCap,
-         .pictures = animalPictures,
-         .counter = &DataSpec::levelUnlimited,
-         .winPlay = nextLevel},
-        {.type = TypeGame::Daily,
-         .name = "Daily",
-         .title = englishMessage("Daily"),
-         .labelPrefix = [](std::int32_t) { return tr("Daily"); },
-         .animals = {7, 10},
-         .readLevel = dailyLevel,
-         .trayCap = dailyTrayCap,
-         .pictures = animalPictures,
-         .counter = nullptr,
-         .winPlay = backToTheDays,
-         .levelName = dailyDate,
-         .currentLevel = today,
-         .dealSeed = dailySeed,
-         .ended = dailyEnded},
-}};
+// Hard gives one use of each booster: with five, a careful player wins every certified Hard deal,
+// however hard it is dealt (docs/levels.md).
+constexpr std::int32_t hardBoosterUses = 1;
 
 }  // namespace
 
@@ -108,7 +66,58 @@ void BoardMode::recordEnding(std::int32_t level, bool won) const {
         ended(level, won);
 }
 
+// Built at its first use: Classic's and Travel's booster uses are the game's default, GameStatic's.
 const std::array<BoardMode, 4>& boardModes() {
+    static const std::array<BoardMode, 4> table{{
+            {.type = TypeGame::Classic,
+             .name = "Classic",
+             .title = englishMessage("Classic"),
+             .labelPrefix = [](std::int32_t) { return tr("Easy"); },
+             .animals = {6, 9},
+             .readLevel = designedLevel,
+             .dealDifficulty = designedDifficulty,
+             .boosterUses = GameStatic::plusSupport,
+             .pictures = animalPictures,
+             .counter = &DataSpec::levelClassic,
+             .winPlay = nextLevel},
+            {.type = TypeGame::Travel,
+             .name = "Travel",
+             .title = englishMessage("Travel"),
+             .labelPrefix = countryName,
+             .animals = {7, 10},
+             .readLevel = designedLevel,
+             .dealDifficulty = designedDifficulty,
+             .boosterUses = GameStatic::plusSupport,
+             .pictures = countryPictures,
+             .counter = &DataSpec::levelTravel,
+             .winPlay = nextLevel},
+            {.type = TypeGame::Unlimited,
+             .name = "Unlimited",
+             .title = englishMessage("Hard"),
+             .labelPrefix = [](std::int32_t) { return tr("Hard"); },
+             .animals = {16, 17},
+             .readLevel = threeStackedPieces,
+             .dealDifficulty = hardDifficulty,
+             .boosterUses = hardBoosterUses,
+             .pictures = animalPictures,
+             .counter = &DataSpec::levelUnlimited,
+             .winPlay = nextLevel},
+            {.type = TypeGame::Daily,
+             .name = "Daily",
+             .title = englishMessage("Daily"),
+             .labelPrefix = [](std::int32_t) { return tr("Daily"); },
+             .animals = {7, 10},
+             .readLevel = dailyLevel,
+             .dealDifficulty = dailyDifficulty,
+             .boosterUses = GameStatic::plusSupport,
+             .pictures = animalPictures,
+             .counter = nullptr,
+             .winPlay = backToTheDays,
+             .levelName = dailyDate,
+             .currentLevel = today,
+             .dealSeed = dailySeed,
+             .ended = dailyEnded},
+    }};
     return table;
 }
 

@@ -2,7 +2,7 @@
 #include "game/board/modes/DailyDeal.h"
 
 #include "game/board/modes/LevelSources.h"
-#include "game/board/modes/TrayCaps.h"
+#include "game/board/modes/DealDifficulties.h"
 #include "game/state/CalendarDay.h"
 #include "game/state/GameStatic.h"
 #include "game/state/PlayRecords.h"
@@ -44,8 +44,8 @@ std::optional<ClassicSpec> dailyLevel(std::int32_t day) {
     return designedLevel(designedLevelOfDay(day));
 }
 
-std::int32_t dailyTrayCap(std::int32_t day) {
-    return designedTrayCap(designedLevelOfDay(day));
+fair::DealDifficulty dailyDifficulty(std::int32_t day) {
+    return designedDifficulty(designedLevelOfDay(day));
 }
 
 std::uint64_t dailySeed(std::int32_t day) {

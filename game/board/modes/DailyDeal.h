@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "game/board/fair/DealDifficulty.h"
 #include "game/board/levels/ClassicSpec.h"
 
 namespace game {
@@ -17,8 +18,8 @@ namespace game {
 std::int32_t designedLevelOfDay(std::int32_t day);
 // The day's board: the designed level's (designedLevel).
 std::optional<ClassicSpec> dailyLevel(std::int32_t day);
-// The difficulty of the day's deal: its designed level's tray cap.
-std::int32_t dailyTrayCap(std::int32_t day);
+// The difficulty of the day's deal: its designed level's.
+fair::DealDifficulty dailyDifficulty(std::int32_t day);
 // The seed of the day's deal.
 std::uint64_t dailySeed(std::int32_t day);
 // "2027-01-02".

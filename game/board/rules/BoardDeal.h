@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/board/fair/DealDifficulty.h"
 #include "game/board/levels/ClassicSpec.h"
 #include "platform/resources.h"
 
@@ -17,7 +18,7 @@ struct BoardDeal {
     ClassicSpec spec;
     std::int32_t animals = 0;               // MatrixStatic::amountAnimalDifferent
     std::vector<std::int32_t> values;       // one per tile, top layer first, row by row
-    std::int32_t trayCap = 0;               // FairPlay::trayCap
+    fair::DealDifficulty difficulty;        // FairPlay::difficulty
     std::vector<std::int32_t> certificate;  // FairPlay::certificate as dealt
     std::vector<engine::Sprite> pictures;   // entry v − 1 shows animal value v
     std::int32_t backgroundUnit = 0;        // GameStatic::indexBackgroundUnit

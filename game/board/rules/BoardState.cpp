@@ -34,6 +34,7 @@ void BoardState::forgetCounters() {
 
 BoardState BoardState::capture() {
     BoardState state;
+    state.cells.reserve(MatrixStatic::listValueAllMatrix.size());
     for (const MatrixStatic::ValueGrid* layer : MatrixStatic::listValueAllMatrix)
         state.cells.push_back(*layer);
     state.queueValues = MatrixStatic::queue7Value;

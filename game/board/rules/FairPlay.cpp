@@ -6,9 +6,11 @@
 
 #include "game/board/fair/CertifiedDeal.h"
 #include "game/board/fair/ReplayBoard.h"
+#include "game/board/modes/BoardMode.h"
 #include "game/board/rules/BoardFill.h"
 #include "game/board/rules/LiveVerdict.h"
 #include "game/board/rules/MatrixStatic.h"
+#include "game/state/GameStatic.h"
 
 namespace game {
 
@@ -17,7 +19,7 @@ namespace {
 struct Level {
     ClassicSpec spec;
     fair::BoardLayout layout;
-    std::int32_t trayCap;
+    fair::DealDifficulty difficulty;
     std::vector<std::int32_t> certificate;
     std::uint64_t dealHash;
     std::vector<std::int32_t> tileOfCell;  // per cell of the model, layer × 81 + x × 9 + y: its tile, or -1
@@ -43,11 +45,12 @@ std::uint64_t hashOf(const std::vector<std::int32_t>& values) {
     return hash;
 }
 
-void begin(const ClassicSpec& spec, std::int32_t trayCap, std::vector<std::int32_t> certificate,
-           const std::vector<std::int32_t>& values) {
+// `layout` is the layout of `spec`, built once for the deal and kept for the play.
+void begin(const ClassicSpec& spec, fair::BoardLayout layout, const fair::DealDifficulty& difficulty,
+           std::vector<std::int32_t> certificate, const std::vector<std::int32_t>& values) {
     LiveVerdict::restart(fair::Position::start(values), certificate);
-    Level made{spec,           fair::BoardLayout(spec),
-               trayCap,        std::move(certificate),
+    Level made{spec,           std::move(layout),
+               difficulty,     std::move(certificate),
                hashOf(values), std::vector<std::int32_t>(ClassicSpec::layerCount * cellsPerLayer, -1)};
     for (std::int32_t tile = 0; tile < made.layout.tileCount(); ++tile) {
         const fair::TileCell& cell = made.layout.cell(tile);
@@ -77,27 +80,27 @@ fair::Position positionFrom(ValueAt valueAt,
 
 }  // namespace
 
-std::vector<std::int32_t> FairPlay::deal(const ClassicSpec& spec, std::int32_t trayCap) {
+std::vector<std::int32_t> FairPlay::deal(const ClassicSpec& spec, const fair::DealDifficulty& difficulty) {
     if (deals == DealKind::Plain) {
         std::vector<std::int32_t> values = BoardFill::dealValues(spec.lengthUnit);
-        begin(spec, trayCap, {}, values);
+        begin(spec, fair::BoardLayout(spec), difficulty, {}, values);
         return values;
     }
-    const fair::BoardLayout layout(spec);
-    fair::CertifiedDeal made = fair::DealMaker::deal(layout, BoardFill::pool(spec.lengthUnit), trayCap);
+    fair::BoardLayout layout(spec);
+    fair::CertifiedDeal made = fair::DealMaker::deal(layout, BoardFill::pool(spec.lengthUnit), difficulty);
     if (!fair::replay(spec, made.values, made.certificate).won) {
         std::fprintf(stderr, "a deal of %d tiles could not be certified: dealt plain\n", spec.lengthUnit);
         std::vector<std::int32_t> values = BoardFill::dealValues(spec.lengthUnit);
-        begin(spec, trayCap, {}, values);
+        begin(spec, std::move(layout), difficulty, {}, values);
         return values;
     }
-    begin(spec, trayCap, std::move(made.certificate), made.values);
+    begin(spec, std::move(layout), difficulty, std::move(made.certificate), made.values);
     return std::move(made.values);
 }
 
-void FairPlay::dealAgain(const ClassicSpec& spec, std::int32_t trayCap, std::vector<std::int32_t> certificate,
-                         const std::vector<std::int32_t>& values) {
-    begin(spec, trayCap, std::move(certificate), values);
+void FairPlay::dealAgain(const ClassicSpec& spec, const fair::DealDifficulty& difficulty,
+                         std::vector<std::int32_t> certificate, const std::vector<std::int32_t>& values) {
+    begin(spec, fair::BoardLayout(spec), difficulty, std::move(certificate), values);
 }
 
 void FairPlay::end() {
@@ -113,12 +116,17 @@ bool FairPlay::certified() {
     return inPlay() && !level()->certificate.empty();
 }
 
+std::int32_t FairPlay::boosterUses() {
+    const BoardMode* mode = boardMode(GameStatic::typeGame);
+    return mode && deals == DealKind::Certified ? mode->boosterUses : GameStatic::plusSupport;
+}
+
 const fair::BoardLayout& FairPlay::layout() {
     return level()->layout;
 }
 
-std::int32_t FairPlay::trayCap() {
-    return level()->trayCap;
+const fair::DealDifficulty& FairPlay::difficulty() {
+    return level()->difficulty;
 }
 
 const std::vector<std::int32_t>& FairPlay::certificate() {
@@ -162,7 +170,7 @@ std::int32_t FairPlay::tileAt(std::int32_t matrix, std::int32_t x, std::int32_t 
 
 std::optional<std::vector<std::int32_t>> FairPlay::redeal() {
     fair::Position from = position();
-    std::optional<fair::CertifiedDeal> made = fair::DealMaker::redeal(layout(), from, trayCap());
+    std::optional<fair::CertifiedDeal> made = fair::DealMaker::redeal(layout(), from, difficulty());
     if (!made)
         return std::nullopt;
     level()->certificate = made->certificate;

@@ -1,6 +1,6 @@
 // The fair play of the board level in play: its deal is certified (DealMaker: the animals given
 // along an order of taps that clears the board, the order kept as the certificate), and what the
-// boosters and the hint need to keep it so: the layout of the board, the tray cap it was dealt with
+// boosters and the hint need to keep it so: the layout of the board, the difficulty it was dealt with
 // and positions read off the board model.
 //
 // Tile i is the i-th tile the board creates (BoardFill::createTiles: top layer first, row by row).
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/board/fair/BoardLayout.h"
+#include "game/board/fair/DealDifficulty.h"
 #include "game/board/fair/Position.h"
 #include "game/board/levels/ClassicSpec.h"
 #include "game/board/rules/BoardState.h"
@@ -36,9 +37,9 @@ public:
     // gives (the same animals and counts either way). A certified deal is replayed on the board
     // rules (fair::replay) before it is used; one that does not clear the board is dealt plain
     // instead, after one log line.
-    static std::vector<std::int32_t> deal(const ClassicSpec& spec, std::int32_t trayCap);
+    static std::vector<std::int32_t> deal(const ClassicSpec& spec, const fair::DealDifficulty& difficulty);
     // The lose card's "Same deal": a deal made before, with the certificate it was made with.
-    static void dealAgain(const ClassicSpec& spec, std::int32_t trayCap,
+    static void dealAgain(const ClassicSpec& spec, const fair::DealDifficulty& difficulty,
                           std::vector<std::int32_t> certificate, const std::vector<std::int32_t>& values);
     // The level left (MatrixStatic::deleteAllMatrix).
     static void end();
@@ -49,7 +50,11 @@ public:
     // while a plain deal keeps the boosters of plain deals too.
     static bool certified();
     static const fair::BoardLayout& layout();
-    static std::int32_t trayCap();
+    // The uses of each booster a level gives: its board mode's row's (boosterUses) in certified deals;
+    // plain deals play the game as it was, GameStatic::plusSupport in every mode.
+    static std::int32_t boosterUses();
+    // What the level was dealt with; a shuffle deals as hard.
+    static const fair::DealDifficulty& difficulty();
     // The deal's winning order of taps as dealt, or the last certified shuffle's from where it was
     // pressed; empty for a plain deal.
     static const std::vector<std::int32_t>& certificate();
@@ -67,10 +72,10 @@ public:
     // seed and level give the same number on every platform.
     static std::uint64_t dealHash();
 
-    // The shuffle booster's deal: the animals left dealt again among the tiles left so that the play
-    // can be won from the tray as it stands (DealMaker::redeal). The animal of every tile, in
-    // creation order, for the caller to put on the board; the new certificate is kept. Nullopt,
-    // changing nothing, when no such deal exists.
+    // The shuffle booster's deal: the animals left dealt again among the tiles left, as hard as the
+    // level's deal, so that the play can be won from the tray as it stands (DealMaker::redeal). The animal of
+    // every tile, in creation order, for the caller to put on the board; the new certificate is kept.
+    // Nullopt, changing nothing, when no such deal exists.
     static std::optional<std::vector<std::int32_t>> redeal();
 };
 

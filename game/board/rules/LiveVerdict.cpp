@@ -196,6 +196,10 @@ void LiveVerdict::know(fair::Position from, std::vector<std::int32_t> line) {
     remember(std::move(from), std::move(line));
 }
 
+std::optional<std::vector<std::int32_t>> LiveVerdict::knownLine(const fair::Position& from) {
+    return knownLineFrom(from);
+}
+
 void LiveVerdict::forget() {
     state() = State{};
 }

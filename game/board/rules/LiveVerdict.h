@@ -37,6 +37,8 @@ public:
     static void restart(fair::Position start, std::vector<std::int32_t> certificate);
     // A line of taps that wins from `from`.
     static void know(fair::Position from, std::vector<std::int32_t> line);
+    // A line known to win from `from`, if any.
+    static std::optional<std::vector<std::int32_t>> knownLine(const fair::Position& from);
     // The level left.
     static void forget();
 

@@ -92,13 +92,48 @@ std::vector<std::vector<std::size_t>> choicesOf(std::size_t count, std::int32_t 
     return choices;
 }
 
-// The first choice after which the board can be won, its winning line known to the verdict; the
-// plain take when none is found within the budget.
-std::vector<Cell> winnableTake(const std::vector<Cell>& cells, std::int32_t amount) {
+// When a winning line from here is known and the take finishes the three of `value` waiting: the
+// first `amount` tiles of `value` along the line. Taken at once they leave the rest of the line
+// winning (along it the tray holds what it held but that three, and tiles only leave the board
+// sooner), and the rest becomes the verdict's line.
+std::optional<std::vector<Cell>> takeAlongKnownLine(const fair::Position& here,
+                                                    const std::vector<Cell>& cells, std::int32_t value,
+                                                    std::int32_t amount) {
+    if (std::count(here.tray.begin(), here.tray.end(), value) + amount != 3)
+        return std::nullopt;
+    const std::optional<std::vector<std::int32_t>> line = LiveVerdict::knownLine(here);
+    if (!line)
+        return std::nullopt;
+    std::map<std::int32_t, Cell> cellOfTile;
+    for (const Cell& cell : cells)
+        cellOfTile.emplace(FairPlay::tileAt(cell.matrix, cell.x, cell.y), cell);
+    std::vector<Cell> take;
+    fair::Position after = here;
+    std::vector<std::int32_t> rest;
+    for (std::int32_t tile : *line) {
+        const auto cell = cellOfTile.find(tile);
+        if (cell == cellOfTile.end() || std::ssize(take) == amount) {
+            rest.push_back(tile);
+            continue;
+        }
+        take.push_back(cell->second);
+        after.tap(tile);
+    }
+    if (std::ssize(take) != amount)
+        return std::nullopt;
+    LiveVerdict::know(std::move(after), std::move(rest));
+    return take;
+}
+
+// The tiles along a known winning line; else the first choice after which the board can be won, its
+// winning line known to the verdict; the plain take when none is found within the budget.
+std::vector<Cell> winnableTake(const std::vector<Cell>& cells, std::int32_t value, std::int32_t amount) {
     std::vector<std::vector<std::size_t>> choices = choicesOf(cells.size(), amount);
     if (choices.empty())
         return cells;
     const fair::Position here = FairPlay::position();
+    if (std::optional<std::vector<Cell>> along = takeAlongKnownLine(here, cells, value, amount))
+        return *along;
     std::uint64_t left = autoMatchNodes;
     for (const std::vector<std::size_t>& choice : choices) {
         if (left == 0)
@@ -123,7 +158,7 @@ std::vector<Cell> winnableTake(const std::vector<Cell>& cells, std::int32_t amou
 }
 
 void takeWinnable(std::int32_t value, std::int32_t amount) {
-    for (const Cell& cell : winnableTake(cellsOfValue(value), amount))
+    for (const Cell& cell : winnableTake(cellsOfValue(value), value, amount))
         unitAt(cell).supportClickUnit();
 }
 

@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "game/state/GameStatic.h"
+#include "game/board/rules/FairPlay.h"
 #include "platform/toast.h"
 
 namespace game {
 
 void BoosterButtonScript::start() {
-    amountValue = GameStatic::plusSupport;
+    amountValue = FairPlay::boosterUses();
     setNewText();
     countInSteps();
 }

@@ -29,7 +29,7 @@ public:
     engine::Ref<engine::CanvasGroup> canvasGroup;  // over the face and icon, not the badge
     std::int32_t amountValue = 0;
 
-    // Every load of the board scene starts at GameStatic::plusSupport uses.
+    // Every load of the board scene starts at FairPlay::boosterUses().
     void start() override;
 
     std::int32_t count() const override;

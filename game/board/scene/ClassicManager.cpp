@@ -86,11 +86,11 @@ bool ClassicManager::dealAnew() {
     MatrixStatic::randomAnimalDifferent();
     MatrixStatic::setLengthAllMatrix(classicSpec);
     GameStatic::randomIndexBackgroundUnit();
-    const std::int32_t trayCap = mode->trayCap(level);
-    arrValue = FairPlay::deal(classicSpec, trayCap);
+    const fair::DealDifficulty difficulty = mode->dealDifficulty(level);
+    arrValue = FairPlay::deal(classicSpec, difficulty);
     arrSriteNeed = mode->pictures(level, MatrixStatic::amountAnimalDifferent);
     DealRecord::lastDeal = {
-            classicSpec,  MatrixStatic::amountAnimalDifferent, arrValue, trayCap, FairPlay::certificate(),
+            classicSpec,  MatrixStatic::amountAnimalDifferent, arrValue, difficulty, FairPlay::certificate(),
             arrSriteNeed, GameStatic::indexBackgroundUnit};
     return true;
 }
@@ -102,7 +102,7 @@ void ClassicManager::dealAgain(const BoardDeal& deal) {
     MatrixStatic::setLengthAllMatrix(classicSpec);
     GameStatic::indexBackgroundUnit = deal.backgroundUnit;
     arrValue = deal.values;
-    FairPlay::dealAgain(classicSpec, deal.trayCap, deal.certificate, arrValue);
+    FairPlay::dealAgain(classicSpec, deal.difficulty, deal.certificate, arrValue);
     arrSriteNeed = deal.pictures;
 }
 

@@ -1,7 +1,7 @@
 // Stars earned by the presses of the level's boosters; the others stay as faint outlines.
 #include "game/board/scene/WinStars.h"
 
-#include "game/state/GameStatic.h"
+#include "game/board/rules/FairPlay.h"
 #include "game/state/PlayRecords.h"
 
 namespace game {
@@ -24,7 +24,7 @@ void WinStars::start() {
     std::int32_t presses = 0;
     for (const engine::Ref<BoosterButtonScript>& booster : boosters)
         if (booster)
-            presses += GameStatic::plusSupport - booster->amountValue;
+            presses += FairPlay::boosterUses() - booster->amountValue;
     const std::int32_t earned = starsFor(presses);
     PlayRecords::winStars(earned);
     for (std::int32_t rank = 0; rank < static_cast<std::int32_t>(stars.size()); ++rank) {

@@ -2,8 +2,8 @@
 // needs with a loading bar, unpacks them into the module's file system, loads the save folder from
 // its copy in IndexedDB (one tab playing at a time), fits the canvas to the window and answers the
 // game's calls (share, links, saves, quit, and the words a screen reader hears through the live region).
-// The background pack (the house advert) and the Travel mode's country pictures, for the level the
-// player is at, arrive while the game runs.
+// The background pack (the house advert and the music) and the Travel mode's country pictures, for
+// the level the player is at, arrive while the game runs.
 
 var tilesafariPage = (function() {
     const resourcesFolder = '/resources';
@@ -93,13 +93,20 @@ var tilesafariPage = (function() {
 
     // A pack is its files one after the other; the index gives each file's path, offset and size.
     // (Emscripten's minifier breaks destructuring in a for-of head, hence the indices.)
+    const folderOf = (entry) => `${resourcesFolder}/${entry[0]}`.replace(/\/[^/]*$/, '');
     function unpack(pack, body) {
         if (body.length !== pack.bytes)
             throw new DamagedPack(`${pack.url} has ${body.length} bytes, not the ${pack.bytes} of the index`);
+        // Each folder made once, and each file keeps its part of the pack's bytes rather than a copy.
+        const made = new Set();
         for (const entry of pack.files) {
-            const file = `${resourcesFolder}/${entry[0]}`;
-            FS.mkdirTree(file.substring(0, file.lastIndexOf('/')));
-            FS.writeFile(file, body.subarray(entry[1], entry[1] + entry[2]));
+            const folder = folderOf(entry);
+            if (!made.has(folder)) {
+                FS.mkdirTree(folder);
+                made.add(folder);
+            }
+            FS.writeFile(`${resourcesFolder}/${entry[0]}`, body.subarray(entry[1], entry[1] + entry[2]),
+                         {canOwn: true});
         }
     }
 
@@ -432,6 +439,10 @@ var tilesafariPage = (function() {
         addRunDependency('resources');
         Promise.all([index, core]).then(([packs, body]) => {
             unpack(packs.packs.core, body);
+            // The background pack's folders stand empty until it comes, so the game can tell what is on
+            // its way (the music, which chooses its first track before it arrives).
+            for (const entry of packs.packs.background ? packs.packs.background.files : [])
+                FS.mkdirTree(folderOf(entry));
             countries.folders =
                     Object.keys(packs.packs).filter((name) => name.startsWith('SpriteRoadMap/')).sort();
             removeRunDependency('resources');
@@ -454,11 +465,13 @@ var tilesafariPage = (function() {
             page.startedAt = performance.now();
             document.getElementById('loading').classList.add('hidden');
             canvas.focus();
+            // The later packs wait for the first frame: unpacking them would hold it back.
             requestAnimationFrame(() => requestAnimationFrame(() => {
                                       page.firstFrameAt = performance.now();
+                                      fetchPack('background').catch(
+                                              (error) => console.warn('background pack not loaded', error));
+                                      fetchTravelCountries();
                                   }));
-            fetchPack('background').catch((error) => console.warn('background pack not loaded', error));
-            fetchTravelCountries();
             deliverSavesProblems();
         },
         showClosed() {

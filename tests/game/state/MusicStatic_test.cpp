@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "game/state/GameStatic.h"
 #include "game/state/MusicButtonScript.h"
 #include "platform/audio.h"
+#include "platform/random.h"
 #include "tests/SavedMembers.h"
 #include "tests/TableNames.h"
 #include "tests/game/state/ScriptedRandom.h"
@@ -157,6 +160,63 @@ TEST_F(MusicTest, OpeningTheHomeSceneKeepsThePlayerAndPlaysAFreshTrack) {
     EXPECT_EQ(clip(), "0");
     EXPECT_TRUE(source().isPlaying());
     EXPECT_EQ(engine::audio::musicState()->clip, "0");
+}
+
+// In the browser the tracks come in a pack fetched once the home screen runs, after it asked for music;
+// the page makes their folder beforehand.
+class MusicTracksArrivingLate : public test::StateTest {
+protected:
+    void SetUp() override {
+        StateTest::SetUp();
+        std::filesystem::create_directories(resources() + "/Music");
+        openScene(test::probeScene);
+    }
+    MusicStatic& player() { return *MusicStatic::musicStatic; }
+    engine::AudioSource& source() { return *player().audioSource; }
+    void runSeconds(float seconds) {
+        for (float t = 0; t < seconds; t += 1.f / 60)
+            e.frame(1.f / 60);
+    }
+};
+
+TEST_F(MusicTracksArrivingLate, MusicAskedForBeforeItsTracksStartsOnceTheyArrive) {
+    player().playMusic();
+    runSeconds(1);
+    EXPECT_FALSE(source().isPlaying());
+
+    addResource("Music/0.ogg");
+    runSeconds(1);
+
+    ASSERT_TRUE(source().clip);
+    EXPECT_EQ(source().clip->name, "0");
+    EXPECT_TRUE(source().isPlaying());
+    EXPECT_EQ(player().lengthAudioLoop, 1);
+}
+
+// The next deal follows the music's draw: it must be the deal of a run whose tracks were there.
+TEST_F(MusicTracksArrivingLate, TheRandomChoicesAfterTheMusicAreThoseOfARunWithItsTracks) {
+    engine::random::seed(7);
+    player().playMusic();
+    const int whileOnTheirWay = engine::random::range(0, 1000000);
+
+    for (const char* track : {"Music/0.ogg", "Music/1.ogg", "Music/2.ogg"})
+        addResource(track);
+    runSeconds(1);
+    engine::random::seed(7);
+    player().playMusic();
+    const int withTracks = engine::random::range(0, 1000000);
+
+    EXPECT_EQ(whileOnTheirWay, withTracks);
+}
+
+TEST_F(MusicTracksArrivingLate, MusicPausedBeforeItsTracksArriveStaysSilent) {
+    player().playMusic();
+    player().pauseMusic();
+
+    addResource("Music/0.ogg");
+    runSeconds(1);
+
+    EXPECT_FALSE(source().isPlaying());
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST_F(BotOnTheBoard, TapsOnlyTilesTheBoardShowsFree) {
     engine::random::seed(11);
     for (bool boosters : {false, true})
         for (std::int32_t deal = 0; deal < 20; ++deal) {
-            table.start(level, game::TypeGame::Travel, 100);
+            table.start(level, game::TypeGame::Travel, LevelTrial::dealtAs(game::TypeGame::Travel, 100));
             BoardBot bot(boosters);
             bot.begin(table.sight());
             while (!table.ended()) {
@@ -54,7 +54,7 @@ TEST_F(BotOnTheBoard, TapsOnlyTilesTheBoardShowsFree) {
 
 TEST_F(BotOnTheBoard, SeesATileFreeExactlyWhenNothingLiesOnIt) {
     engine::random::seed(3);
-    table.start(deepLevel(), game::TypeGame::Classic, 100);
+    table.start(deepLevel(), game::TypeGame::Classic, LevelTrial::dealtAs(game::TypeGame::Classic, 100));
     const CoverMap cover(table.sight().tiles);
     for (std::size_t t = 0; t < table.sight().tiles.size(); ++t)
         EXPECT_EQ(table.sight().tiles[t].free, cover.above(static_cast<std::int32_t>(t)).empty())
@@ -69,7 +69,8 @@ TEST_F(BotOnTheBoard, WinsEveryDealOfABoardWithEveryTileFree) {
     level.matrix0_99 = {0, 2, 4, 6, 8, 18, 20, 22, 24, 26, 36, 38};
     level.lengthUnit = 12;
     LevelTrial trial(table);
-    const WinRate record = trial.measure(level, game::TypeGame::Classic, 1, 50, 5, false);
+    const WinRate record = trial.measure(level, game::TypeGame::Classic,
+                                         LevelTrial::dealtAs(game::TypeGame::Classic, 1), 50, 5, false);
     EXPECT_EQ(record.wins, record.plays);
 }
 

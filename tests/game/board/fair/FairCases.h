@@ -13,6 +13,7 @@
 
 #include "game/board/fair/BoardLayout.h"
 #include "game/board/fair/CertifiedDeal.h"
+#include "game/board/fair/DealDifficulty.h"
 #include "game/board/fair/Position.h"
 #include "game/board/fair/ReplayBoard.h"
 #include "game/board/levels/ClassicSpec.h"
@@ -61,6 +62,16 @@ inline game::ClassicSpec squaresLevel(const std::array<std::int32_t, game::Class
     }
     return spec;
 }
+
+// What the cases are dealt at, by number: the easiest deal, the widest tray, the widest tray with every
+// tap a sweep, and the hardest (a greedy player's worst of four of those).
+inline constexpr std::array<game::fair::DealDifficulty, 4> difficulties{{
+        game::fair::DealDifficulty::easiest(),
+        {game::fair::DealDifficulty::mostTrayCap, 0, 1},
+        {game::fair::DealDifficulty::mostTrayCap, game::fair::DealDifficulty::mostSweep, 1},
+        game::fair::DealDifficulty::hardest(),
+}};
+constexpr std::size_t hardestCase = difficulties.size() - 1;
 
 // Every cell of every layer: 435 tiles.
 inline game::ClassicSpec fullBoard() {
@@ -133,17 +144,18 @@ private:
     std::vector<std::int32_t> best_;
 };
 
-// Positions of the human-like player's plays of certified deals at `trayCap`: after 10 % to 90 % of
+// Positions of the human-like player's plays of certified deals at `difficulty`: after 10 % to 90 % of
 // the tiles (plays lost before are dealt again), or, `beforeLoss`, five taps before a play that was
 // lost ended (plays won are dealt again), where an undo would look for the last winnable one.
 inline std::vector<game::fair::Position> positionsMidPlay(const game::ClassicSpec& spec,
                                                           const game::fair::BoardLayout& layout,
-                                                          std::int32_t trayCap, bool hard, bool beforeLoss) {
+                                                          const game::fair::DealDifficulty& difficulty,
+                                                          bool hard, bool beforeLoss) {
     engine::random::seed(7);
     std::vector<game::fair::Position> positions;
     while (positions.size() < cases) {
         const game::fair::CertifiedDeal deal =
-                game::fair::DealMaker::deal(layout, poolOf(spec.lengthUnit, hard), trayCap);
+                game::fair::DealMaker::deal(layout, poolOf(spec.lengthUnit, hard), difficulty);
         HumanLikePlayer player(spec, deal.values);
         const std::int32_t taps =
                 beforeLoss ? spec.lengthUnit

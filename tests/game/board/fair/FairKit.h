@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/board/fair/DealDifficulty.h"
 #include "game/board/fair/ReplayBoard.h"
 #include "game/board/fair/SolveJob.h"
 #include "game/board/levels/ClassicSpec.h"
@@ -62,6 +63,14 @@ struct FairKit : FreshProcess {
         for (game::UnlimitedSpec& piece : drawn)
             piece = pieces[static_cast<std::size_t>(engine::random::range(0, designedPieces))];
         return game::stackPieces(std::move(drawn));
+    }
+
+    // Any difficulty of a certified deal, each setting drawn anywhere in its range.
+    static game::fair::DealDifficulty anyDifficulty() {
+        using game::fair::DealDifficulty;
+        return {engine::random::range(DealDifficulty::leastTrayCap, DealDifficulty::mostTrayCap + 1),
+                engine::random::range(0, DealDifficulty::mostSweep + 1),
+                engine::random::range(1, DealDifficulty::mostCandidates + 1)};
     }
 
     // The animals the board controller deals to `tiles` tiles in `mode`, in its shuffled order.

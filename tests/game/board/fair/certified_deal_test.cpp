@@ -1,6 +1,7 @@
-// Certified deals on every designed level, both ways round, and on Hard stacks: the certificate
-// replays to a cleared board within its tray cap, the animals are the ones the game would deal, a seed
-// always gives the same deal and other seeds give others.
+// Certified deals on every designed level, both ways round, and on Hard stacks, at every difficulty:
+// the certificate replays to a cleared board within its tray cap, the animals are the ones the game
+// would deal, a seed always gives the same deal and other seeds give others, and a harder difficulty
+// deals harder: a player of the test's own loses more of its deals.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +21,7 @@ namespace {
 using game::TypeGame;
 using game::fair::BoardLayout;
 using game::fair::CertifiedDeal;
+using game::fair::DealDifficulty;
 using game::fair::DealMaker;
 
 std::vector<std::int32_t> sorted(std::vector<std::int32_t> values) {
@@ -29,16 +31,17 @@ std::vector<std::int32_t> sorted(std::vector<std::int32_t> values) {
 
 class CertifiedDeals : public testing::Test, protected test::FairKit {
 protected:
-    // A deal of `spec` for `mode` at `trayCap`, checked on the replay board.
-    CertifiedDeal dealChecked(const game::ClassicSpec& spec, TypeGame mode, std::int32_t trayCap) {
+    // A deal of `spec` for `mode` at `difficulty`, checked on the replay board.
+    CertifiedDeal dealChecked(const game::ClassicSpec& spec, TypeGame mode,
+                              const DealDifficulty& difficulty) {
         const std::vector<std::int32_t> pool = gamePool(mode, spec.lengthUnit);
         const BoardLayout layout(spec);
-        CertifiedDeal deal = DealMaker::deal(layout, pool, trayCap);
+        CertifiedDeal deal = DealMaker::deal(layout, pool, difficulty);
         EXPECT_EQ(sorted(deal.values), sorted(pool));
         EXPECT_EQ(deal.certificate.size(), pool.size());
         const game::fair::Replay replay = game::fair::replay(spec, deal.values, deal.certificate);
         EXPECT_TRUE(replay.won) << "refused after " << replay.accepted << " taps";
-        EXPECT_LE(replay.mostWaiting, trayCap);
+        EXPECT_LE(replay.mostWaiting, difficulty.trayCap);
         return deal;
     }
 };
@@ -49,10 +52,8 @@ TEST_F(CertifiedDeals, EveryDesignedLevelBothWaysRoundIsDealtWinnable) {
         for (bool turned : {false, true}) {
             SCOPED_TRACE("level " + std::to_string(level) + (turned ? " turned" : ""));
             const game::ClassicSpec spec = designedLevel(level, turned);
-            for (TypeGame mode : {TypeGame::Classic, TypeGame::Travel}) {
-                const std::int32_t trayCap = engine::random::range(DealMaker::leastTrayCap, DealMaker::mostTrayCap + 1);
-                dealChecked(spec, mode, trayCap);
-            }
+            for (TypeGame mode : {TypeGame::Classic, TypeGame::Travel})
+                dealChecked(spec, mode, anyDifficulty());
         }
 }
 
@@ -62,26 +63,30 @@ TEST_F(CertifiedDeals, HardStacksAreDealtWinnable) {
     for (std::int32_t stack = 0; stack < 150; ++stack) {
         SCOPED_TRACE("stack " + std::to_string(stack));
         const game::ClassicSpec spec = hardStack(pieces);
-        for (std::int32_t trayCap = DealMaker::leastTrayCap; trayCap <= DealMaker::mostTrayCap; trayCap += 2)
-            dealChecked(spec, TypeGame::Unlimited, trayCap);
+        for (const DealDifficulty& difficulty : {DealDifficulty::easiest(), DealDifficulty{4, 50, 2},
+                                                 DealDifficulty{6, 100, 1}, DealDifficulty::hardest()})
+            dealChecked(spec, TypeGame::Unlimited, difficulty);
     }
 }
 
 TEST_F(CertifiedDeals, TheSameSeedGivesTheSameDealAndOtherSeedsOthers) {
     const game::ClassicSpec spec = designedLevel(191, false);
     const BoardLayout layout(spec);
-    std::set<std::vector<std::int32_t>> seen;
-    for (std::uint64_t seed = 0; seed < 20; ++seed) {
-        useSeed(seed);
-        const std::vector<std::int32_t> pool = gamePool(TypeGame::Classic, spec.lengthUnit);
-        const CertifiedDeal first = DealMaker::deal(layout, pool, 4);
-        useSeed(seed);
-        const CertifiedDeal again = DealMaker::deal(layout, gamePool(TypeGame::Classic, spec.lengthUnit), 4);
-        EXPECT_EQ(first.values, again.values);
-        EXPECT_EQ(first.certificate, again.certificate);
-        seen.insert(first.values);
+    for (const DealDifficulty& difficulty : {DealDifficulty{4, 0, 1}, DealDifficulty::hardest()}) {
+        std::set<std::vector<std::int32_t>> seen;
+        for (std::uint64_t seed = 0; seed < 20; ++seed) {
+            useSeed(seed);
+            const std::vector<std::int32_t> pool = gamePool(TypeGame::Classic, spec.lengthUnit);
+            const CertifiedDeal first = DealMaker::deal(layout, pool, difficulty);
+            useSeed(seed);
+            const CertifiedDeal again =
+                    DealMaker::deal(layout, gamePool(TypeGame::Classic, spec.lengthUnit), difficulty);
+            EXPECT_EQ(first.values, again.values);
+            EXPECT_EQ(first.certificate, again.certificate);
+            seen.insert(first.values);
+        }
+        EXPECT_EQ(seen.size(), 20u);
     }
-    EXPECT_EQ(seen.size(), 20u);
 }
 
 struct CapCase {
@@ -102,8 +107,8 @@ TEST_P(CertifiedCap, TheCertificateFillsTheTrayUpToItsCapAndNoFurther) {
     const BoardLayout layout(spec);
     std::int32_t most = 0;
     for (std::int32_t deal = 0; deal < 10; ++deal) {
-        const CertifiedDeal certified =
-                DealMaker::deal(layout, gamePool(TypeGame::Classic, spec.lengthUnit), GetParam().trayCap);
+        const CertifiedDeal certified = DealMaker::deal(layout, gamePool(TypeGame::Classic, spec.lengthUnit),
+                                                        {GetParam().trayCap, 0, 1});
         most = std::max(most, game::fair::replay(spec, certified.values, certified.certificate).mostWaiting);
     }
     EXPECT_EQ(most, GetParam().trayCap);
@@ -120,8 +125,9 @@ TEST_F(CertifiedDeals, TheSearchWinsCertifiedDeals) {
         const bool hard = sample % 2 == 1;
         const game::ClassicSpec spec = hard ? hardStack(pieces) : designedLevel(5 * sample + 1, false);
         const BoardLayout layout(spec);
-        const CertifiedDeal deal =
-                DealMaker::deal(layout, gamePool(hard ? TypeGame::Unlimited : TypeGame::Classic, spec.lengthUnit), 6);
+        const CertifiedDeal deal = DealMaker::deal(
+                layout, gamePool(hard ? TypeGame::Unlimited : TypeGame::Classic, spec.lengthUnit),
+                sample % 4 < 2 ? DealDifficulty{6, 0, 1} : DealDifficulty::hardest());
         const game::fair::Solution solution =
                 game::fair::solve(layout, game::fair::Position::start(deal.values), 2'000'000);
         ASSERT_EQ(solution.verdict, game::fair::Verdict::Winnable) << "sample " << sample;

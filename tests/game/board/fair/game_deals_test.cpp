@@ -1,8 +1,8 @@
 // Every deal the game makes is certified: the board controller's dealing (the mode's row reads the
-// level, draws the animals and gives the tray cap; FairPlay deals) over every designed level in
-// Classic and Travel and over Hard stacks, several seeds each, and a year of daily deals. Each certificate
-// clears the board on the replay board, which shares nothing with the dealing, and the animals are the
-// pool's.
+// level, draws the animals and gives the deal's difficulty; FairPlay deals) over every designed level in
+// Classic and Travel and over Hard stacks, several seeds each, and a year of daily deals. Each
+// certificate clears the board on the replay board, which shares nothing with the dealing, and the
+// animals are the pool's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,12 +31,13 @@ protected:
         game::GameStatic::typeGame = mode;
         const game::ClassicSpec spec = row.readLevel(level).value();
         game::MatrixStatic::randomAnimalDifferent();
-        std::vector<std::int32_t> values = FairPlay::deal(spec, row.trayCap(level));
+        const game::fair::DealDifficulty difficulty = row.dealDifficulty(level);
+        std::vector<std::int32_t> values = FairPlay::deal(spec, difficulty);
         const std::vector<std::int32_t>& certificate = FairPlay::certificate();
         ASSERT_EQ(certificate.size(), values.size()) << "certified";
         const game::fair::Replay replay = game::fair::replay(spec, values, certificate);
         EXPECT_TRUE(replay.won) << "refused after " << replay.accepted << " taps";
-        EXPECT_LE(replay.mostWaiting, row.trayCap(level));
+        EXPECT_LE(replay.mostWaiting, difficulty.trayCap);
         std::vector<std::int32_t> pool = game::BoardFill::pool(spec.lengthUnit);
         std::sort(values.begin(), values.end());
         std::sort(pool.begin(), pool.end());

@@ -19,7 +19,7 @@ using game::fair::BoardLayout;
 struct RealCase {
     const char* name;
     std::int32_t level;  // 0: a Hard stack
-    std::int32_t trayCap;
+    game::fair::DealDifficulty difficulty;
 };
 
 std::ostream& operator<<(std::ostream& out, const RealCase& c) {
@@ -59,14 +59,15 @@ protected:
 TEST_P(RealBoard, TheCertificateWinsOnTheGamesBoard) {
     const BoardLayout layout(spec);
     const game::fair::CertifiedDeal deal = game::fair::DealMaker::deal(
-            layout, test::FairKit::gamePool(game::TypeGame::Classic, spec.lengthUnit), GetParam().trayCap);
+            layout, test::FairKit::gamePool(game::TypeGame::Classic, spec.lengthUnit), GetParam().difficulty);
     playThroughTheBoard(layout, deal.values, deal.certificate);
 }
 
 TEST_P(RealBoard, TheSearchsLineWinsOnTheGamesBoard) {
     const BoardLayout layout(spec);
     const game::fair::CertifiedDeal deal = game::fair::DealMaker::deal(
-            layout, test::FairKit::gamePool(game::TypeGame::Unlimited, spec.lengthUnit), GetParam().trayCap);
+            layout, test::FairKit::gamePool(game::TypeGame::Unlimited, spec.lengthUnit),
+            GetParam().difficulty);
     const game::fair::Solution solution =
             game::fair::solve(layout, game::fair::Position::start(deal.values), 2'000'000);
     ASSERT_EQ(solution.verdict, game::fair::Verdict::Winnable);
@@ -74,8 +75,11 @@ TEST_P(RealBoard, TheSearchsLineWinsOnTheGamesBoard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fair, RealBoard,
-                         testing::Values(RealCase{"Level1Cap2", 1, 2}, RealCase{"Level191Cap6", 191, 6},
-                                         RealCase{"Level130Cap4", 130, 4}, RealCase{"HardStackCap6", 0, 6}),
+                         testing::Values(RealCase{"Level1Easiest", 1, game::fair::DealDifficulty::easiest()},
+                                         RealCase{"Level191Cap6", 191, {6, 0, 1}},
+                                         RealCase{"Level130Cap4HalfSwept", 130, {4, 50, 2}},
+                                         RealCase{"HardStackHardest", 0,
+                                                  game::fair::DealDifficulty::hardest()}),
                          test::rowName);
 
 }  // namespace

@@ -1,7 +1,7 @@
-// The shuffle's deal from a position part-way through a play: the same animals on the same tiles
-// left, the taken tiles and the tray untouched, and a certificate that the replay board plays from
-// that very position to a cleared board; none when six animals wait alone. And positions: a tap, and
-// when two positions are one.
+// The shuffle's deal from a position part-way through a play, as hard as the level's deal: the same
+// animals on the same tiles left, the taken tiles and the tray untouched, and a certificate that the
+// replay board plays from that very position to a cleared board; none when six animals wait alone. And
+// positions: a tap, and when two positions are one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include "game/board/fair/CertifiedDeal.h"
 #include "game/board/fair/Position.h"
 #include "game/board/fair/ReplayBoard.h"
+#include "game/board/modes/BoardMode.h"
 
 #include "tests/game/board/fair/FairKit.h"
 
@@ -19,6 +20,7 @@ namespace {
 using game::TypeGame;
 using game::fair::BoardLayout;
 using game::fair::CertifiedDeal;
+using game::fair::DealDifficulty;
 using game::fair::DealMaker;
 using game::fair::Position;
 
@@ -62,18 +64,18 @@ std::vector<std::int32_t> tapsShortOfALoss(game::fair::ReplayBoard& board, std::
 
 class Redeals : public testing::Test, protected test::FairKit {
 protected:
-    // A position reached by random taps on a certified deal of `spec`, then dealt again at `trayCap`;
-    // checked on the replay board from that position.
-    void redealChecked(const game::ClassicSpec& spec, TypeGame mode, std::int32_t trayCap) {
+    // A position reached by random taps on a certified deal of `spec` at `difficulty`, then dealt again
+    // at it; checked on the replay board from that position.
+    void redealChecked(const game::ClassicSpec& spec, TypeGame mode, const DealDifficulty& difficulty) {
         const BoardLayout layout(spec);
-        const CertifiedDeal start = DealMaker::deal(layout, gamePool(mode, spec.lengthUnit), 6);
+        const CertifiedDeal start = DealMaker::deal(layout, gamePool(mode, spec.lengthUnit), difficulty);
         game::fair::ReplayBoard played(spec, start.values);
         const std::vector<std::int32_t> taps =
                 tapsShortOfALoss(played, engine::random::range(0, spec.lengthUnit));
         if (played.cleared())
             return;
         const Position from = Position::afterTaps(start.values, taps);
-        const std::optional<CertifiedDeal> again = DealMaker::redeal(layout, from, trayCap);
+        const std::optional<CertifiedDeal> again = DealMaker::redeal(layout, from, difficulty);
         if (singlesOf(from.tray) == 6) {
             EXPECT_FALSE(again) << "six animals wait alone: every tap fills the tray";
             return;
@@ -95,21 +97,28 @@ protected:
         }
         EXPECT_TRUE(board.cleared()) << "refused after " << accepted << " of " << again->certificate.size()
                                      << " taps, tray of " << from.tray.size();
-        const std::int32_t bound =
-                std::max({trayCap, singlesOf(from.tray) + 1, static_cast<std::int32_t>(from.tray.size())});
+        const std::int32_t bound = std::max(
+                {difficulty.trayCap, singlesOf(from.tray) + 1, static_cast<std::int32_t>(from.tray.size())});
         EXPECT_LE(most, bound);
     }
 };
 
-TEST_F(Redeals, FromAnyPositionOfADesignedLevelTheShuffleCanBeWonFromTheTrayAsItStands) {
+TEST_F(Redeals, FromAnyPositionOfADesignedLevelTheShuffleAtTheLevelsDifficultyCanBeWonFromTheTrayAsItStands) {
     useSeed(21);
     for (std::int32_t level = 1; level <= test::designedLevels; level += 3)
         for (TypeGame mode : {TypeGame::Classic, TypeGame::Travel}) {
             SCOPED_TRACE("level " + std::to_string(level));
-            const std::int32_t trayCap =
-                    engine::random::range(DealMaker::leastTrayCap, DealMaker::mostTrayCap + 1);
-            redealChecked(designedLevel(level, level % 2 == 0), mode, trayCap);
+            redealChecked(designedLevel(level, level % 2 == 0), mode,
+                          game::boardMode(mode)->dealDifficulty(level));
         }
+}
+
+TEST_F(Redeals, FromAnyPositionOfADesignedLevelTheShuffleAtAnyDifficultyCanBeWonFromTheTrayAsItStands) {
+    useSeed(23);
+    for (std::int32_t level = 2; level <= test::designedLevels; level += 3) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        redealChecked(designedLevel(level, level % 2 == 0), TypeGame::Classic, anyDifficulty());
+    }
 }
 
 TEST_F(Redeals, FromAnyPositionOfAHardStackTheShuffleCanBeWonFromTheTrayAsItStands) {
@@ -117,7 +126,11 @@ TEST_F(Redeals, FromAnyPositionOfAHardStackTheShuffleCanBeWonFromTheTrayAsItStan
     const std::vector<game::UnlimitedSpec> pieces = allPieces();
     for (std::int32_t stack = 0; stack < 120; ++stack) {
         SCOPED_TRACE("stack " + std::to_string(stack));
-        redealChecked(hardStack(pieces), TypeGame::Unlimited, 2 + stack % 5);
+        const std::array<DealDifficulty, 4> difficulties{
+                DealDifficulty::easiest(), DealDifficulty{4, 50, 1},
+                game::boardMode(TypeGame::Unlimited)->dealDifficulty(1), DealDifficulty::hardest()};
+        redealChecked(hardStack(pieces), TypeGame::Unlimited,
+                      difficulties[static_cast<std::size_t>(stack % 4)]);
     }
 }
 
@@ -131,7 +144,7 @@ TEST_F(Redeals, SixAnimalsWaitingAloneLeaveNoDeal) {
         from.values[static_cast<std::size_t>(animal)] = animal;
         from.values[static_cast<std::size_t>(animal + 6)] = animal;
     }
-    EXPECT_FALSE(DealMaker::redeal(layout, from, 6));
+    EXPECT_FALSE(DealMaker::redeal(layout, from, DealDifficulty::hardest()));
 }
 
 TEST(Positions, ATapJoinsTheTrayAndTheThirdOfAnAnimalTakesAllThreeAway) {

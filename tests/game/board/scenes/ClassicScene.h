@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -90,6 +90,16 @@ protected:
     void writeUnlimited(std::int32_t number, const game::UnlimitedSpec& piece) const {
         writeText(resources() + "/LevelUnlimited/" + std::to_string(number) + ".json",
                   engine::json::write(piece));
+    }
+    // Every Unlimited piece twelve tiles on the first cells of one layer, so a Hard stack is small.
+    void writeSmallPieces() const {
+        for (std::int32_t piece = 1; piece <= game::GameStatic::amountLevel_Unlimited_Designed; ++piece) {
+            game::UnlimitedSpec spec;
+            spec.lengthUnit = 12;
+            spec.matrix0_99 = test::firstCells(12);
+            spec.matrix1_88.clear();
+            writeUnlimited(piece, spec);
+        }
     }
     void writeResource(const std::string& file, const std::string& text) const {
         writeText(resources() + "/" + file, text);

@@ -1,8 +1,10 @@
 // The board scene's buttons and ways in and out: pause and continue with the sleep countdown, the
-// shuffle's slide, every way out leaving an empty board model, and the two ways straight back home.
+// shuffle's slide, each mode's booster uses, every way out leaving an empty board model, and the two
+// ways straight back home.
 #include <algorithm>
 #include <set>
 
+#include "game/board/scene/BoosterButtonScript.h"
 #include "platform/timing.h"
 #include "tests/SavedMembers.h"
 #include "tests/ScenarioFile.h"
@@ -130,6 +132,41 @@ TEST_F(ClassicButtons, AShuffleSlidesOutOnlyTheLayersThatStillHoldTilesAndLeaves
     EXPECT_TRUE(near(named("panelMatrix0")->position(), named("positionMatrixMoveTo0")->position()));
     EXPECT_TRUE(near(named("0_8_1")->position(), neighbour)) << "the layer keeps the cell that was left";
 }
+
+struct UsesCase {
+    TypeGame mode;
+    const char* uses;  // as each counter shows it
+};
+
+std::ostream& operator<<(std::ostream& out, const UsesCase& c) {
+    return out << game::boardModeName(c.mode);
+}
+
+class ClassicBoosterUses : public test::ClassicScene, public testing::WithParamInterface<UsesCase> {};
+
+// Hard gives one use of each booster, Classic and Travel five: the counters start there, and the last
+// shuffle greys its button.
+TEST_P(ClassicBoosterUses, BothBoostersStartAtTheModesUsesAndTheLastShuffleGreysItsButton) {
+    writeClassic(1, Layers{test::firstCells(36)});
+    writeSmallPieces();
+    play(GetParam().mode, 1);
+    const std::string uses = GetParam().uses;
+    EXPECT_EQ(steps("dump\n").at(0)["labels"]["textNumber"], nlohmann::json::array({uses, uses}));
+    const engine::Object& shuffle = *named("ButtonRefreshScript");
+    const engine::CanvasGroup& look = *shuffle.get<game::BoosterButtonScript>()->canvasGroup;  // the face's fader
+    for (std::int32_t press = 0; press < std::stoi(uses); ++press) {
+        ASSERT_TRUE(look.interactable) << "press " << press;
+        tap("ButtonRefreshScript");
+        runFor(1);
+    }
+    EXPECT_EQ(shuffle.getInChildren<engine::Text>()->text, "0");
+    EXPECT_FALSE(look.interactable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ClassicBoosterUses,
+                         testing::Values(UsesCase{TypeGame::Classic, "5"}, UsesCase{TypeGame::Travel, "5"},
+                                         UsesCase{TypeGame::Unlimited, "1"}),
+                         test::rowName);
 
 struct LeaveCase {
     const char* name;
