@@ -23,6 +23,7 @@ struct AdvertState {
     HouseAdvert* shown = nullptr;
     float shownSeconds = 0;
     std::vector<std::function<void()>> queuedEvents;
+    HouseAdvertWords words;
 };
 
 AdvertState& state() {
@@ -100,6 +101,14 @@ bool inside(Vec2 point, Vec2 center, Vec2 size) {
 
 std::unique_ptr<Interstitial> createInterstitial(const std::string& /*unitId*/) {
     return std::make_unique<HouseAdvert>();
+}
+
+void setHouseAdvertWords(HouseAdvertWords words) {
+    state().words = std::move(words);
+}
+
+const HouseAdvertWords& houseAdvertWords() {
+    return state().words;
 }
 
 std::optional<HouseAdvertView> shownHouseAdvert() {

@@ -37,6 +37,18 @@ struct HouseAdvertView {
 };
 std::optional<HouseAdvertView> shownHouseAdvert();
 
+// The house advert's words, in the language the game speaks: the game sets them before it shows one.
+struct HouseAdvertWords {
+    std::string heading = "Travel the world!";
+    std::string tagline = "Match the sights of 27 countries";
+    std::string footnote = "Free to play · Travel mode of Tile Safari";
+    std::string play = "Play";
+    std::string adTag = "Ad";
+    std::string fontFile{};  // the font with their letters; empty: the renderer's own
+};
+void setHouseAdvertWords(HouseAdvertWords words);
+const HouseAdvertWords& houseAdvertWords();
+
 // In screen pixels, for a screen of the given size.
 struct HouseAdvertLayout {
     Vec2 closeCenter;

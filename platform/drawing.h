@@ -46,6 +46,8 @@ public:
     Color color{0, 0, 0, 1};
     TextAlign align = TextAlign::Center;
     Vec2 box{0, 0};  // wrap and clip width in world units; 0 = one line, unbounded
+    // One line that never wraps: where it is wider than the box, its letters are drawn smaller to fit.
+    bool shrinkToFit = false;
 };
 
 // Fades, and gates taps for, everything below it.

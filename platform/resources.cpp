@@ -136,7 +136,7 @@ std::vector<Sprite> loadAllSprites(const std::string& folder) {
 }
 
 std::optional<std::string> loadText(const std::string& path) {
-    std::string file = fileFor(path, {".json", ".txt"});
+    std::string file = fileFor(path, {".json", ".txt", ".po"});
     if (file.empty())
         return std::nullopt;
     std::ifstream stream(file, std::ios::binary);

@@ -38,7 +38,7 @@ const std::string& resourcesFolder();
 
 Sprite loadSprite(const std::string& path);                     // path + ".png"
 std::vector<Sprite> loadAllSprites(const std::string& folder);  // numeric names first, then by name
-std::optional<std::string> loadText(const std::string& path);   // path + ".json" or ".txt"
+std::optional<std::string> loadText(const std::string& path);   // path + ".json", ".txt" or ".po"
 int countTextFiles(const std::string& folder);
 int countPictureFiles(const std::string& folder);  // the ".png" files, loaded or not
 Font loadFont(const std::string& path);            // path + ".ttf"

@@ -1,6 +1,8 @@
 // Text sharing through the platform's share sheet, or the clipboard confirmed by a toast.
 #include "platform/share.h"
 
+#include <utility>
+
 #include "platform/toast.h"
 
 namespace engine::share {
@@ -19,7 +21,7 @@ State& state() {
 
 }  // namespace
 
-void shareText(const std::string& text) {
+void shareText(const std::string& text, const std::string& copiedNotice, Font noticeFont) {
     state().lastShared = text;
     if (state().shareSheetHandler && state().shareSheetHandler(text)) {
         return;
@@ -27,7 +29,7 @@ void shareText(const std::string& text) {
     if (state().clipboardHandler) {
         state().clipboardHandler(text);
     }
-    toast::show("Link copied to clipboard", 2.0f);
+    toast::show(copiedNotice, 2.0f, std::move(noticeFont));
 }
 
 const std::string& lastShared() {

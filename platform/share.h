@@ -5,11 +5,14 @@
 #include <functional>
 #include <string>
 
+#include "platform/resources.h"
+
 namespace engine::share {
 
-// Records the text, puts it on the clipboard through the backend's handler and shows
-// "Link copied to clipboard" for two seconds.
-void shareText(const std::string& text);
+// Records the text, puts it on the clipboard through the backend's handler and shows the notice
+// ("Link copied to clipboard", or its translation in the font that has its letters) for two seconds.
+void shareText(const std::string& text, const std::string& copiedNotice = "Link copied to clipboard",
+               Font noticeFont = {});
 // The last text shared; empty before the first.
 const std::string& lastShared();
 void setClipboardHandler(std::function<void(const std::string&)> handler);

@@ -12,6 +12,7 @@
 #include "game/state/Motion.h"
 #include "game/state/MusicStatic.h"
 #include "game/state/PlayRecords.h"
+#include "game/state/Texts.h"
 #include "game/ui/RulesCard.h"
 #include "platform/random.h"
 #include "platform/tween.h"
@@ -150,7 +151,7 @@ void EndlessManager::setScore() {
 }
 
 void EndlessManager::showBestScore() {
-    textBestScore->text = "Best Score : " + std::to_string(GameStatic::dataSpec->bestScoreEndless);
+    textBestScore->text = tr("Best Score : {0}", GameStatic::dataSpec->bestScoreEndless);
 }
 
 void EndlessManager::gameOver() {
@@ -191,8 +192,8 @@ engine::Routine EndlessManager::countDownGameOver() {
         engine::destroy(*tile, timeEffectEndGame + destroyAfterFall);
     }
     co_await engine::wait(timeEffectEndGame);
-    textGameOverScore->text = "Score " + std::to_string(currentScore);
-    textGameOverBest->text = beatBestScore ? "New best score!" : textBestScore->text;
+    textGameOverScore->text = tr("Score {0}", currentScore);
+    textGameOverBest->text = beatBestScore ? tr("New best score!") : textBestScore->text;
     panelGameOver->setActive(true);
     AudioStatic::tell(&AudioStatic::playAudioGameOver);
 }

@@ -12,6 +12,7 @@
 #include "game/screen/HandleCamera.h"
 #include "game/shell/ShellPieces.h"
 #include "game/state/GameStatic.h"
+#include "game/state/Texts.h"
 #include "game/ui/Kit.h"
 #include "game/ui/RulesCard.h"
 #include "platform/drawing.h"
@@ -138,8 +139,9 @@ void scatterOfTiles(Object& stage) {
 }
 
 ui::RulesCard& buildRulesCard(EndlessManager& manager) {
-    ui::RulesCardLook look{.title = endless_texts::rulesTitle, .picture = scatterOfTiles};
-    std::copy(endless_texts::rules.begin(), endless_texts::rules.end(), look.lines.begin());
+    ui::RulesCardLook look{.title = tr(endless_texts::rulesTitle), .picture = scatterOfTiles};
+    std::transform(endless_texts::rules.begin(), endless_texts::rules.end(), look.lines.begin(),
+                   [](const char* line) { return tr(line); });
     ui::RulesCard& rules = ui::rulesCard("panelRules", nullptr, {0, cardY}, look);
     rules.buttonPause = manager.buttonPause;
     manager.panelRules = rules;
@@ -150,12 +152,12 @@ void buildGameOverPanel(EndlessManager& manager, SceneScript& scenes) {
     Object& panel = ui::veiledPanel("panelGameOver", nullptr);
     addAdvertTriggers(panel);
     ui::EndCard over = ui::endCard("panelGameOverCard", &panel, {0, cardY},
-                                   {.title = "Game over",
+                                   {.title = tr("Game over"),
                                     .headlineName = "textGameOverScore",
                                     .noteName = "textGameOverBest",
                                     .playColour = "Green",
                                     .playIcon = "UI/iconRetry",
-                                    .playCaption = "Again"},
+                                    .playCaption = tr("Again")},
                                    {ui::leaving("OpenHome", manager, &SceneScript::OpenHome, scenes),
                                     ui::leaving("OpenEndless", manager, &SceneScript::OpenEndless, scenes)});
     over.card.add<ui::CardPopIn>();

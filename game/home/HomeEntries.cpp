@@ -1,5 +1,6 @@
 // The home screen's six modes.
 #include "game/home/HomeEntries.h"
+#include "game/state/Texts.h"
 
 #include <array>
 
@@ -9,7 +10,7 @@ namespace {
 
 const std::array<HomeEntry, 6> modes{{
         {"OpenGameClassic",
-         "Classic",
+         englishMessage("Classic"),
          "textLevelClassic",
          "UI/buttonGreen",
          "Animal/69",
@@ -20,7 +21,7 @@ const std::array<HomeEntry, 6> modes{{
          "OpenLevelsClassic",
          &SceneScript::OpenLevelsClassic},
         {"OpenGameTravel",
-         "Travel",
+         englishMessage("Travel"),
          "textLevelTravel",
          "UI/buttonBlue",
          "SpriteRoadMap/00_Japan/0",
@@ -31,7 +32,7 @@ const std::array<HomeEntry, 6> modes{{
          "OpenLevelsTravel",
          &SceneScript::OpenLevelsTravel},
         {"OpenGameUnlimited",
-         "Hard",
+         englishMessage("Hard"),
          "textLevelUnlimited",
          "UI/buttonRed",
          "Animal/32",
@@ -39,7 +40,7 @@ const std::array<HomeEntry, 6> modes{{
          &SceneScript::OpenGameUnlimited,
          &HomeManagerScript::textLevelUnlimited},
         {"OpenDaily",
-         "Daily",
+         englishMessage("Daily"),
          "textDaily",
          "UI/buttonYellow",
          "Animal/82",
@@ -47,7 +48,7 @@ const std::array<HomeEntry, 6> modes{{
          &SceneScript::OpenDaily,
          &HomeManagerScript::textDaily},
         {"OpenEndless",
-         "Endless",
+         englishMessage("Endless"),
          "textLevelEndless",
          "UI/buttonOrange",
          "Animal/64",
@@ -55,7 +56,7 @@ const std::array<HomeEntry, 6> modes{{
          &SceneScript::OpenEndless,
          &HomeManagerScript::textLevelEndless},
         {"OpenZumbla",
-         "Zumbla",
+         englishMessage("Zumbla"),
          "textLevelZumbla",
          "UI/buttonPurple",
          "Animal/90",

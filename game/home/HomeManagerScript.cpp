@@ -9,6 +9,7 @@
 #include "game/state/GameStatic.h"
 #include "game/state/MusicStatic.h"
 #include "game/state/PlayRecords.h"
+#include "game/state/Texts.h"
 #include "platform/random.h"
 #include "platform/resources.h"
 
@@ -16,8 +17,8 @@ namespace game {
 
 namespace {
 
-void showValue(engine::Text& label, const char* prefix, std::int32_t value) {
-    label.text = prefix + std::to_string(value);
+void showValue(engine::Text& label, const char* english, std::int32_t value) {
+    label.text = tr(english, value);
 }
 
 }  // namespace
@@ -36,11 +37,11 @@ void HomeManagerScript::addDecoration() {
 
 void HomeManagerScript::showProgress() {
     const DataSpec& data = *GameStatic::dataSpec;
-    showValue(*textLevelClassic, "Level ", data.levelClassic);
-    showValue(*textLevelUnlimited, "Level ", data.levelUnlimited);
-    showValue(*textLevelEndless, "Best score ", data.bestScoreEndless);
-    showValue(*textLevelZumbla, "Best score ", data.bestScoreZumbla);
-    showValue(*textLevelTravel, "Level ", data.levelTravel);
+    showValue(*textLevelClassic, englishMessage("Level {0}"), data.levelClassic);
+    showValue(*textLevelUnlimited, englishMessage("Level {0}"), data.levelUnlimited);
+    showValue(*textLevelEndless, englishMessage("Best score {0}"), data.bestScoreEndless);
+    showValue(*textLevelZumbla, englishMessage("Best score {0}"), data.bestScoreZumbla);
+    showValue(*textLevelTravel, englishMessage("Level {0}"), data.levelTravel);
     showDaily();
     // Picture 0 of every country's set is its flag.
     const Country& country = countryTable()[static_cast<std::size_t>(countryOfTravelLevel(data.levelTravel))];
@@ -53,11 +54,11 @@ void HomeManagerScript::showDaily() {
     const auto day = GameStatic::records->daily.find(today);
     const std::int32_t streak = PlayRecords::dailyStreak(today);
     if (day != GameStatic::records->daily.end() && day->second.won)
-        showValue(*textDaily, "Won, streak ", streak);
+        showValue(*textDaily, englishMessage("Won, streak {0}"), streak);
     else if (streak > 0)
-        showValue(*textDaily, "Streak ", streak);
+        showValue(*textDaily, englishMessage("Streak {0}"), streak);
     else
-        textDaily->text = "Play today's deal";
+        textDaily->text = tr("Play today's deal");
 }
 
 // The flag is saved before the tutorial plays, so closing the game mid-tutorial never shows it again.

@@ -21,6 +21,7 @@
 #include "game/state/AudioStatic.h"
 #include "game/state/InitFilesScript.h"
 #include "game/state/MusicStatic.h"
+#include "game/state/Texts.h"
 #include "game/ui/Kit.h"
 #include "platform/audio.h"
 #include "platform/drawing.h"
@@ -37,6 +38,8 @@ namespace {
 using namespace engine;
 
 constexpr Vec2 modeButtonSize{4.32f, 1.8f};  // the pill's own 2.4 : 1
+constexpr float modeTitleWidth = 2.9f;       // between the badge and the pill's rounded end
+constexpr float modeLineWidth = 3.2f;        // the line under it, in smaller letters
 constexpr float modeColumnX = 0.25f;         // a little right of the middle, for the badges at the left
 constexpr Vec2 logoSize{6.4f, 2.69f};
 constexpr float logoDrop = 3.0f;       // the logo's centre below the view's top edge
@@ -110,8 +113,9 @@ Object& addModeButton(Object& column, const HomeEntry& mode, HomeManagerScript& 
         home.*mode.badgePicture = *badge.children().front()->get<Image>();
     Color shadow = mode.shade;
     shadow.a = 0.55f;
-    ui::shadowedTitle(&object, {0.3f, 0.3f}, mode.title, ui::theme::headlineLetters, shadow);
+    ui::shadowedTitle(&object, {0.3f, 0.3f}, tr(mode.title), ui::theme::headlineLetters, shadow, modeTitleWidth);
     home.*mode.progress = ui::label(mode.labelName, &object, {0.3f, -0.32f}, {}, 0.38f, mode.shade);
+    ui::shrinkToFit(*(home.*mode.progress), modeLineWidth);
     if (mode.levelsButton)
         addLevelsButton(object, mode, scene);
     return object;
@@ -163,13 +167,13 @@ Object& buildPanelTop(std::span<const HomeEntry> entries, HomeManagerScript& hom
 
 // ---- the tutorial panel ----
 
-// The tutorial's words, in one place for the translations to come: a hint for each part of the
-// demonstration, the queue's sweep saying what a full tray means.
-constexpr const char* tutorialTitle = "How to play";
+// The tutorial's words: a hint for each part of the demonstration, the queue's sweep saying what a
+// full tray means.
+constexpr const char* tutorialTitle = englishMessage("How to play");
 constexpr const char* hintQueue =
-        "Tapped tiles wait here, in seven slots\nAll seven full and the level is lost";
-constexpr const char* hintCovered = "A tile under another one can't be tapped yet";
-constexpr const char* hintTap = "Tap free tiles: three alike vanish!";
+        englishMessage("Tapped tiles wait here, in seven slots\nAll seven full and the level is lost");
+constexpr const char* hintCovered = englishMessage("A tile under another one can't be tapped yet");
+constexpr const char* hintTap = englishMessage("Tap free tiles: three alike vanish!");
 
 // Cells 5, 6, 9 are one animal and 7, 8, 2 another, as the demonstration matches them; the covered
 // cells 0, 1, 3 and 4 show animals of their own.
@@ -207,10 +211,10 @@ Object& buildPanelTutorial(Object& panelTop) {
     auto& tutorial = panel.add<PanelTutorial>();
     ui::picture("Panel", &panel, {0, 0}, "UI/panel", {8.9f, 9.0f});
     ui::picture("Header", &panel, {0, 4.4f}, "UI/panelHeader", {5.4f, 1.27f});
-    ui::shadowedTitle(&panel, {0, 4.51f}, tutorialTitle, 0.58f, {0.55f, 0.25f, 0.02f, 0.6f});
-    tutorial.textHold = hint("textHold", panel, hintQueue);
-    tutorial.textCanNotClick = hint("textCanNotClick", panel, hintCovered);
-    tutorial.textClick = hint("textClick", panel, hintTap);
+    ui::shadowedTitle(&panel, {0, 4.51f}, tr(tutorialTitle), 0.58f, {0.55f, 0.25f, 0.02f, 0.6f});
+    tutorial.textHold = hint("textHold", panel, tr(hintQueue));
+    tutorial.textCanNotClick = hint("textCanNotClick", panel, tr(hintCovered));
+    tutorial.textClick = hint("textClick", panel, tr(hintTap));
 
     for (int cell = 0; cell < 10; ++cell) {
         float x = cellStep * static_cast<float>(cell % 5 - 2);
@@ -232,7 +236,7 @@ Object& buildPanelTutorial(Object& panelTop) {
     }
 
     Button& tap = ui::button("buttonOk", &panel, {0, -3.3f}, "UI/buttonGreen", {3.48f, 1.45f});
-    ui::shadowedTitle(&tap.object(), {0, 0.12f}, "OK", ui::theme::headlineLetters,
+    ui::shadowedTitle(&tap.object(), {0, 0.12f}, tr("OK"), ui::theme::headlineLetters,
                       {0.1f, 0.38f, 0.16f, 0.55f});
     Ref<Object> panelRef = panel;
     Ref<Object> menuRef = panelTop;

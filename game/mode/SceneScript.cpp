@@ -5,6 +5,7 @@
 
 #include "game/state/GameStatic.h"
 #include "game/state/MusicStatic.h"
+#include "game/state/Texts.h"
 #include "platform/device.h"
 #include "platform/scenes.h"
 #include "platform/share.h"
@@ -14,8 +15,6 @@ namespace game {
 
 namespace {
 
-// The notice's words, in one place for the translations to come.
-constexpr const char* cannotOpenLinks = "No program here opens links: ";
 constexpr float noticeSeconds = 4;
 
 void openBoard(TypeGame type) {
@@ -102,11 +101,11 @@ void SceneScript::playAudioClick() {
 void SceneScript::Rating() {
     const std::string page = engine::device::gamePage();
     if (!engine::device::openUrl(page))
-        engine::toast::show(cannotOpenLinks + page, noticeSeconds);
+        engine::toast::show(tr("No program here opens links: {0}", page), noticeSeconds, noticeFont());
 }
 
 void SceneScript::ShareGame() {
-    engine::share::shareText(engine::device::gamePage());
+    engine::share::shareText(engine::device::gamePage(), tr("Link copied to clipboard"), noticeFont());
 }
 
 }  // namespace game

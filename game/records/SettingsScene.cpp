@@ -16,6 +16,7 @@
 #include "game/records/Sheet.h"
 #include "game/state/GameLanguages.h"
 #include "game/state/SettingsInEffect.h"
+#include "game/state/Texts.h"
 #include "game/ui/Kit.h"
 #include "generated/version.h"
 #include "platform/device.h"
@@ -50,12 +51,12 @@ struct ChoiceGroup {
 // "System", then every language the game speaks, each in its own letters.
 ChoiceGroup languageChoices() {
     const GameLanguage& system = *gameLanguage(systemLanguageInEffect());
-    ChoiceGroup group{.heading = "Language",
-                      .note = "System: " + std::string(system.name),
+    ChoiceGroup group{.heading = tr("Language"),
+                      .note = tr("System: {0}", system.name),
                       .noteName = "textSystemLanguage",
                       .noteJapaneseLetters = system.japaneseLetters};
     group.choices.push_back(
-            {"chooseLanguage_system", "System", false,
+            {"chooseLanguage_system", tr("System"), false,
              [](PlayerSettings& settings) { settings.language.clear(); },
              [](const PlayerSettings& settings) { return !gameLanguage(settings.language); }});
     for (const GameLanguage& language : gameLanguages()) {
@@ -70,13 +71,13 @@ ChoiceGroup languageChoices() {
 
 ChoiceGroup motionChoices() {
     ChoiceGroup group{
-            .heading = "Reduced motion",
-            .note = std::string("System: ") + (engine::device::prefersReducedMotion() ? "on" : "off"),
+            .heading = tr("Reduced motion"),
+            .note = tr("System: {0}", tr(engine::device::prefersReducedMotion() ? "on" : "off")),
             .noteName = "textSystemMotion"};
-    for (const auto& [choice, caption] : {std::pair{"system", "System"}, {"on", "On"}, {"off", "Off"}}) {
+    for (const auto& [choice, caption] : {std::pair{"system", englishMessage("System")}, {"on", englishMessage("On")}, {"off", englishMessage("Off")}}) {
         const std::string value = choice;  // the browser build's compiler captures no structured binding
         group.choices.push_back(
-                {"chooseReducedMotion_" + value, caption, false,
+                {"chooseReducedMotion_" + value, tr(caption), false,
                  [value](PlayerSettings& settings) { settings.reducedMotion = value; },
                  [value](const PlayerSettings& settings) { return settings.reducedMotion == value; }});
     }
@@ -85,10 +86,10 @@ ChoiceGroup motionChoices() {
 
 // "Hint button", "HintButton", &PlayerSettings::showHint: the chips "showHintButton" and "hideHintButton".
 ChoiceGroup buttonChoices(const char* heading, const char* button, bool PlayerSettings::*shown) {
-    ChoiceGroup group{.heading = heading};
+    ChoiceGroup group{.heading = tr(heading)};
     for (const bool show : {true, false})
         group.choices.push_back(
-                {std::string(show ? "show" : "hide") + button, show ? "Shown" : "Hidden", false,
+                {std::string(show ? "show" : "hide") + button, tr(show ? "Shown" : "Hidden"), false,
                  [shown, show](PlayerSettings& settings) { settings.*shown = show; },
                  [shown, show](const PlayerSettings& settings) { return settings.*shown == show; }});
     return group;
@@ -107,6 +108,7 @@ constexpr Vec2 chipSize{2.5f, 0.833f};  // the chip art's 3 : 1
 constexpr float chipStep = 2.7f;
 constexpr float chipRow = 1.0f;
 constexpr float chipLetters = 0.33f;
+constexpr float chipCaptionWidth = 2.2f;  // inside the chip's rounded ends
 constexpr std::size_t chipsPerRow = 3;
 constexpr float switchRow = 1.5f;
 constexpr float switchX = 3.1f;         // the sound switch this far left of the middle, the music one right
@@ -143,6 +145,7 @@ void buildGroup(Object& card, float top, const ChoiceGroup& group, SettingsScree
         Button& chip = ui::button(choice.name, &card, {x, y}, "UI/chipOff", chipSize);
         Text& caption =
                 ui::label({}, &chip.object(), {0, 0.03f}, choice.caption, chipLetters, ui::theme::ink);
+        ui::shrinkToFit(caption, chipCaptionWidth);
         if (choice.japaneseLetters)
             caption.font = ui::theme::japaneseFont();
         ui::clickThen(chip, [&screen, choose = choice.choose] { screen.change(choose); });
@@ -156,9 +159,9 @@ float buildSwitches(Object& content, float top) {
     Object& card = sheet("soundSheet", &content, {0, top}, height);
     const float y = -height / 2;
     ui::soundSwitch(&card, {-switchX, y});
-    lineOfText(card, -switchX + switchCaption, y, "Sound", headingLetters, ui::theme::ink, TextAlign::Left);
+    lineOfText(card, -switchX + switchCaption, y, tr("Sound"), headingLetters, ui::theme::ink, TextAlign::Left);
     ui::musicSwitch(&card, {switchCaption, y});
-    lineOfText(card, 2 * switchCaption, y, "Music", headingLetters, ui::theme::ink, TextAlign::Left);
+    lineOfText(card, 2 * switchCaption, y, tr("Music"), headingLetters, ui::theme::ink, TextAlign::Left);
     return height;
 }
 
@@ -216,10 +219,10 @@ Object& buildAboutPanel(SettingsScreen& screen) {
     Object& panel = ui::veiledPanel("panelAbout", nullptr);
     Object& card = sheet("aboutCard", &panel, {0, aboutTop}, aboutHeight);
     ui::picture({}, &card, {0, -0.1f}, "UI/panelHeader", ui::theme::ribbonSize);
-    ui::label({}, &card, {0, 0}, "About", ui::theme::titleLetters);
+    ui::label({}, &card, {0, 0}, tr("About"), ui::theme::titleLetters);
     ui::label("textAboutTitle", &card, {0, aboutTitleY}, "Tile Safari", ui::theme::headlineLetters,
               ui::theme::ink);
-    ui::label("textAboutVersion", &card, {0, aboutVersionY}, std::string("Version ") + version,
+    ui::label("textAboutVersion", &card, {0, aboutVersionY}, tr("Version {0}", version),
               ui::theme::noteLetters, ui::theme::softInk);
     buildLicences(card);
     ui::clickThen(ui::roundButton("CloseAbout", &card, {0, closeY}, "Red", "UI/iconClose"),
@@ -229,13 +232,13 @@ Object& buildAboutPanel(SettingsScreen& screen) {
 }
 
 void buildSettings() {
-    ScreenFrame frame = buildScreenFrame("Settings");
+    ScreenFrame frame = buildScreenFrame(tr("Settings"));
     auto& screen = ui::node("SettingsScreen", nullptr).add<SettingsScreen>();
     screen.sceneScript = frame.scenes;
     const std::vector<ChoiceGroup> groups{
             languageChoices(), motionChoices(),
-            buttonChoices("Hint button", "HintButton", &PlayerSettings::showHint),
-            buttonChoices("Undo button", "UndoButton", &PlayerSettings::showUndo)};
+            buttonChoices(englishMessage("Hint button"), "HintButton", &PlayerSettings::showHint),
+            buttonChoices(englishMessage("Undo button"), "UndoButton", &PlayerSettings::showUndo)};
     float height = switchRow + 2 * sheetPadding + 2 * sheetPadding + sheetGap * 2 + ui::theme::pillSize.y;
     for (const ChoiceGroup& group : groups)
         height += groupHeight(group);
@@ -243,7 +246,7 @@ void buildSettings() {
     top -= buildSwitches(frame.content, top) + sheetGap;
     top -= buildChoices(frame.content, top, groups, screen) + sheetGap;
     ui::clickThen(ui::pillButton("OpenAbout", &frame.content, {0, top - ui::theme::pillSize.y / 2}, "Purple",
-                                 {}, "About"),
+                                 {}, tr("About")),
                   [&screen] { screen.OpenAbout(); });
     screen.panelAbout = buildAboutPanel(screen);
     frame.backKey.panel = screen.panelAbout;

@@ -10,6 +10,7 @@
 #include "game/records/Sheet.h"
 #include "game/records/StatisticsScreen.h"
 #include "game/records/StatisticsText.h"
+#include "game/state/Texts.h"
 #include "game/ui/Kit.h"
 #include "platform/drawing.h"
 #include "platform/scenes.h"
@@ -30,18 +31,18 @@ struct Statistic {
 };
 
 const std::array<Statistic<BoardRecord>, 9> boardStatistics{{
-        {"played", "Played", [](const BoardRecord& r, std::int32_t) { return std::to_string(r.played); }},
-        {"won", "Won", [](const BoardRecord& r, std::int32_t) { return std::to_string(r.won); }},
-        {"winRate", "Win rate",
+        {"played", englishMessage("Played"), [](const BoardRecord& r, std::int32_t) { return std::to_string(r.played); }},
+        {"won", englishMessage("Won"), [](const BoardRecord& r, std::int32_t) { return std::to_string(r.won); }},
+        {"winRate", englishMessage("Win rate"),
          [](const BoardRecord& r, std::int32_t) { return winRateText(r.won, r.played); }},
-        {"streak", "Streak", [](const BoardRecord& r, std::int32_t) { return std::to_string(r.streak); }},
-        {"bestStreak", "Best streak",
+        {"streak", englishMessage("Streak"), [](const BoardRecord& r, std::int32_t) { return std::to_string(r.streak); }},
+        {"bestStreak", englishMessage("Best streak"),
          [](const BoardRecord& r, std::int32_t) { return std::to_string(r.bestStreak); }},
-        {"bestTime", "Best time",
+        {"bestTime", englishMessage("Best time"),
          [](const BoardRecord& r, std::int32_t) { return durationText(r.bestSeconds); }},
-        {"hints", "Hints", [](const BoardRecord& r, std::int32_t) { return std::to_string(r.hints); }},
-        {"undos", "Undos", [](const BoardRecord& r, std::int32_t) { return std::to_string(r.undos); }},
-        {"tilesMatched", "Tiles matched",
+        {"hints", englishMessage("Hints"), [](const BoardRecord& r, std::int32_t) { return std::to_string(r.hints); }},
+        {"undos", englishMessage("Undos"), [](const BoardRecord& r, std::int32_t) { return std::to_string(r.undos); }},
+        {"tilesMatched", englishMessage("Tiles matched"),
          [](const BoardRecord& r, std::int32_t) { return std::to_string(r.tilesMatched); }},
 }};
 
@@ -50,9 +51,9 @@ const std::array<Statistic<BoardRecord>, 3> dailyStatistics{
         {boardStatistics[0], boardStatistics[1], boardStatistics[5]}};
 
 const std::array<Statistic<RunRecord>, 3> runStatistics{{
-        {"played", "Runs", [](const RunRecord& r, std::int32_t) { return std::to_string(r.played); }},
-        {"bestScore", "Best score", [](const RunRecord&, std::int32_t best) { return std::to_string(best); }},
-        {"tilesMatched", "Tiles matched",
+        {"played", englishMessage("Runs"), [](const RunRecord& r, std::int32_t) { return std::to_string(r.played); }},
+        {"bestScore", englishMessage("Best score"), [](const RunRecord&, std::int32_t best) { return std::to_string(best); }},
+        {"tilesMatched", englishMessage("Tiles matched"),
          [](const RunRecord& r, std::int32_t) { return std::to_string(r.tilesMatched); }},
 }};
 
@@ -70,22 +71,22 @@ struct ModeSheet {
 };
 
 const std::array<ModeSheet<BoardRecord>, 4> boardSheets{{
-        {"classic", "Classic", "Green", {0.1f, 0.38f, 0.16f, 1}, &Records::classic, boardStatistics},
-        {"travel", "Travel", "Blue", {0.08f, 0.3f, 0.52f, 1}, &Records::travel, boardStatistics},
-        {"unlimited", "Hard", "Red", {0.5f, 0.1f, 0.14f, 1}, &Records::unlimited, boardStatistics},
-        {"daily", "Daily", "Yellow", {0.45f, 0.3f, 0.02f, 1}, &Records::dailyGames, dailyStatistics},
+        {"classic", englishMessage("Classic"), "Green", {0.1f, 0.38f, 0.16f, 1}, &Records::classic, boardStatistics},
+        {"travel", englishMessage("Travel"), "Blue", {0.08f, 0.3f, 0.52f, 1}, &Records::travel, boardStatistics},
+        {"unlimited", englishMessage("Hard"), "Red", {0.5f, 0.1f, 0.14f, 1}, &Records::unlimited, boardStatistics},
+        {"daily", englishMessage("Daily"), "Yellow", {0.45f, 0.3f, 0.02f, 1}, &Records::dailyGames, dailyStatistics},
 }};
 
 const std::array<ModeSheet<RunRecord>, 2> runSheets{{
         {"endless",
-         "Endless",
+         englishMessage("Endless"),
          "Orange",
          {0.5f, 0.24f, 0.02f, 1},
          &Records::endless,
          runStatistics,
          &DataSpec::bestScoreEndless},
         {"zumbla",
-         "Zumbla",
+         englishMessage("Zumbla"),
          "Purple",
          {0.3f, 0.16f, 0.55f, 1},
          &Records::zumbla,
@@ -100,6 +101,7 @@ constexpr float columnStep = 2.85f;
 constexpr Vec2 tabSize{1.68f, 0.7f};  // the mode's pill, at the pill art's 2.4 : 1
 constexpr Vec2 tabAt{-3.15f, -0.42f};
 constexpr float tabLetters = 0.34f;
+constexpr float tabTitleWidth = 1.53f;  // inside the pill's rounded ends
 constexpr float firstValueY = -1.0f;
 constexpr float rowStep = 0.58f;
 constexpr float valueLetters = 0.38f;
@@ -135,14 +137,14 @@ float buildSheet(Object& content, float top, const ModeSheet<Record>& mode, Stat
     Object& tab = ui::picture({}, &card, tabAt, std::string("UI/button") + mode.colour, tabSize).object();
     Color shadow = mode.shade;
     shadow.a = 0.55f;
-    ui::shadowedTitle(&tab, {0, 0.06f}, mode.title, tabLetters, shadow);
+    ui::shadowedTitle(&tab, {0, 0.06f}, tr(mode.title), tabLetters, shadow, tabTitleWidth);
     for (std::size_t i = 0; i < statistics.size(); ++i) {
         const Statistic<Record>& statistic = statistics[i];
         const Vec2 at{columnStep * static_cast<float>(static_cast<int>(i % columns) - 1),
                       firstValueY - rowStep * static_cast<float>(i / columns)};
         Text& value = ui::label(std::string(mode.key) + "_" + statistic.key, &card, at, {}, valueLetters,
                                 ui::theme::ink);
-        ui::label({}, &card, {at.x, at.y - captionDrop}, statistic.caption, captionLetters,
+        ui::label({}, &card, {at.x, at.y - captionDrop}, tr(statistic.caption), captionLetters,
                   ui::theme::softInk);
         screen.labels.push_back(
                 {value, [mode, text = statistic.text](const Records& records, const DataSpec& data) {
@@ -153,7 +155,7 @@ float buildSheet(Object& content, float top, const ModeSheet<Record>& mode, Stat
 }
 
 void buildStatistics() {
-    ScreenFrame frame = buildScreenFrame("Statistics");
+    ScreenFrame frame = buildScreenFrame(tr("Statistics"));
     auto& screen = ui::node("StatisticsScreen", nullptr).add<StatisticsScreen>();
     screen.sceneScript = frame.scenes;
     float top = contentHeight() / 2;

@@ -7,6 +7,7 @@
 #include "game/records/ScreenFrame.h"
 #include "game/records/Sheet.h"
 #include "game/select/DailyScreen.h"
+#include "game/state/Texts.h"
 #include "game/ui/Kit.h"
 #include "platform/drawing.h"
 #include "platform/scenes.h"
@@ -72,7 +73,7 @@ void buildToday(Object& content, float top, DailyScreen& screen) {
 // that day; the round glyph at its right says so.
 void buildPastDays(Object& content, float top, DailyScreen& screen) {
     Object& card = sheet("pastDaysSheet", &content, {0, top}, pastHeight);
-    leftAligned({}, card, -textEdge, headingY, "The days before", headingLetters, ui::theme::ink,
+    leftAligned({}, card, -textEdge, headingY, tr("The days before"), headingLetters, ui::theme::ink,
                 2 * textEdge);
     for (std::int32_t ago = 1; ago <= DailyScreen::pastDays; ++ago) {
         const std::string number = std::to_string(ago);
@@ -91,7 +92,7 @@ void buildPastDays(Object& content, float top, DailyScreen& screen) {
 }
 
 void buildDaily() {
-    ScreenFrame frame = buildScreenFrame("Daily deal");
+    ScreenFrame frame = buildScreenFrame(tr("Daily deal"));
     auto& screen = ui::node("DailyScreen", nullptr).add<DailyScreen>();
     screen.sceneScript = frame.scenes;
     const float top = (todayHeight + sheetGap + pastHeight) / 2;

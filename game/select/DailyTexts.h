@@ -1,4 +1,4 @@
-// Every text the daily deal's screen shows and shares, in one place for the day it is translated.
+// Every text the daily deal's screen shows and shares, in the language in effect.
 #pragma once
 
 #include <cstdint>

@@ -11,6 +11,7 @@
 #include "game/records/ScreenFrame.h"
 #include "game/select/LevelSelectScreen.h"
 #include "game/state/GameStatic.h"
+#include "game/state/Texts.h"
 #include "game/ui/Kit.h"
 #include "platform/drawing.h"
 #include "platform/scenes.h"
@@ -89,7 +90,7 @@ void showTile(Object& tile, std::int64_t level, const LevelSelectScreen& screen,
 
 void buildLevelSelect() {
     const BoardMode* mode = boardMode(GameStatic::typeGame);
-    ScreenFrame frame = buildScreenFrame(std::string(mode ? mode->title : "") + " levels");
+    ScreenFrame frame = buildScreenFrame(tr("{0} levels", mode ? tr(mode->title) : std::string()));
     auto& screen = ui::node("LevelSelectScreen", nullptr).add<LevelSelectScreen>();
     screen.sceneScript = frame.scenes;
     screen.mode = mode;

@@ -3,8 +3,7 @@
 
 #include <limits>
 
-#include "game/state/SettingsInEffect.h"
-#include "game/ui/Theme.h"
+#include "game/state/Texts.h"
 #include "platform/input.h"
 #include "platform/scenes.h"
 #include "platform/toast.h"
@@ -12,13 +11,8 @@
 namespace game {
 
 void ButtonBackManager::awake() {
-    const std::string language = languageInEffect();
-    if (language == "vi")
-        toastTxt = "Bấm lần nữa để thoát";  // precomposed letters
-    else if (language == "ja") {
-        toastTxt = "もう一回戻るボタンを押してください。";
-        toastFont_ = ui::theme::japaneseFont();  // the main font has no kana
-    }
+    toastTxt = tr("Please click BACK again to exit");
+    toastFont_ = noticeFont();
 }
 
 // Each press starts its own half-second window; the quit needs an earlier press still inside one.

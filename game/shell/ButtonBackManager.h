@@ -33,8 +33,8 @@ private:
     static constexpr float clickWindowSeconds = 0.5f;
 
     std::int32_t click = 0;
-    std::string toastTxt = "Please click BACK again to exit";
-    engine::Font toastFont_;  // empty: the toast's default font
+    std::string toastTxt;
+    engine::Font toastFont_;
 };
 
 }  // namespace game

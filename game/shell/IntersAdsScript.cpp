@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cmath>
 
+#include "game/state/Texts.h"
+#include "platform/ads.h"
 #include "platform/device.h"
 
 namespace game {
@@ -91,6 +93,10 @@ void IntersAdsScript::RequestInterstitial() {
 void IntersAdsScript::ShowAds() {
     if (!interstitial || !interstitial->isLoaded() || !isLoad)
         return;
+    const engine::Font font = noticeFont();
+    engine::ads::setHouseAdvertWords({tr("Travel the world!"), tr("Match the sights of 27 countries"),
+                                      tr("Free to play · Travel mode of Tile Safari"), tr("Play"), tr("Ad"),
+                                      font ? font->file : std::string()});
     interstitial->show();
     Count_GameOver = 0;
     isLoad = false;

@@ -7,6 +7,7 @@
 #include <set>
 #include <utility>
 
+#include "game/state/Texts.h"
 #include "platform/toast.h"
 
 namespace game {
@@ -17,16 +18,16 @@ constexpr float noticeSeconds = 4;
 
 // Every text the player may be shown about the saves.
 constexpr std::array<std::pair<SaveProblem, std::string_view>, 10> notices{{
-        {SaveProblem::DiskFull, "Progress could not be saved: the disk is full"},
-        {SaveProblem::ReadOnlyDisk, "Progress could not be saved: the disk is read-only"},
-        {SaveProblem::FolderInTheWay, "Progress could not be saved: a folder is in the way"},
-        {SaveProblem::NotAllowed, "Progress could not be saved: no permission"},
-        {SaveProblem::CannotBeOpened, "Saved progress could not be opened, so nothing is saved"},
-        {SaveProblem::NoFolder, "Progress is not saved: there is no save folder"},
-        {SaveProblem::BrowserNotLoaded, "Saved progress could not be loaded, so nothing is saved"},
-        {SaveProblem::BrowserDamaged, "Part of the saved progress was damaged"},
-        {SaveProblem::BrowserNotKept, "Progress could not be saved in the browser"},
-        {SaveProblem::Failed, "Progress could not be saved"},
+        {SaveProblem::DiskFull, englishMessage("Progress could not be saved: the disk is full")},
+        {SaveProblem::ReadOnlyDisk, englishMessage("Progress could not be saved: the disk is read-only")},
+        {SaveProblem::FolderInTheWay, englishMessage("Progress could not be saved: a folder is in the way")},
+        {SaveProblem::NotAllowed, englishMessage("Progress could not be saved: no permission")},
+        {SaveProblem::CannotBeOpened, englishMessage("Saved progress could not be opened, so nothing is saved")},
+        {SaveProblem::NoFolder, englishMessage("Progress is not saved: there is no save folder")},
+        {SaveProblem::BrowserNotLoaded, englishMessage("Saved progress could not be loaded, so nothing is saved")},
+        {SaveProblem::BrowserDamaged, englishMessage("Part of the saved progress was damaged")},
+        {SaveProblem::BrowserNotKept, englishMessage("Progress could not be saved in the browser")},
+        {SaveProblem::Failed, englishMessage("Progress could not be saved")},
 }};
 
 std::set<std::string>& failingFiles() {
@@ -35,7 +36,7 @@ std::set<std::string>& failingFiles() {
 }
 
 void showNotice(SaveProblem problem) {
-    engine::toast::show(std::string(noticeOf(problem)), noticeSeconds);
+    engine::toast::show(tr(noticeOf(problem)), noticeSeconds, noticeFont());
 }
 
 }  // namespace

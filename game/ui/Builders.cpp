@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/state/GameStatic.h"
+#include "game/state/Texts.h"
 #include "platform/resources.h"
 
 namespace game::ui {
@@ -14,11 +15,16 @@ namespace {
 
 // The veil's picture: an opaque background tinted nearly black, so it hides what it covers.
 constexpr const char* veilSprite = "Background/0";
+// The room for a caption: the pill's face inside its rounded ends, right of the icon where it has one;
+// a card's title, the ribbon's face inside its folds.
+constexpr float pillCaptionWidth = 3.7f;
+constexpr float pillCaptionWidthBesideIcon = 2.45f;
+constexpr float ribbonTitleWidth = 4.8f;
 
 }  // namespace
 
 Font theme::mainFont() {
-    return loadFont("Fonts/NotoSans");
+    return languageFont();
 }
 
 Font theme::japaneseFont() {
@@ -79,9 +85,17 @@ Text& label(const std::string& name, Object* parent, Vec2 place, const std::stri
     return label;
 }
 
-void shadowedTitle(Object* parent, Vec2 place, const std::string& text, float letters, Color shadow) {
-    label({}, parent, {place.x + letters * 0.05f, place.y - letters * 0.08f}, text, letters, shadow);
-    label({}, parent, place, text, letters);
+void shadowedTitle(Object* parent, Vec2 place, const std::string& text, float letters, Color shadow, float width) {
+    for (Text* title : {&label({}, parent, {place.x + letters * 0.05f, place.y - letters * 0.08f}, text, letters, shadow),
+                        &label({}, parent, place, text, letters)})
+        shrinkToFit(*title, width);
+}
+
+void shrinkToFit(Text& label, float width) {
+    if (width <= 0)
+        return;
+    label.box = {width, 0};
+    label.shrinkToFit = true;
 }
 
 Button& button(const std::string& name, Object* parent, Vec2 place, const std::string& face, Vec2 size) {
@@ -113,7 +127,8 @@ Button& pillButton(const std::string& name, Object* parent, Vec2 place, const st
                 {theme::iconSize, theme::iconSize});
         captionX = 0.35f;
     }
-    label({}, &pressed.object(), {captionX, theme::pillFaceLift}, caption, theme::captionLetters);
+    shrinkToFit(label({}, &pressed.object(), {captionX, theme::pillFaceLift}, caption, theme::captionLetters),
+                icon.empty() ? pillCaptionWidth : pillCaptionWidthBesideIcon);
     return pressed;
 }
 
@@ -140,7 +155,7 @@ Object& card(const std::string& name, Object* parent, Vec2 place, const std::str
     Object& object = node(name, parent, place);
     addPicture(object, "UI/panel", {theme::cardSize, theme::cardSize});
     picture({}, &object, {0, theme::cardSize / 2 - 0.15f}, "UI/panelHeader", theme::ribbonSize);
-    label({}, &object, {0, theme::cardSize / 2 - 0.05f}, title, theme::titleLetters);
+    shrinkToFit(label({}, &object, {0, theme::cardSize / 2 - 0.05f}, title, theme::titleLetters), ribbonTitleWidth);
     return object;
 }
 

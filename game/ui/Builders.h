@@ -41,9 +41,12 @@ engine::Image& plate(const std::string& name, engine::Object* parent, engine::Ve
 // A text label in the main font, centred on its place.
 engine::Text& label(const std::string& name, engine::Object* parent, engine::Vec2 place,
                     const std::string& text, float letters, engine::Color colour = theme::white);
-// White letters over a soft dark copy of themselves, for titles on coloured art.
+// White letters over a soft dark copy of themselves, for titles on coloured art; with a width, both
+// shrink to fit it (shrinkToFit).
 void shadowedTitle(engine::Object* parent, engine::Vec2 place, const std::string& text, float letters,
-                   engine::Color shadow);
+                   engine::Color shadow, float width = 0);
+// A label of one line that, in a language whose words are longer, is drawn smaller to stay `width` wide.
+void shrinkToFit(engine::Text& label, float width);
 
 // A tappable picture; its bindings run in order when it is clicked. An empty face, likewise, is
 // left for a script to set.

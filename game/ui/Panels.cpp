@@ -1,6 +1,7 @@
 // The pause panel and the end card.
 #include "game/ui/Panels.h"
 
+#include "game/state/Texts.h"
 #include "game/ui/Builders.h"
 #include "game/ui/RulesCard.h"
 #include "game/ui/Switches.h"
@@ -21,10 +22,10 @@ constexpr float pauseRowPitch = 1.75f;  // round buttons a little more than a bu
 
 Object& pausePanel(const std::string& name, Object* parent, Vec2 place, const PauseButtons& buttons) {
     Object& panel = veiledPanel(name, parent);
-    Object& paused = card({}, &panel, place, "Paused");
+    Object& paused = card({}, &panel, place, tr("Paused"));
     switchPair(&paused, {-1.2f, 1.55f}, {1.2f, 1.55f});
     Button& resume =
-            pillButton("clickButtonContinue", &paused, {0, -0.35f}, "Green", "UI/iconPlay", "Continue");
+            pillButton("clickButtonContinue", &paused, {0, -0.35f}, "Green", "UI/iconPlay", tr("Continue"));
     resume.addBinding(buttons.resume);
     resume.object().add<FocusFirst>();
     // The bottom row, centred: home, then replay and the rules' "?" where the mode has them.
@@ -51,6 +52,9 @@ EndCard endCard(const std::string& name, Object* parent, Vec2 place, const EndCa
     Text* note =
             twoLines ? &label(look.noteName, &ended, {0, 0.3f}, look.note, theme::noteLetters, theme::softInk)
                      : nullptr;
+    shrinkToFit(headline, theme::cardLineWidth);
+    if (note)
+        shrinkToFit(*note, theme::cardLineWidth);
     roundButton(buttons.home.name, &ended, {-2.3f, endRowY}, "Blue", "UI/iconHome")
             .addBinding(buttons.home.tap);
     Button& play = pillButton(buttons.play.name, &ended, {0.9f, endRowY}, look.playColour, look.playIcon,

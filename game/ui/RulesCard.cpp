@@ -3,6 +3,7 @@
 
 #include "game/state/GameStatic.h"
 #include "game/state/MusicStatic.h"
+#include "game/state/Texts.h"
 #include "game/ui/Builders.h"
 #include "game/ui/Theme.h"
 #include "platform/input.h"
@@ -69,7 +70,7 @@ RulesCard& rulesCard(const std::string& name, Object* parent, Vec2 place, const 
                            look.lines[line], lineLetters, theme::ink);
         text.box = {lineBox, 0};
     }
-    Button& ok = pillButton("clickButtonRulesOk", &shown, {0, okY}, "Green", {}, "OK");
+    Button& ok = pillButton("clickButtonRulesOk", &shown, {0, okY}, "Green", {}, tr("OK"));
     ok.addBinding([&rules] { rules.clickButtonRulesOk(); });
     panel.setActive(false);
     return rules;

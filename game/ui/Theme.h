@@ -23,6 +23,7 @@ constexpr engine::Vec2 pillSize{4.2f, 1.75f};
 constexpr float pillFaceLift = 0.15f;  // the lower 26 px of a pill are its edge
 constexpr engine::Vec2 ribbonSize{6.2f, 1.453f};
 constexpr float cardSize = 7.4f;  // the square panel card of pause and end panels
+constexpr float cardLineWidth = 6.3f;  // a line of text on that card, inside its frame
 
 // Tile plates are 176 × 192 px with a darker lower edge; the animal sits on the face above it. The
 // board grid's cell leaves a little room around each plate.
@@ -45,7 +46,9 @@ constexpr float captionLetters = 0.55f;   // a pill button's caption
 constexpr float noteLetters = 0.44f;      // a card's second line
 constexpr float counterLetters = 0.34f;   // a booster's uses left
 
-// Fonts: the main one, and the one with Japanese letters.
+// Fonts: the main one has the letters of the language in effect (game::languageFont); the one with
+// Japanese letters, for a text in Japanese under another language (a language's name in the Settings
+// screen's list).
 engine::Font mainFont();
 engine::Font japaneseFont();
 

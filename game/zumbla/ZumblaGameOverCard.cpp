@@ -7,8 +7,8 @@
 namespace game {
 
 void ZumblaGameOverCard::onEnable() {
-    textRunEnd->text = manager->trayFilled ? zumbla_texts::endedTrayFull : zumbla_texts::endedAtTheGoal;
-    textRunScore->text = "Score " + textScore->text;
+    textRunEnd->text = tr(manager->trayFilled ? zumbla_texts::endedTrayFull : zumbla_texts::endedAtTheGoal);
+    textRunScore->text = tr("Score {0}", textScore->text);
     textRunBest->text = textBestScore->text;
     textRunNewBest->setActive(manager->beatBestScore);
 }

@@ -12,6 +12,7 @@
 #include "game/state/Motion.h"
 #include "game/state/MusicStatic.h"
 #include "game/state/PlayRecords.h"
+#include "game/state/Texts.h"
 #include "game/ui/RulesCard.h"
 #include "game/zumbla/Zumbla_Unit.h"
 #include "platform/random.h"
@@ -54,7 +55,7 @@ void ZumblaManager::start() {
 }
 
 void ZumblaManager::showBestScore() {
-    textBestScore->text = "Best Score : " + std::to_string(GameStatic::dataSpec->bestScoreZumbla);
+    textBestScore->text = tr("Best Score : {0}", GameStatic::dataSpec->bestScoreZumbla);
 }
 
 // ---- batches and advances ----

@@ -11,6 +11,7 @@
 #include "game/mode/SceneScript.h"
 #include "game/screen/HandleCameraScript.h"
 #include "game/shell/ShellPieces.h"
+#include "game/state/Texts.h"
 #include "game/ui/Kit.h"
 #include "game/ui/RulesCard.h"
 #include "game/zumbla/RandomWorldBackground.h"
@@ -160,8 +161,9 @@ void barOverChain(Object& stage) {
 }
 
 void buildRulesCard(ZumblaManager& manager) {
-    ui::RulesCardLook look{.title = zumbla_texts::rulesTitle, .picture = barOverChain};
-    std::copy(zumbla_texts::rules.begin(), zumbla_texts::rules.end(), look.lines.begin());
+    ui::RulesCardLook look{.title = tr(zumbla_texts::rulesTitle), .picture = barOverChain};
+    std::transform(zumbla_texts::rules.begin(), zumbla_texts::rules.end(), look.lines.begin(),
+                   [](const char* line) { return tr(line); });
     ui::RulesCard& rules = ui::rulesCard("panelRules", nullptr, cardPlace, look);
     rules.buttonPause = manager.buttonPause;
     manager.panelRules = rules;
@@ -171,12 +173,12 @@ void buildGameOverPanel(ZumblaManager& manager, SceneScript& scenes) {
     Object& panel = ui::veiledPanel("panelGameOver", nullptr);
     addAdvertTriggers(panel);
     ui::EndCard card = ui::endCard("panelGameOverMovement", &panel, cardPlace,
-                                   {.title = "Game over",
+                                   {.title = tr("Game over"),
                                     .headlineName = "textRunScore",
                                     .noteName = "textRunBest",
                                     .playColour = "Green",
                                     .playIcon = "UI/iconRetry",
-                                    .playCaption = "Again"},
+                                    .playCaption = tr("Again")},
                                    {ui::leaving("OpenHome", manager, &SceneScript::OpenHome, scenes),
                                     ui::leaving("OpenZumbla", manager, &SceneScript::OpenZumbla, scenes)});
     auto& popIn = card.card.add<ui::CardPopIn>();
@@ -186,9 +188,11 @@ void buildGameOverPanel(ZumblaManager& manager, SceneScript& scenes) {
     lines.manager = manager;
     lines.textRunEnd = ui::label("textRunEnd", &card.card, {0, endReasonY}, "", ui::theme::noteLetters,
                                  ui::theme::softInk);
-    lines.textRunNewBest = ui::label("textRunNewBest", &card.card, {0, newBestY}, zumbla_texts::newBest,
-                                     ui::theme::noteLetters, newBestInk)
-                                   .object();
+    ui::shrinkToFit(*lines.textRunEnd, ui::theme::cardLineWidth);
+    Text& newBest = ui::label("textRunNewBest", &card.card, {0, newBestY}, tr(zumbla_texts::newBest),
+                              ui::theme::noteLetters, newBestInk);
+    ui::shrinkToFit(newBest, ui::theme::cardLineWidth);
+    lines.textRunNewBest = newBest.object();
     lines.textScore = manager.textScore;
     lines.textBestScore = manager.textBestScore;
     lines.textRunScore = card.headline;

@@ -99,8 +99,13 @@ void AdvertOverlay::drawBackdrop(Vec2 screenPixels) {
 // Across from the close button, as every advert says what it is.
 void AdvertOverlay::drawAdTag(const ads::HouseAdvertLayout& layout, float unit) {
     Vec2 center{layout.playCenter.x * 2 - layout.closeCenter.x, layout.closeCenter.y};
-    drawStretched("UI/buttonYellow", rectAround(center, {adTagSize.x * unit, adTagSize.y * unit}));
-    drawLine("Ad", adTagPixels * unit, {center.x, center.y - faceLift / 2 * unit}, 0, adTagInk);
+    // A longer word than "Ad" widens the tag, the same margin at each end.
+    const ads::HouseAdvertWords& words = ads::houseAdvertWords();
+    const TextCache::Rendered* tag =
+            texts_.get(words.fontFile, std::max(1, toPixel(adTagPixels * unit)), words.adTag, 0, TextAlign::Center);
+    const float width = std::max(adTagSize.x * unit, tag ? static_cast<float>(tag->width) + adTagSize.y * unit : 0);
+    drawStretched("UI/buttonYellow", rectAround(center, {width, adTagSize.y * unit}));
+    drawLine(words.adTag, adTagPixels * unit, {center.x, center.y - faceLift / 2 * unit}, 0, adTagInk);
 }
 
 void AdvertOverlay::drawPoster(const ads::HouseAdvertLayout& layout, float unit) {
@@ -109,10 +114,10 @@ void AdvertOverlay::drawPoster(const ads::HouseAdvertLayout& layout, float unit)
     drawPicture("Advert/travel", above(pictureAbove), pictureWidth * unit);
     drawPicture("Home/logo", above(logoAbove), logoWidth * unit);
     int wrap = toPixel(textWidth * unit);
-    drawShadowedLine("Travel the world!", headingPixels * unit, above(headingAbove), wrap, skyShadow);
-    drawShadowedLine("Match the sights of 27 countries", taglinePixels * unit, above(taglineAbove), wrap,
-                     skyShadow);
-    drawLine("Free to play · Travel mode of Tile Safari", footnotePixels * unit, above(-footnoteBelow), wrap,
+    const ads::HouseAdvertWords& words = ads::houseAdvertWords();
+    drawShadowedLine(words.heading, headingPixels * unit, above(headingAbove), wrap, skyShadow);
+    drawShadowedLine(words.tagline, taglinePixels * unit, above(taglineAbove), wrap, skyShadow);
+    drawLine(words.footnote, footnotePixels * unit, above(-footnoteBelow), wrap,
              sandInk);
 }
 
@@ -120,7 +125,7 @@ void AdvertOverlay::drawPlayButton(const ads::HouseAdvertLayout& layout, float u
     drawStretched("UI/buttonGreen", rectAround(layout.playCenter, layout.playSize));
     Vec2 face{layout.playCenter.x, layout.playCenter.y - faceLift * unit};
     drawPicture("UI/iconPlay", {face.x - playIconLeft * unit, face.y}, playIconWidth * unit);
-    drawShadowedLine("Play", playTextPixels * unit, {face.x + playTextRight * unit, face.y},
+    drawShadowedLine(ads::houseAdvertWords().play, playTextPixels * unit, {face.x + playTextRight * unit, face.y},
                      toPixel(layout.playSize.x), buttonShadow);
 }
 
@@ -203,7 +208,8 @@ void AdvertOverlay::drawShadowedLine(const std::string& text, float pixels, Vec2
 void AdvertOverlay::drawLine(const std::string& text, float pixels, Vec2 center, int wrapPixels,
                              const SDL_Color& color) {
     const TextCache::Rendered* rendered =
-            texts_.get({}, std::max(1, toPixel(pixels)), text, wrapPixels, TextAlign::Center);
+            texts_.get(ads::houseAdvertWords().fontFile, std::max(1, toPixel(pixels)), text, wrapPixels,
+                       TextAlign::Center);
     if (!rendered)
         return;
     SDL_Rect destination =

@@ -230,9 +230,13 @@ void Renderer::drawText(const DrawItem& item, const View& view) {
     float box = std::abs(item.size.x) * view.pixelsPerUnit;
     if (pixels <= 0)
         return;
-    const TextCache::Rendered* rendered =
-            texts_.get(text.font ? std::string_view(text.font->file) : std::string_view(), pixels, text.text,
-                       static_cast<int>(std::lround(box)), text.align);
+    const std::string_view font = text.font ? std::string_view(text.font->file) : std::string_view();
+    const int wrap = text.shrinkToFit ? 0 : static_cast<int>(std::lround(box));
+    const TextCache::Rendered* rendered = texts_.get(font, pixels, text.text, wrap, text.align);
+    if (rendered && text.shrinkToFit && box >= 1 && static_cast<float>(rendered->width) > box) {
+        pixels = std::max(1, static_cast<int>(static_cast<float>(pixels) * box / static_cast<float>(rendered->width)));
+        rendered = texts_.get(font, pixels, text.text, wrap, text.align);
+    }
     if (!rendered)
         return;
     Vec2 center = view.toScreen(item.center);

@@ -1,11 +1,14 @@
-// The house advert drawn over a headless frame: it darkens the scene and shows its green play button.
+// The house advert drawn over a headless frame: it darkens the scene and shows its green play button,
+// and the words the game gives it.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ads.h"
 #include "platform/drawing.h"
@@ -45,6 +48,11 @@ protected:
         backdrop.size = {screenWidth / 25.0f, screenHeight / 25.0f};
     }
 
+    void TearDown() override {
+        engine::ads::setHouseAdvertWords({});
+        HeadlessShotTest::TearDown();
+    }
+
     void run(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds / frame + 0.5f); ++i)
             engine_->frame(frame);
@@ -69,6 +77,36 @@ TEST_F(AdvertOverlayTest, AShownAdvertDarkensTheWholeSceneAndShowsAGreenPlayButt
     Pixel button = pixelAt(shot, {layout.playCenter.x - layout.playSize.x * 0.35f, layout.playCenter.y});
     EXPECT_GT(button.g, button.r + 40);
     EXPECT_GT(button.g, button.b + 40);
+}
+
+// Each row of the poster's text band counts its lit pixels: the same words draw the same rows.
+std::vector<int> posterRows(const Surface& shot, const engine::ads::HouseAdvertLayout& layout) {
+    std::vector<int> rows;
+    for (int y = 0; y < static_cast<int>(layout.playCenter.y); ++y) {
+        int lit = 0;
+        for (int x = 0; x < shot->w; ++x)
+            lit += brightness(pixelAt(shot, {static_cast<float>(x), static_cast<float>(y)})) > 700 ? 1 : 0;
+        rows.push_back(lit);
+    }
+    return rows;
+}
+
+TEST_F(AdvertOverlayTest, ShowsTheWordsTheGameGaveItInTheirFont) {
+    std::unique_ptr<engine::ads::Interstitial> advert = engine::ads::createInterstitial("house-advert");
+    advert->load();
+    run(1.1f);
+    advert->show();
+    const engine::ads::HouseAdvertLayout layout = engine::ads::houseAdvertLayout(engine_->screenSize());
+    const std::vector<int> english = posterRows(shoot(), layout);
+    EXPECT_EQ(posterRows(shoot(), layout), english) << "the same words draw the same rows";
+
+    engine::ads::setHouseAdvertWords({"世界を旅しよう！", "27か国の名所をそろえよう", "無料で遊べる · Tile Safariの旅行モード",
+                                      "プレイ", "広告", TS_RESOURCES_DIR "/Fonts/NotoSansJP.ttf"});
+    const std::vector<int> japanese = posterRows(shoot(), layout);
+
+    EXPECT_NE(japanese, english);
+    EXPECT_GT(std::count_if(japanese.begin(), japanese.end(), [](int lit) { return lit > 0; }), 20)
+            << "the Japanese letters show";
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // Headless frames drawn by the software renderer: size, placement, tint, what stays hidden, what shows
-// through a stretched soft edge, the toast, the bars around a letterboxed view and frames after the
-// screen size changed.
+// through a stretched soft edge, a label that shrinks to its box, the toast, the bars around a
+// letterboxed view and frames after the screen size changed.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -84,6 +85,67 @@ TEST_F(HeadlessFrameTest, AScreenshotHasTheScreenSizeAndShowsTheImageInTheMiddle
                 ++litInLabel;
     EXPECT_GT(litInLabel, 40) << "white letters around 5 units above the middle";
 }
+
+// Where the white letters of the one label on the screen are lit.
+struct LitArea {
+    int left = screenWidth;
+    int right = -1;
+    int top = screenHeight;
+    int bottom = -1;
+    int width() const { return right < left ? 0 : right - left + 1; }
+    int height() const { return bottom < top ? 0 : bottom - top + 1; }
+};
+
+LitArea litArea(const Surface& shot) {
+    LitArea lit;
+    for (int y = 0; y < screenHeight; ++y)
+        for (int x = 0; x < screenWidth; ++x)
+            if (pixelAt(shot, x, y).g > 128) {
+                lit.left = std::min(lit.left, x);
+                lit.right = std::max(lit.right, x);
+                lit.top = std::min(lit.top, y);
+                lit.bottom = std::max(lit.bottom, y);
+            }
+    return lit;
+}
+
+struct ShrinkCase {
+    const char* name;
+    const char* text;
+    float box;  // units; 20 pixels each
+    bool shrinkToFit;
+    int fewestColumns, mostColumns;
+    bool oneLine;
+};
+std::ostream& operator<<(std::ostream& out, const ShrinkCase& row) {
+    return out << row.name;
+}
+
+class ShrinkToFit : public HeadlessFrameTest, public testing::WithParamInterface<ShrinkCase> {};
+
+// "Continue the game" is about 8.5 units wide at letters 1 unit high.
+TEST_P(ShrinkToFit, ALongLineShrinksIntoItsBoxOnOneLineAndAShortOneKeepsItsLetters) {
+    engine::Text& text = engine::createObject("label").add<engine::Text>();
+    text.text = GetParam().text;
+    text.size = 1;
+    text.color = engine::Color::white();
+    text.box = {GetParam().box, 0};
+    text.shrinkToFit = GetParam().shrinkToFit;
+
+    const LitArea lit = litArea(shoot());
+
+    EXPECT_GE(lit.width(), GetParam().fewestColumns);
+    EXPECT_LE(lit.width(), GetParam().mostColumns);
+    EXPECT_EQ(lit.height() < 25, GetParam().oneLine) << lit.height() << " rows; a line of letters 1 unit high takes 20";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Labels, ShrinkToFit,
+        testing::Values(ShrinkCase{"LongShrunk", "Continue the game", 5, true, 85, 100, true},
+                        ShrinkCase{"LongWrapped", "Continue the game", 5, false, 60, 100, false},
+                        ShrinkCase{"LongUnbounded", "Continue the game", 0, false, 150, 190, true},
+                        ShrinkCase{"ShortKept", "Play", 5, true, 30, 50, true}),
+        test::rowName);
 
 TEST_F(HeadlessFrameTest, AHalfFilledImageShowsOnlyItsLeftHalf) {
     redImage().fillAmount = 0.5f;

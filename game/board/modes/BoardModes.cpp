@@ -9,6 +9,7 @@
 #include "game/board/modes/LevelSources.h"
 #include "game/mode/SceneScript.h"
 #include "game/state/GameStatic.h"
+#include "game/state/Texts.h"
 #include "platform/random.h"
 
 namespace game {
@@ -16,11 +17,11 @@ namespace game {
 namespace {
 
 // Every mode's win card offers the next level: the board again, now at the counter the win advanced.
-constexpr WinCardPlay nextLevel{"OpenGameWithMode", "Next", "UI/iconNext", "Green",
+constexpr WinCardPlay nextLevel{"OpenGameWithMode", englishMessage("Next"), "UI/iconNext", "Green",
                                 &SceneScript::OpenGameWithMode};
 
 // The daily deal's win card leads back to the daily screen, where the other days wait.
-constexpr WinCardPlay backToTheDays{"OpenDaily", "Daily", "UI/iconCalendar", "Orange",
+constexpr WinCardPlay backToTheDays{"OpenDaily", englishMessage("Daily"), "UI/iconCalendar", "Orange",
                                     &SceneScript::OpenDaily};
 
 // Hard gives one use of each booster: with five, a careful player wins every certified Hard deal,
@@ -34,11 +35,11 @@ std::int32_t AnimalRange::draw() const {
 }
 
 std::string BoardMode::nameOfLevel(std::int32_t level) const {
-    return levelName ? levelName(level) : "Level " + std::to_string(level);
+    return levelName ? levelName(level) : tr("Level {0}", level);
 }
 
 std::string BoardMode::levelLabel(std::int32_t level) const {
-    return labelPrefix(level) + " - " + nameOfLevel(level);
+    return tr("{0} - {1}", labelPrefix(level), nameOfLevel(level));
 }
 
 std::int32_t BoardMode::levelToOpen(const DataSpec& saved) const {
@@ -47,10 +48,10 @@ std::int32_t BoardMode::levelToOpen(const DataSpec& saved) const {
 
 std::string BoardMode::winHeadline(const DataSpec& saved, std::int32_t level) const {
     if (!counter)
-        return labelPrefix(level) + " " + nameOfLevel(level) + " won";
+        return tr("{0} {1} won", labelPrefix(level), nameOfLevel(level));
     DataSpec afterTheWin = saved;
     recordWin(afterTheWin, level);
-    return "Next level " + std::to_string(afterTheWin.*counter);
+    return tr("Next level {0}", afterTheWin.*counter);
 }
 
 void BoardMode::recordWin(DataSpec& saved, std::int32_t level) const {
@@ -70,8 +71,8 @@ const std::array<BoardMode, 4>& boardModes() {
     static const std::array<BoardMode, 4> table{{
             {.type = TypeGame::Classic,
              .name = "Classic",
-             .title = "Classic",
-             .labelPrefix = [](std::int32_t) { return std::string("Easy"); },
+             .title = englishMessage("Classic"),
+             .labelPrefix = [](std::int32_t) { return tr("Easy"); },
              .animals = {6, 9},
              .readLevel = designedLevel,
              .dealDifficulty = designedDifficulty,
@@ -81,7 +82,7 @@ const std::array<BoardMode, 4>& boardModes() {
              .winPlay = nextLevel},
             {.type = TypeGame::Travel,
              .name = "Travel",
-             .title = "Travel",
+             .title = englishMessage("Travel"),
              .labelPrefix = countryName,
              .animals = {7, 10},
              .readLevel = designedLevel,
@@ -92,8 +93,8 @@ const std::array<BoardMode, 4>& boardModes() {
              .winPlay = nextLevel},
             {.type = TypeGame::Unlimited,
              .name = "Unlimited",
-             .title = "Hard",
-             .labelPrefix = [](std::int32_t) { return std::string("Hard"); },
+             .title = englishMessage("Hard"),
+             .labelPrefix = [](std::int32_t) { return tr("Hard"); },
              .animals = {16, 17},
              .readLevel = threeStackedPieces,
              .dealDifficulty = hardDifficulty,
@@ -103,8 +104,8 @@ const std::array<BoardMode, 4>& boardModes() {
              .winPlay = nextLevel},
             {.type = TypeGame::Daily,
              .name = "Daily",
-             .title = "Daily",
-             .labelPrefix = [](std::int32_t) { return std::string("Daily"); },
+             .title = englishMessage("Daily"),
+             .labelPrefix = [](std::int32_t) { return tr("Daily"); },
              .animals = {7, 10},
              .readLevel = dailyLevel,
              .dealDifficulty = dailyDifficulty,

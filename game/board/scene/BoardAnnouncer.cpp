@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/state/Texts.h"
 #include "game/ui/PictureNames.h"
 #include "game/ui/Spoken.h"
 #include "platform/speech.h"
@@ -34,7 +35,7 @@ void BoardAnnouncer::start() {
     onBoard_ = tilesOnBoard();
     unmatched_ = MatrixStatic::amountUnit;
     engine::speech::say(
-            ui::sentence(Spoken::LevelOpened, {manager->mode->title, std::to_string(manager->level)}));
+            ui::sentence(Spoken::LevelOpened, {tr(manager->mode->title), std::to_string(manager->level)}));
 }
 
 void BoardAnnouncer::update() {

@@ -29,7 +29,7 @@ void BoosterButtonScript::restoreCount(std::int32_t count) {
 bool BoosterButtonScript::refusedAsUsedUp() const {
     if (amountValue > 0)
         return false;
-    engine::toast::show(std::string(usedUpNotice_), noticeSeconds);
+    engine::toast::show(tr(usedUpNotice_), noticeSeconds, noticeFont());
     return true;
 }
 

@@ -8,14 +8,15 @@
 #include <string_view>
 
 #include "game/board/rules/BoardState.h"
+#include "game/state/Texts.h"
 #include "platform/drawing.h"
 #include "platform/objects.h"
 
 namespace game {
 
 // What a press on a used-up booster says, every booster's text in one place.
-inline constexpr std::string_view noAutoMatchesLeft = "No auto-matches left";
-inline constexpr std::string_view noShufflesLeft = "No shuffles left";
+inline constexpr std::string_view noAutoMatchesLeft = englishMessage("No auto-matches left");
+inline constexpr std::string_view noShufflesLeft = englishMessage("No shuffles left");
 
 class BoosterButtonScript : public StepCounter {
 public:

@@ -12,6 +12,7 @@
 #include "game/state/AudioStatic.h"
 #include "game/state/Motion.h"
 #include "game/state/PlayRecords.h"
+#include "game/state/Texts.h"
 #include "game/ui/Builders.h"
 #include "game/ui/Theme.h"
 #include "platform/timing.h"
@@ -62,7 +63,8 @@ void ringAround(engine::Ref<engine::Object>& ring, engine::Object& plate, engine
 }  // namespace
 
 std::string ButtonHintScript::noWayLine(std::int32_t undos) {
-    return "No way to win from here: undo " + std::to_string(undos) + (undos == 1 ? " move" : " moves");
+    return trCount("No way to win from here: undo {0} move", "No way to win from here: undo {0} moves", undos,
+                   undos);
 }
 
 // The tile's ring goes with the tile wherever its layer slides, and goes once the tile leaves its cell.

@@ -18,6 +18,7 @@
 #include "game/state/GameStatic.h"
 #include "game/state/Motion.h"
 #include "game/state/MusicStatic.h"
+#include "game/state/Texts.h"
 #include "platform/random.h"
 #include "platform/tween.h"
 

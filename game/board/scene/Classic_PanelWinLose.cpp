@@ -8,6 +8,7 @@
 #include "game/state/Motion.h"
 #include "game/state/MusicStatic.h"
 #include "game/state/PlayRecords.h"
+#include "game/state/Texts.h"
 #include "platform/tween.h"
 
 namespace game {
@@ -35,7 +36,7 @@ void Classic_PanelWinLose::beginLose() {
     GameStatic::isLose = false;
     PlayRecords::boardLost();
     classicManager->mode->recordEnding(classicManager->level, false);
-    textFailed->text = classicManager->mode->nameOfLevel(classicManager->level) + " failed";
+    textFailed->text = tr("{0} failed", classicManager->mode->nameOfLevel(classicManager->level));
     MusicStatic::tell(&MusicStatic::pauseMusic);
     AudioStatic::tell(&AudioStatic::playAudioDrop);
     GameStatic::endGame();

@@ -27,6 +27,7 @@
 #include "game/shell/ShellPieces.h"
 #include "game/state/GameStatic.h"
 #include "game/state/SettingsInEffect.h"
+#include "game/state/Texts.h"
 #include "game/ui/Kit.h"
 #include "game/ui/RulesCard.h"
 #include "platform/drawing.h"
@@ -44,13 +45,12 @@ using namespace engine;
 
 constexpr const char* emptyCellTemplate = "GameClassic/Empty";
 
-// The words of the board's rules card, shown from the pause panel's "?", in one place for the
-// translations to come.
-constexpr const char* rulesTitle = "How to play";
-constexpr std::array<const char*, 3> rulesLines{
-        "Tap a free tile into the tray of seven",
-        "Three alike vanish; a full tray loses",
-        "Undo, auto-match and shuffle help",
+// The words of the board's rules card, shown from the pause panel's "?".
+constexpr std::string_view rulesTitle = englishMessage("How to play");
+constexpr std::array<std::string_view, 3> rulesLines{
+        englishMessage("Tap a free tile into the tray of seven"),
+        englishMessage("Three alike vanish; a full tray loses"),
+        englishMessage("Undo, auto-match and shuffle help"),
 };
 
 // Board: nine plates across the nine-unit width with a little room at the edges.
@@ -90,6 +90,8 @@ constexpr Vec2 levelLabelPlace{levelRibbonX, 0.08f};
 // The hint's line when the board can no longer be won stands in the ribbon for a while instead of the
 // level label: smaller letters, so that "No way to win from here: undo 10 moves" fits its face too.
 constexpr float hintNoteLetters = 0.27f;
+// Both shrink to the face where a language's words run longer.
+constexpr float levelRibbonFace = 6.5f;
 constexpr float cardY = 0.4f;
 constexpr float cardWaitY = 14;  // end cards wait above every fitted view
 
@@ -152,6 +154,7 @@ Object& buildTopBar(ClassicManager& manager) {
     pause.addBinding([&manager] { manager.panelParentMatrix->setActive(false); });
     ui::picture({}, &bar, {levelRibbonX, 0}, "UI/panelHeader", levelRibbonSize);
     manager.textCurrentlevel = ui::label("textCurrentlevel", &bar, levelLabelPlace, "", levelLabelSize);
+    ui::shrinkToFit(*manager.textCurrentlevel, levelRibbonFace);
     return bar;
 }
 
@@ -217,6 +220,7 @@ void buildHint(ClassicManager& manager, Object& bar, float x, Object* undo) {
     script.levelLabel = manager.textCurrentlevel->object();
     script.noteText =
             ui::label("textHintNote", script.levelLabel->parent(), levelLabelPlace, "", hintNoteLetters);
+    ui::shrinkToFit(*script.noteText, levelRibbonFace);
     script.note = script.noteText->object();
     script.note->setActive(false);
 }
@@ -273,8 +277,9 @@ void trayWithThree(Object& stage) {
 }
 
 ui::RulesCard& buildRulesCard() {
-    ui::RulesCardLook look{.title = rulesTitle, .picture = trayWithThree};
-    std::copy(rulesLines.begin(), rulesLines.end(), look.lines.begin());
+    ui::RulesCardLook look{.title = tr(rulesTitle), .picture = trayWithThree};
+    std::transform(rulesLines.begin(), rulesLines.end(), look.lines.begin(),
+                   [](std::string_view line) { return tr(line); });
     return ui::rulesCard("panelRules", nullptr, {0, cardY}, look);
 }
 
@@ -285,11 +290,11 @@ WinStars& buildWinPanel(Classic_PanelWinLose& presenter, ClassicManager& manager
     presenter.prefabWinPosition = ui::node("prefabWinPosition", &panel);
     const WinCardPlay& play = manager.mode->winPlay;
     ui::EndCard won = ui::endCard("panelWinMovement", &panel, {0, cardWaitY},
-                                  {.title = "Well done!",
+                                  {.title = tr("Well done!"),
                                    .headlineName = "textNextLevel",
                                    .playColour = play.colour,
                                    .playIcon = play.icon,
-                                   .playCaption = play.caption},
+                                   .playCaption = tr(play.caption)},
                                   homeAndPlay(manager, scenes, play.buttonName, play.open));
     auto& stars = won.card.add<WinStars>();
     stars.stars = {ui::picture("starLeft", &won.card, {-1.4f, 1.75f}, "UI/iconStar", {0.95f, 0.95f}),
@@ -307,23 +312,26 @@ struct CaptionedButton {
     ui::PanelButton button;
     const char* colour;
     const char* icon;
-    const char* caption;
+    std::string_view caption;
 };
 
 // The lose card offers the step back first, then home, the same deal again, and a new deal.
 void buildLosePanel(Classic_PanelWinLose& presenter, ClassicManager& manager, SceneScript& scenes) {
     Object& panel = ui::veiledPanel("panelLose", nullptr);
     addAdvertTriggers(panel);
-    Object& card = ui::card("panelLoseMovement", &panel, {0, cardWaitY}, "Oh no!");
-    presenter.textFailed = ui::label("textFailed", &card, {0, loseHeadlineY}, "Level failed",
+    Object& card = ui::card("panelLoseMovement", &panel, {0, cardWaitY}, tr("Oh no!"));
+    presenter.textFailed = ui::label("textFailed", &card, {0, loseHeadlineY}, tr("Level failed"),
                                      ui::theme::headlineLetters, ui::theme::ink);
-    ui::label({}, &card, {0, loseNoteY}, "The tray is full", ui::theme::noteLetters, ui::theme::softInk);
+    ui::shrinkToFit(*presenter.textFailed, ui::theme::cardLineWidth);
+    ui::shrinkToFit(ui::label({}, &card, {0, loseNoteY}, tr("The tray is full"), ui::theme::noteLetters,
+                              ui::theme::softInk),
+                    ui::theme::cardLineWidth);
     Button& undo =
-            ui::pillButton("clickButtonUndoLoss", &card, {0, loseUndoY}, "Green", "UI/iconUndo", "Undo");
+            ui::pillButton("clickButtonUndoLoss", &card, {0, loseUndoY}, "Green", "UI/iconUndo", tr("Undo"));
     ui::clickThen(undo, [&presenter] { presenter.clickButtonUndoLoss(); });
     undo.object().add<FocusFirst>();
     const std::array<CaptionedButton, 3> row{{
-            {ui::leaving("OpenHome", manager, &SceneScript::OpenHome, scenes), "Blue", "UI/iconHome", "Home"},
+            {ui::leaving("OpenHome", manager, &SceneScript::OpenHome, scenes), "Blue", "UI/iconHome", englishMessage("Home")},
             {{"clickButtonSameDeal",
               [&manager, &scenes] {
                   manager.clickButtonSameDeal();
@@ -331,14 +339,14 @@ void buildLosePanel(Classic_PanelWinLose& presenter, ClassicManager& manager, Sc
               }},
              "Purple",
              "UI/iconSameDeal",
-             "Same deal"},
-            {replaying(manager, scenes), "Orange", "UI/iconRetry", "Retry"},
+             englishMessage("Same deal")},
+            {replaying(manager, scenes), "Orange", "UI/iconRetry", englishMessage("Retry")},
     }};
     for (std::size_t i = 0; i < row.size(); ++i) {
         const float x = (static_cast<float>(i) - static_cast<float>(row.size() - 1) / 2) * loseRowPitch;
         ui::roundButton(row[i].button.name, &card, {x, loseRowY}, row[i].colour, row[i].icon)
                 .addBinding(row[i].button.tap);
-        ui::label({}, &card, {x, loseCaptionY}, row[i].caption, loseCaptionLetters, ui::theme::softInk);
+        ui::label({}, &card, {x, loseCaptionY}, tr(row[i].caption), loseCaptionLetters, ui::theme::softInk);
     }
     presenter.panelLose = panel;
     presenter.panelLoseMovement = card;

@@ -115,9 +115,10 @@ protected:
     }
 };
 
+// English chosen, so that the note is the English one whatever the system speaks.
 TEST_P(SystemLanguageNote, NamesTheSystemsLanguageInItsOwnLettersOrTheEnglishItFallsBackTo) {
     engine::device::setLanguageOverride(GetParam().code);
-    startWith({});
+    startWith(R"({"settings":{"language":"en"}})");
     openFromHome("OpenSettings", "Settings");
     EXPECT_EQ(label("textSystemLanguage"), GetParam().note);
     const engine::Text& note = *named("textSystemLanguage")->get<engine::Text>();
@@ -127,7 +128,8 @@ TEST_P(SystemLanguageNote, NamesTheSystemsLanguageInItsOwnLettersOrTheEnglishItF
 INSTANTIATE_TEST_SUITE_P(Systems, SystemLanguageNote,
                          testing::Values(SystemLanguage{"ja", "System: 日本語", true},
                                          SystemLanguage{"vi", "System: Tiếng Việt", false},
-                                         SystemLanguage{"de", "System: English", false}),
+                                         SystemLanguage{"de", "System: Deutsch", false},
+                                         SystemLanguage{"ko", "System: English", false}),
                          test::rowName);
 
 // Two runs on one data folder, each as a fresh process starts.

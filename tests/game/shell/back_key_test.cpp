@@ -135,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, ToastLanguage,
                                                   "\u3082\u3046\u4E00\u56DE\u623B\u308B\u30DC\u30BF\u30F3"
                                                   "\u3092\u62BC\u3057\u3066\u304F\u3060\u3055\u3044\u3002",
                                                   "Fonts/NotoSansJP"},
-                                         Language{"fr", english}, Language{"de", english}),
+                                         Language{"fr", "Appuyez encore sur Retour pour quitter"},
+                                         Language{"ko", english}, Language{"ru", english}),
                          test::rowName);
 
 }  // namespace

@@ -45,9 +45,10 @@ TEST_P(LanguageInEffect, IsTheChoiceTheGameSpeaksElseTheSystemsElseEnglish) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, LanguageInEffect,
-                         testing::Values(LanguageCase{"", "vi", "vi"}, LanguageCase{"", "de", "en"},
+                         testing::Values(LanguageCase{"", "vi", "vi"}, LanguageCase{"", "ko", "en"},
                                          LanguageCase{"ja", "vi", "ja"}, LanguageCase{"en", "ja", "en"},
-                                         LanguageCase{"fr", "vi", "vi"}, LanguageCase{"fr", "de", "en"}),
+                                         LanguageCase{"ko", "vi", "vi"}, LanguageCase{"ko", "ru", "en"},
+                                         LanguageCase{"", "pt_BR.UTF-8", "pt-BR"}, LanguageCase{"de", "ja", "de"}),
                          test::rowName);
 
 struct MotionCase {
