@@ -1,5 +1,6 @@
-// The back key in the browser is Escape: its notice speaks the browser's language, and a second
-// press quits the game to the page's "closed" screen, from which the game starts again.
+// The back key in the browser is Escape: its notice speaks the browser's language (English where
+// the game does not speak it), and a second press quits the game to the page's "closed" screen, from
+// which the game starts again.
 'use strict';
 
 const { describe, it } = require('node:test');
@@ -12,7 +13,8 @@ describe('the back key', () => {
   const notices = [
     { locale: 'vi-VN', toast: 'Bấm lần nữa để thoát' },
     { locale: 'ja-JP', toast: 'もう一回戻るボタンを押してください。' },
-    { locale: 'fr-FR', toast: 'Please click BACK again to exit' },
+    { locale: 'fr-FR', toast: 'Appuyez encore sur Retour pour quitter' },
+    { locale: 'ko-KR', toast: 'Please click BACK again to exit' },  // a language the game does not speak
   ];
   for (const { locale, toast } of notices) {
     it(`shows its notice in the browser's language (${locale})`, async () => {
