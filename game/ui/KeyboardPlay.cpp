@@ -64,12 +64,12 @@ std::string targetWords(const Object* target, const std::string& name) {
     if (std::any_of(texts.begin(), texts.end(), hasLetter))
         return joined(texts);
     std::vector<std::string> parts;
-    add(parts, std::string(wordsFor(name)));
+    add(parts, wordsFor(name));
     if (target)
         forShown(*target, [&parts, target](const Object& part) {
             if (&part == target)
                 return;
-            add(parts, std::string(wordsFor(part.name())));
+            add(parts, wordsFor(part.name()));
             if (part.name() == "spriteAnimal")
                 add(parts, pictureName(animalOf(part)));
         });

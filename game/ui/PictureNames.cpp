@@ -1,4 +1,4 @@
-// Each folder's names are read once per resources folder and kept.
+// Each folder's names are read once per resources folder and kept, and translated where they are said.
 #include "game/ui/PictureNames.h"
 
 #include <charconv>
@@ -40,7 +40,7 @@ std::string pictureName(const engine::Sprite& picture) {
         return path;
     const std::vector<std::string>& names = namesIn(path.substr(0, slash));
     if (number < names.size() && !names[number].empty())
-        return names[number];
+        return spokenName(names[number]);
     return sentence(Spoken::Picture, {path.substr(slash + 1)});
 }
 

@@ -1,6 +1,7 @@
 // Every sentence the game says to a player who cannot see the screen (engine::speech), and the
-// words for its buttons: English for now, all in this one table, so that the languages to come
-// replace it in one place. "{0}", "{1}" in a sentence stand for the values it is given.
+// words for its buttons: written in English in one table and said in the language in effect, from
+// its catalog (game/state/Texts.h) in the context "spoken". "{0}", "{1}" in a sentence stand for the
+// values it is given.
 #pragma once
 
 #include <initializer_list>
@@ -23,8 +24,12 @@ enum class Spoken {
 
 std::string sentence(Spoken spoken, std::initializer_list<std::string_view> values = {});
 
+// A name written in English elsewhere (an animal's, from the resources) as it is said in the language
+// in effect.
+std::string spokenName(const std::string& english);
+
 // The words for an object by its name (a button, a switch's icon, a tile's highlight), or empty
 // when the table has none.
-std::string_view wordsFor(std::string_view objectName);
+std::string wordsFor(std::string_view objectName);
 
 }  // namespace game::ui

@@ -1,6 +1,7 @@
 // The two fonts the resource pipeline subsets cover every character of the game's texts: those written
 // here, and every translation of every catalog (the Japanese font all of them, since a Japanese screen
-// names the other languages and a language's name stands in its own letters on every screen).
+// names the other languages and a language's name stands in its own letters on every screen), but
+// those only said to a screen reader (context "spoken"), which no font draws.
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/PoCatalog.h"
 
@@ -58,6 +60,12 @@ std::set<char32_t> codePoints(const std::string& text) {
     return found;
 }
 
+// A message's translations the screen may show: none for one only said to a screen reader.
+const std::vector<std::string>& drawn(const engine::PoMessage& message) {
+    static const std::vector<std::string> none;
+    return message.context == "spoken" ? none : message.translations;
+}
+
 TEST(Fonts, CoverEveryTranslationOfEveryCatalog) {
     ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
     TTF_Font* latin = TTF_OpenFont((kResourceRoot / "Fonts" / "NotoSans.ttf").c_str(), 32);
@@ -71,7 +79,7 @@ TEST(Fonts, CoverEveryTranslationOfEveryCatalog) {
                 std::string{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()});
         const bool inJapanese = entry.path().stem() == "ja";
         for (const engine::PoMessage& message : catalog.messages())
-            for (const std::string& translation : message.translations)
+            for (const std::string& translation : drawn(message))
                 for (const char32_t point : codePoints(translation)) {
                     EXPECT_TRUE(TTF_GlyphIsProvided32(japanese, static_cast<Uint32>(point)))
                             << "NotoSansJP lacks U+" << std::hex << static_cast<unsigned>(point) << " of "

@@ -24,12 +24,17 @@ ASCII = "U+0020-007E"
 JAPANESE_FEATURES = "kern,liga,ccmp,locl,mark,mkmk,calt,clig,rlig,palt"
 
 
+SPOKEN = 'msgctxt "spoken"'
+
+
 def catalog_texts():
-    """Every character of every catalog file: the translations, with the English and the comments."""
+    """Every character of every catalog file: the translations, with the English and the comments, but
+    the messages only said to a screen reader (msgctxt "spoken"), which no font draws."""
     texts = []
     for catalog in sorted(glob.glob(CATALOGS)):
         with open(catalog, encoding="utf-8") as file:
-            texts.append(file.read())
+            entries = file.read().split("\n\n")
+        texts.append("\n\n".join(entry for entry in entries if SPOKEN not in entry))
     if not texts:
         sys.exit(f"fonts: no catalogs at {CATALOGS}")
     return texts

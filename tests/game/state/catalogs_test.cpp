@@ -1,7 +1,9 @@
 // The catalogs under resources/Locale against the texts the code marks: every message the game's
 // sources pass to tr, trIn, trCount or englishMessage stands in every language's catalog, with the
 // plural forms its rule asks for, the same placeholders as the English, and (outside English) words
-// of its own, names excepted; and no catalog holds a message the code no longer shows.
+// of its own, names excepted; and no catalog holds a message the code no longer shows. The names of
+// numbered pictures (each folder's names.txt of the resources) are said in the context "spoken", so
+// they are marked messages too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +26,18 @@ namespace fs = std::filesystem;
 
 // Texts that are names, the same in every language.
 const std::set<std::string> names{"Zumbla"};
+
+// Words a language writes as English does ("lion" in French).
+const std::set<std::pair<std::string, std::string>> sameWord{
+        {"es", "armadillo"}, {"es", "dodo"},        {"es", "koala"},      {"es", "llama"},
+        {"es", "mosquito"},  {"es", "okapi"},       {"es", "orca"},       {"es", "panda"},
+        {"es", "tapir"},     {"es", "triceratops"}, {"fr", "axolotl"},    {"fr", "bison"},
+        {"fr", "capybara"},  {"fr", "crocodile"},   {"fr", "dodo"},       {"fr", "dragon"},
+        {"fr", "fennec"},    {"fr", "hamster"},     {"fr", "koala"},      {"fr", "lion"},
+        {"fr", "okapi"},     {"fr", "panda"},       {"fr", "scorpion"},   {"fr", "tapir"},
+        {"fr", "toucan"},    {"pt-BR", "flamingo"}, {"pt-BR", "hamster"}, {"pt-BR", "orca"},
+        {"pt-BR", "panda"},  {"pt-BR", "poodle"},   {"pt-BR", "zebra"},
+};
 
 // "{0} - {1}": nothing to translate but the values.
 bool placeholdersOnly(const std::string& english) {
@@ -90,6 +104,21 @@ std::vector<std::vector<std::string>> literalsOfArguments(const std::string& sou
     return arguments;
 }
 
+// Every line of each names.txt of the resources, said by game/ui/PictureNames.h.
+void addPictureNames(std::set<Marked>& found) {
+    for (const auto& folder : fs::directory_iterator(TS_RESOURCES_DIR)) {
+        const fs::path file = folder.path() / "names.txt";
+        if (!fs::exists(file))
+            continue;
+        std::istringstream lines(catalogFileText(file));
+        int number = 0;
+        for (std::string name; std::getline(lines, name); ++number)
+            if (!name.empty())
+                found.insert({"spoken", name, {},
+                              folder.path().filename().string() + "/" + std::to_string(number)});
+    }
+}
+
 std::vector<Marked> scanForMarkedMessages() {
     const std::regex call(R"(\b(tr|trIn|trCount|englishMessage|englishMessageIn)\()");
     std::set<Marked> found;
@@ -117,6 +146,7 @@ std::vector<Marked> scanForMarkedMessages() {
                     found.insert({{}, english, {}, where});
         }
     }
+    addPictureNames(found);
     return {found.begin(), found.end()};
 }
 
@@ -172,7 +202,8 @@ TEST_P(Catalog, HasEveryMarkedMessageWithItsPlaceholdersInWordsOfItsOwn) {
             EXPECT_EQ(placeholders(translation), placeholders(message.english)) << "form " << form;
             if (english()) {
                 EXPECT_EQ(translation, englishForm) << "English stays as the game writes it";
-            } else if (!names.contains(message.english) && !placeholdersOnly(message.english)) {
+            } else if (!names.contains(message.english) && !placeholdersOnly(message.english) &&
+                       !sameWord.contains({GetParam().code, message.english})) {
                 EXPECT_NE(translation, englishForm) << "still the English, form " << form;
             }
         }

@@ -224,7 +224,8 @@ private:
         return text.str();
     }
 
-    // Every packaged folder but the level files, which each test writes for itself.
+    // Every packaged folder but the level files, which each test writes for itself, and the catalogs
+    // as this checkout has them (the pipeline copies the committed ones).
     void linkPackagedResources() const {
         std::filesystem::create_directories(resources() + "/LevelClassic");
         std::filesystem::create_directories(resources() + "/LevelUnlimited");
@@ -232,7 +233,9 @@ private:
             const std::string name = entry.path().filename().string();
             if (name == "LevelClassic" || name == "LevelUnlimited")
                 continue;
-            std::filesystem::create_symlink(entry.path(), resources() + "/" + name);
+            const std::string linked = name == "Locale" ? std::string(TS_CHECKOUT_DIR) + "/resources/Locale"
+                                                        : entry.path().string();
+            std::filesystem::create_symlink(linked, resources() + "/" + name);
         }
     }
 };

@@ -3,9 +3,11 @@
 // back. The animals are named by a names file of the test's own, so every sentence is known.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/device.h"
 #include "platform/speech.h"
 #include "tests/TableNames.h"
 #include "tests/game/board/scenes/ClassicScene.h"
@@ -19,13 +21,13 @@ class ClassicSpoken : public test::ClassicScene {
 protected:
     void SetUp() override {
         ClassicScene::SetUp();
-        nameTheAnimals();
+        nameTheAnimals([](int animal) { return "beast " + std::to_string(animal); });
     }
 
-    // The animal pictures of the packaged resources, named "beast 0", "beast 1", … by their number.
-    void nameTheAnimals() const {
+    // The animal pictures of the packaged resources, each named as `name` names its number.
+    void nameTheAnimals(const std::function<std::string(int)>& name) const {
         const std::string animals = resources() + "/Animal";
-        std::filesystem::remove(animals);
+        std::filesystem::remove_all(animals);  // the packaged folder's link, or names written before
         std::filesystem::create_directories(animals);
         std::ofstream names(animals + "/names.txt");
         for (const auto& entry :
@@ -35,7 +37,7 @@ protected:
                                                 animals + "/" + entry.path().filename().string());
         }
         for (int animal = 0; animal < game::GameStatic::LENGTH_ANIMAL; ++animal)
-            names << "beast " << animal << "\n";
+            names << name(animal) << "\n";
     }
     // The name of the picture that shows animal value v on this board.
     std::string animal(std::int32_t value) const {
@@ -111,5 +113,59 @@ INSTANTIATE_TEST_SUITE_P(Modes, ClassicSpokenModes,
                                          OpenedCase{TypeGame::Travel, 1, "Travel, level 1"},
                                          OpenedCase{TypeGame::Unlimited, 2, "Hard, level 2"}),
                          test::rowName);
+
+// A level won, said in the language of the device, the animals' names too: every animal is a lion, so
+// each sentence is known.
+struct LanguageCase {
+    const char* code;
+    const char* opened;
+    const char* focused;  // a tile
+    const char* taken;    // the first tile
+    const char* won;      // the third
+};
+
+std::ostream& operator<<(std::ostream& out, const LanguageCase& c) {
+    return out << c.code;
+}
+
+class ClassicSpokenLanguages : public ClassicSpoken, public testing::WithParamInterface<LanguageCase> {
+protected:
+    void SetUp() override {
+        engine::device::setLanguageOverride(GetParam().code);
+        ClassicSpoken::SetUp();
+        nameTheAnimals([](int) { return "lion"; });
+    }
+    void TearDown() override {
+        ClassicSpoken::TearDown();
+        engine::device::setLanguageOverride(std::nullopt);
+    }
+};
+
+TEST_P(ClassicSpokenLanguages, ALevelWonAndAFocusedTileAreToldInTheLanguageOfTheDevice) {
+    writeClassic(1, Layers{{39, 40, 41}});
+    enter(TypeGame::Classic, 1);
+    runFrames(1);
+    EXPECT_EQ(engine::speech::takeSaid(), std::vector<std::string>{GetParam().opened});
+    runFor(1);
+    steps("key Right\n");
+    EXPECT_EQ(engine::speech::takeSaid(), std::vector<std::string>{GetParam().focused});
+    tap("0_4_3");
+    EXPECT_EQ(lastSaid(), GetParam().taken);
+    tap("0_4_4");
+    tap("0_4_5");
+    EXPECT_EQ(lastSaid(), GetParam().won);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Languages, ClassicSpokenLanguages,
+        testing::Values(
+                LanguageCase{
+                        "ja", "クラシック、レベル1", "ライオン", "ライオンを取りました。 トレイ：ライオン。",
+                        "ライオンを取りました。 3つ揃いました：ライオン。 トレイは空です。 レベルクリア！"},
+                LanguageCase{"de", "Klassisch, Stufe 1", "Löwe", "Genommen: Löwe. Leiste: Löwe.",
+                             "Genommen: Löwe. Drei gleiche: Löwe. Leiste leer. Stufe geschafft!"},
+                LanguageCase{"vi", "Cổ điển, màn 1", "sư tử", "Đã lấy sư tử. Khay: sư tử.",
+                             "Đã lấy sư tử. Ghép ba: sư tử. Khay trống. Hoàn thành màn chơi!"}),
+        test::rowName);
 
 }  // namespace
