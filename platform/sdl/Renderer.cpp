@@ -9,6 +9,7 @@
 
 #include "platform/resources.h"
 #include "platform/scenes.h"
+#include "platform/sdl/LinearStretch.h"
 #include "platform/sdl/SdlCompanions.h"
 
 namespace engine::sdl {
@@ -88,18 +89,21 @@ void Renderer::drawFrame(Vec2 screenPixels) {
     SDL_RenderSetClipRect(target_, &clip_);
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const DrawItem& item = items_[i];
-        if (software_ && drawnAsSizedCopy(item) && visibility_[i].first == visibility_[i].end)
-            continue;
-        if (item.kind == DrawItem::Kind::Text)
+        const bool hidden = software_ && drawnAsSizedCopy(item) && visibility_[i].first == visibility_[i].end;
+        if (!hidden && item.kind == DrawItem::Kind::Text)
             drawText(item, view);
-        else
+        else if (!hidden)
             drawPicture(item, view);
+        // A picture's pixels go after this frame's last copy of it.
+        if (software_ && visibility_[i].lastCopyOf)
+            TextureCache::letGo(*visibility_[i].lastCopyOf);
     }
     SDL_RenderSetClipRect(target_, nullptr);
     advert_.draw(screenPixels);
     toast_.draw(texts_, screenPixels);
     focusRing_.draw(screenPixels);
     texts_.endFrame();
+    pictures_.endFrame();
 }
 
 void Renderer::drawPicture(const DrawItem& item, const View& view) {
@@ -144,6 +148,7 @@ bool Renderer::drawnAsSizedCopy(const DrawItem& item) {
 void Renderer::findVisibleParts(const View& view, Vec2 screenPixels) {
     visibility_.assign(items_.size(), VisibleParts{});
     visibleParts_.clear();
+    sizedPictures_.clear();
     coverage_.reset(static_cast<int>(screenPixels.x), static_cast<int>(screenPixels.y));
     for (std::size_t i = items_.size(); i-- > 0;) {
         const DrawItem& item = items_[i];
@@ -152,6 +157,8 @@ void Renderer::findVisibleParts(const View& view, Vec2 screenPixels) {
         const TextureCache::Picture* picture = pictures_.get(item.sprite->file);
         if (!picture)
             continue;
+        if (sizedPictures_.insert(picture).second)
+            visibility_[i].lastCopyOf = picture;
         const SDL_Rect rect = pixelRect(item, view);
         // What shows of it, as far out as stretching spreads its edge, but never past its rectangle.
         const int softEdge = softEdgeOfSizedCopy(rect, *picture);
@@ -192,10 +199,14 @@ bool Renderer::copySized(const DrawItem& item, const TextureCache::Picture& pict
         return false;
     SDL_Color color = toBytes(item.color);
     bool steady = tintIsSteady(item, packedColor(color));
-    const SizedPicture* copy = sized_.get(picture, destination.w, destination.h, steady ? color : white);
+    const SDL_Rect kept = keptPart(destination);
+    if (kept.w <= 0 || kept.h <= 0)
+        return true;
+    const SizedPicture* copy =
+            sized_.get(pictures_, picture, destination.w, destination.h, steady ? color : white, kept);
     if (!copy)
         return false;
-    const SDL_Point at{destination.x, destination.y};
+    const SDL_Point at{destination.x + kept.x, destination.y + kept.y};
     destination.w = std::max(1, static_cast<int>(std::lround(destination.w * fill)));
     const VisibleParts& seen = visibility_[static_cast<std::size_t>(&item - items_.data())];
     for (std::uint32_t part = seen.first; part < seen.end; ++part) {
@@ -204,6 +215,17 @@ bool Renderer::copySized(const DrawItem& item, const TextureCache::Picture& pict
             copyInto(*copy, at, filled, steady ? white : color);
     }
     return true;
+}
+
+SDL_Rect Renderer::keptPart(const SDL_Rect& drawn) const {
+    const SDL_Rect whole{0, 0, drawn.w, drawn.h};
+    const auto area = [](const SDL_Rect& r) { return static_cast<std::int64_t>(r.w) * r.h; };
+    if (area(drawn) <= area(clip_) || !stretchWindowMatchesSdl())
+        return whole;
+    SDL_Rect shown{};
+    if (!SDL_IntersectRect(&drawn, &clip_, &shown))
+        return {};
+    return {shown.x - drawn.x, shown.y - drawn.y, shown.w, shown.h};
 }
 
 void Renderer::copyInto(const SizedPicture& copy, SDL_Point at, const SDL_Rect& part, SDL_Color tint) {

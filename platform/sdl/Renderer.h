@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/drawing.h"
@@ -58,6 +59,9 @@ private:
     // False when no sized copy can be made (one larger than the cache may hold): SDL draws it then.
     bool copySized(const DrawItem& item, const TextureCache::Picture& picture, SDL_Rect destination,
                    float fill);
+    // The part of a sized copy kept: all of it, or for a copy with more pixels than the view, where
+    // stretchWindow gives SDL's pixels, only the part the view shows.
+    SDL_Rect keptPart(const SDL_Rect& drawn) const;
     // Into the frame itself, after what SDL still has queued, within the view's clip.
     void copyInto(const SizedPicture& copy, SDL_Point at, const SDL_Rect& part, SDL_Color tint);
     // True when the item is drawn in the colour it had last frame (or is new): its tint is then baked
@@ -84,8 +88,10 @@ private:
     struct VisibleParts {
         std::uint32_t first = 0;
         std::uint32_t end = 0;
+        const TextureCache::Picture* lastCopyOf = nullptr;  // its picture, when no later item copies it
     };
     std::vector<VisibleParts> visibility_;
+    std::unordered_set<const TextureCache::Picture*> sizedPictures_;  // met so far, front to back
     std::vector<SDL_Rect> visibleParts_;
     std::unordered_map<const Object*, std::uint32_t> lastTints_;
     std::string drawnScene_;  // the sized copies belong to this scene

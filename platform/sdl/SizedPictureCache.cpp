@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/sdl/LinearStretch.h"
 #include "platform/sdl/PixelMath.h"
 
 namespace engine::sdl {
@@ -27,20 +28,25 @@ void multiply(SDL_Surface& surface, SDL_Color tint) {
 std::size_t SizedPictureCache::KeyHash::operator()(const Key& key) const {
     std::size_t h = std::hash<const void*>()(key.picture);
     for (std::size_t part : {static_cast<std::size_t>(key.width), static_cast<std::size_t>(key.height),
-                             static_cast<std::size_t>(key.tint)})
+                             static_cast<std::size_t>(key.tint), static_cast<std::size_t>(key.keptX),
+                             static_cast<std::size_t>(key.keptY), static_cast<std::size_t>(key.keptWidth),
+                             static_cast<std::size_t>(key.keptHeight)})
         h = h * 1000003u ^ part;
     return h;
 }
 
-const SizedPicture* SizedPictureCache::get(const TextureCache::Picture& picture, int width, int height,
-                                           SDL_Color tint) {
-    const Key key{&picture, width, height, packedColor(tint)};
+const SizedPicture* SizedPictureCache::get(TextureCache& pictures, const TextureCache::Picture& picture,
+                                           int width, int height, SDL_Color tint, const SDL_Rect& kept) {
+    const Key key{&picture, width, height, packedColor(tint), kept.x, kept.y, kept.w, kept.h};
     auto found = copies_.find(key);
     if (found == copies_.end()) {
-        const std::size_t pixelBytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+        const std::size_t pixelBytes = static_cast<std::size_t>(kept.w) * static_cast<std::size_t>(kept.h) * 4;
         if (pixelBytes > byteLimit_)
             return nullptr;
-        SdlPtr<SDL_Surface> pixels = make(picture, width, height, tint);
+        SDL_Surface* source = pictures.pixelsOf(picture);
+        if (!source)
+            return nullptr;
+        SdlPtr<SDL_Surface> pixels = make(*source, width, height, tint, kept);
         if (!pixels)
             return nullptr;
         SizedPicture sized(std::move(pixels));
@@ -52,16 +58,19 @@ const SizedPicture* SizedPictureCache::get(const TextureCache::Picture& picture,
     return &found->second.picture;
 }
 
-SdlPtr<SDL_Surface> SizedPictureCache::make(const TextureCache::Picture& picture, int width, int height,
-                                            SDL_Color tint) {
-    SdlPtr<SDL_Surface> sized(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+SdlPtr<SDL_Surface> SizedPictureCache::make(SDL_Surface& source, int width, int height, SDL_Color tint,
+                                            const SDL_Rect& kept) {
+    SdlPtr<SDL_Surface> sized(SDL_CreateRGBSurfaceWithFormat(0, kept.w, kept.h, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!sized)
         return nullptr;
-    SDL_Surface* source = picture.pixels.get();
-    if (width == source->w && height == source->h) {
-        SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(source, nullptr, sized.get(), nullptr);
-    } else if (SDL_SoftStretchLinear(source, nullptr, sized.get(), nullptr) != 0) {
+    const bool whole = kept.x == 0 && kept.y == 0 && kept.w == width && kept.h == height;
+    if (width == source.w && height == source.h) {
+        SDL_SetSurfaceBlendMode(&source, SDL_BLENDMODE_NONE);
+        SDL_Rect from = kept;
+        SDL_BlitSurface(&source, &from, sized.get(), nullptr);
+    } else if (!whole) {
+        stretchWindow(source, width, height, {kept.x, kept.y}, *sized);
+    } else if (SDL_SoftStretchLinear(&source, nullptr, sized.get(), nullptr) != 0) {
         return nullptr;
     }
     if (!isWhite(tint))

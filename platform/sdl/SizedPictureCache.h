@@ -26,9 +26,12 @@ public:
 
     explicit SizedPictureCache(std::size_t byteLimit = defaultByteLimit) : byteLimit_(byteLimit) {}
 
-    // The picture at width × height pixels with `tint` multiplied in, made on first use; nullptr when
-    // it cannot be made, or when it alone would pass the limit (the caller draws it another way).
-    const SizedPicture* get(const TextureCache::Picture& picture, int width, int height, SDL_Color tint);
+    // The part `kept` of the picture at width × height pixels, with `tint` multiplied in, made on first
+    // use from the picture's pixels (`pictures` decodes them again when they were let go); nullptr when
+    // it cannot be made, or when it alone would pass the limit (the caller draws it another way). A part
+    // smaller than the whole is cut with stretchWindow, so only where that gives SDL's pixels.
+    const SizedPicture* get(TextureCache& pictures, const TextureCache::Picture& picture, int width,
+                            int height, SDL_Color tint, const SDL_Rect& kept);
     // Marks the start of a frame: copies drawn before it may make room for new ones.
     void beginFrame() { ++frame_; }
     // Frees every copy (a new scene draws other pictures).
@@ -41,6 +44,7 @@ private:
         int width;
         int height;
         std::uint32_t tint;
+        int keptX, keptY, keptWidth, keptHeight;
         friend bool operator==(const Key&, const Key&) = default;
     };
     struct KeyHash {
@@ -51,8 +55,8 @@ private:
         std::uint64_t lastFrame = 0;
     };
 
-    static SdlPtr<SDL_Surface> make(const TextureCache::Picture& picture, int width, int height,
-                                    SDL_Color tint);
+    static SdlPtr<SDL_Surface> make(SDL_Surface& source, int width, int height, SDL_Color tint,
+                                    const SDL_Rect& kept);
     void makeRoomFor(std::size_t bytes);
 
     std::size_t byteLimit_;

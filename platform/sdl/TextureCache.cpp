@@ -7,6 +7,10 @@
 #include <algorithm>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/sdl/PictureFile.h"
 
 namespace engine::sdl {
@@ -52,8 +56,21 @@ SDL_Rect contentBounds(const SDL_Surface& surface) {
     return right > left ? SDL_Rect{left, top, right - left, bottom - top} : SDL_Rect{};
 }
 
+bool everyPixelOpaque(const SDL_Surface& surface) {
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
+                                                          y * surface.pitch);
+        if (!std::all_of(row, row + surface.w, [](Uint32 pixel) { return (pixel >> 24) == 0xFF; }))
+            return false;
+    }
+    return true;
+}
+
 // For each inset from top and bottom, the smallest inset from the sides that leaves it opaque.
+// A wholly opaque picture (most backgrounds) needs no counts, which take as much memory as its pixels.
 SDL_Rect largestCentredOpaqueRect(const SDL_Surface& surface) {
+    if (everyPixelOpaque(surface))
+        return {0, 0, surface.w, surface.h};
     const SeeThroughCounts counts(surface);
     SDL_Rect best{};
     for (int dy = 0; dy < (surface.h + 1) / 2; ++dy) {
@@ -70,18 +87,56 @@ SDL_Rect largestCentredOpaqueRect(const SDL_Surface& surface) {
 }
 }  // namespace
 
+// Pixels decoded again and again must go back to the system when freed. glibc's malloc raises its
+// threshold for giving a block a mapping of its own to the largest such block freed, and serves the
+// next blocks of that size from its heap, where freed memory stays with the process; a threshold set
+// once (to its starting 128 KiB) stays.
+TextureCache::TextureCache(SDL_Renderer* renderer, bool sizedCopies)
+    : renderer_(renderer), sizedCopies_(sizedCopies) {
+#if defined(__GLIBC__)
+    if (sizedCopies_)
+        mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
 const TextureCache::Picture* TextureCache::get(const std::string& file) {
     auto found = pictures_.find(file);
     if (found == pictures_.end())
         found = pictures_.emplace(file, decode(file)).first;
     const Picture& picture = found->second;
-    return picture.pixels || picture.texture ? &picture : nullptr;
+    return picture.file.empty() ? nullptr : &picture;
 }
 
-SDL_Texture* TextureCache::texture(const Picture& picture) const {
-    if (!picture.texture && picture.pixels)
+SDL_Texture* TextureCache::texture(const Picture& picture) {
+    if (!picture.texture && sizedCopies_ && pixelsOf(picture))
         picture.texture = textureFrom(*picture.pixels);
     return picture.texture.get();
+}
+
+SDL_Surface* TextureCache::pixelsOf(const Picture& picture) {
+    if (!picture.pixels && sizedCopies_) {
+        picture.pixels = decodedPixels(picture.file);
+        held_.push_back(&picture);
+    }
+    return picture.pixels.get();
+}
+
+void TextureCache::endFrame() {
+    for (const Picture* picture : held_)
+        letGo(*picture);
+    held_.clear();
+}
+
+SdlPtr<SDL_Surface> TextureCache::decodedPixels(const std::string& file) {
+    SdlPtr<SDL_Surface> decoded = loadPicture(file);
+    if (!decoded) {
+        SDL_Log("picture not drawn, cannot read %s: %s", file.c_str(), SDL_GetError());
+        return nullptr;
+    }
+    SdlPtr<SDL_Surface> pixels(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!pixels)
+        SDL_Log("picture not drawn, cannot convert %s: %s", file.c_str(), SDL_GetError());
+    return pixels;
 }
 
 SdlPtr<SDL_Texture> TextureCache::textureFrom(SDL_Surface& pixels) const {
@@ -95,17 +150,10 @@ SdlPtr<SDL_Texture> TextureCache::textureFrom(SDL_Surface& pixels) const {
 
 TextureCache::Picture TextureCache::decode(const std::string& file) const {
     Picture picture;
-    SdlPtr<SDL_Surface> decoded = loadPicture(file);
-    if (!decoded) {
-        SDL_Log("picture not drawn, cannot read %s: %s", file.c_str(), SDL_GetError());
-        return picture;
-    }
-    picture.pixels.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    decoded.reset();
-    if (!picture.pixels) {
-        SDL_Log("picture not drawn, cannot convert %s: %s", file.c_str(), SDL_GetError());
+    picture.pixels = decodedPixels(file);
+    if (!picture.pixels)
         return Picture{};
-    }
+    picture.file = file;
     picture.width = picture.pixels->w;
     picture.height = picture.pixels->h;
     if (!sizedCopies_) {
@@ -118,6 +166,9 @@ TextureCache::Picture TextureCache::decode(const std::string& file) const {
     picture.opaqueMiddle = largestCentredOpaqueRect(*picture.pixels);
     picture.content = contentBounds(*picture.pixels);
     picture.opaque = picture.opaqueMiddle.w == picture.width && picture.opaqueMiddle.h == picture.height;
+    // A frame looks for hidden parts before it makes any copy: were the pixels kept from here, it
+    // would hold every picture's at once. Its copies decode them again, picture by picture.
+    picture.pixels.reset();
     return picture;
 }
 

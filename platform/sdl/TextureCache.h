@@ -1,11 +1,13 @@
 // Pictures decoded on first use, converted once to the frame's pixel format and kept by file name
-// for the life of the renderer, each held once: a renderer that makes sized copies keeps the pixels
-// and gets SDL's texture only for a picture SDL must draw itself (turned, mirrored, too large to copy);
-// one that does not keeps only the texture.
+// for the life of the renderer. A renderer that makes sized copies keeps what each picture shows and
+// hides, its pixels only while a frame makes copies from them (pixelsOf, letGo, endFrame), and SDL's
+// texture only for a picture SDL must draw itself (turned, mirrored, too large to copy); one that does
+// not keeps only the texture.
 #pragma once
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/sdl/SdlHandles.h"
 
@@ -18,7 +20,8 @@ namespace engine::sdl {
 class TextureCache {
 public:
     struct Picture {
-        SdlPtr<SDL_Surface> pixels;  // ARGB8888, the source of the sized copies; none without them
+        std::string file;  // empty for a picture that cannot be drawn
+        mutable SdlPtr<SDL_Surface> pixels;  // ARGB8888, the source of sized copies; see pixelsOf()
         mutable SdlPtr<SDL_Texture> texture;  // see texture()
         int width = 0;
         int height = 0;
@@ -28,20 +31,29 @@ public:
         SDL_Rect content{};       // the smallest rectangle holding every pixel that shows at all
     };
 
-    TextureCache(SDL_Renderer* renderer, bool sizedCopies) : renderer_(renderer), sizedCopies_(sizedCopies) {}
+    TextureCache(SDL_Renderer* renderer, bool sizedCopies);
 
     // The decoded picture, or nullptr when the file cannot be read (logged once per file).
     const Picture* get(const std::string& file);
     // The picture as SDL draws it, made on the first draw that needs it; nullptr when it cannot be made.
-    SDL_Texture* texture(const Picture& picture) const;
+    SDL_Texture* texture(const Picture& picture);
+    // The picture's ARGB8888 pixels, decoded again for this frame when they are not held; nullptr when
+    // that fails.
+    SDL_Surface* pixelsOf(const Picture& picture);
+    // Frees the pixels before the frame ends, for a picture none of this frame's copies still needs.
+    static void letGo(const Picture& picture) { picture.pixels.reset(); }
+    // Frees the pixels decoded for this frame.
+    void endFrame();
 
 private:
     Picture decode(const std::string& file) const;
+    static SdlPtr<SDL_Surface> decodedPixels(const std::string& file);
     SdlPtr<SDL_Texture> textureFrom(SDL_Surface& pixels) const;
 
     SDL_Renderer* renderer_;
     bool sizedCopies_;
     std::unordered_map<std::string, Picture> pictures_;
+    std::vector<const Picture*> held_;  // whose pixels this frame decoded
 };
 
 // Linear filtering and alpha blending: every picture and text is drawn scaled and faded.
