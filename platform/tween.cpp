@@ -307,6 +307,11 @@ void Tween::stop() {
         entry->finished = true;
 }
 
+bool Tween::running() const {
+    const Entry* entry = find(id_);
+    return entry && !entry->finished;
+}
+
 Tween move(Object& target, Vec3 worldPosition, float duration) {
     return start(target, nullptr, Kind::Move, valueOf(worldPosition), duration);
 }

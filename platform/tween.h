@@ -39,6 +39,8 @@ public:
     Tween& ease(Ease ease);
     // Ends the tween where its value stands now, before its next step; a finished tween is ignored.
     void stop();
+    // Waiting out its delay or under way: neither finished nor stopped.
+    bool running() const;
     std::uint64_t id() const { return id_; }
 
 private:

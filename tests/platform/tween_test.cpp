@@ -226,6 +226,26 @@ TEST_F(TweenTest, AStoppedTweenStaysWhereItWasAndTheOthersRunOn) {
     across.stop();  // a finished handle is ignored
 }
 
+TEST_F(TweenTest, ATweenRunsThroughItsDelayAndItsWayUntilItEndsIsStoppedOrLosesItsObject) {
+    Object& tile = createObject("tile");
+    Object& gone = createObject("gone");
+    const Tween late = moveX(tile, 10, 1).delay(1);
+    Tween stopped = moveY(tile, 4, 1);
+    const Tween orphaned = moveY(gone, 4, 10);
+    EXPECT_TRUE(late.running()) << "not yet stepped";
+    play(0.5f);
+    EXPECT_TRUE(late.running()) << "waiting out its delay";
+    stopped.stop();
+    EXPECT_FALSE(stopped.running());
+    destroy(gone);
+    play(1);
+    EXPECT_TRUE(late.running()) << "half way";
+    play(0.5f);
+    EXPECT_FALSE(late.running()) << "at its end";
+    EXPECT_FALSE(orphaned.running()) << "its object gone";
+    EXPECT_FALSE(Tween(0).running()) << "no tween";
+}
+
 TEST_F(TweenTest, HidingAnObjectDoesNotPauseItsTweensSoItLandsWhereItWasSent) {
     Object& tile = createObject("tile");
     moveX(tile, 10, 1).ease(Ease::Linear);

@@ -32,11 +32,7 @@ bool operator==(const Position& a, const Position& b) {
     for (std::size_t tile = 0; tile < a.values.size(); ++tile)
         if (!a.taken.test(static_cast<std::int32_t>(tile)) && a.values[tile] != b.values[tile])
             return false;
-    std::vector<std::int32_t> trayA = a.tray;
-    std::vector<std::int32_t> trayB = b.tray;
-    std::sort(trayA.begin(), trayA.end());
-    std::sort(trayB.begin(), trayB.end());
-    return trayA == trayB;
+    return std::is_permutation(a.tray.begin(), a.tray.end(), b.tray.begin(), b.tray.end());
 }
 
 }  // namespace game::fair

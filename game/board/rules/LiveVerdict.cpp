@@ -2,6 +2,7 @@
 #include "game/board/rules/LiveVerdict.h"
 
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <utility>
 
@@ -28,8 +29,9 @@ struct Search {
 };
 
 struct State {
-    std::vector<KnownLine> known;  // oldest first
-    std::uint64_t seen = 0;        // BoardHistory::changes() when the board was last read
+    std::deque<KnownLine> known;  // oldest first
+    fair::Position oneTapOn;      // knownLineFrom's room, kept so that its copies reuse it
+    std::uint64_t seen = 0;       // BoardHistory::changes() when the board was last read
     bool looked = false;
     fair::Position here;
     std::optional<bool> winnable;
@@ -50,9 +52,9 @@ State& state() {
 }
 
 void remember(fair::Position from, std::vector<std::int32_t> line) {
-    std::vector<KnownLine>& known = state().known;
+    std::deque<KnownLine>& known = state().known;
     if (known.size() == linesKept)
-        known.erase(known.begin());
+        known.pop_front();
     known.push_back({std::move(from), std::move(line)});
 }
 
@@ -63,7 +65,8 @@ std::optional<std::vector<std::int32_t>> knownLineFrom(const fair::Position& pos
             return entry->line;
         if (entry->line.empty())
             continue;
-        fair::Position next = entry->from;
+        fair::Position& next = state().oneTapOn;
+        next = entry->from;
         next.tap(entry->line.front());
         if (next == position) {
             std::vector<std::int32_t> rest(entry->line.begin() + 1, entry->line.end());

@@ -1,6 +1,7 @@
 // The board tile's states: free, covered, taken into the queue, vanished, and its flights back.
 #include "game/board/rules/UnitScript.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "game/board/rules/BoardHistory.h"
@@ -91,8 +92,13 @@ void UnitScript::fadeUnit() {
     tint(coverShade(MatrixStatic::coveringLayers(matrix, x, y)), 0);
 }
 
+// A tap uncovers the tiles under it on every layer below, but many are still shaded as deep as before:
+// those keep their shade without two tweens that would change nothing.
 void UnitScript::showCoverDepth() {
-    tint(coverShade(MatrixStatic::coveringLayers(matrix, x, y)), GameStatic::timeMoveToQueue);
+    const engine::Color shade = coverShade(MatrixStatic::coveringLayers(matrix, x, y));
+    if (showsSteadily(shade))
+        return;
+    tint(shade, GameStatic::timeMoveToQueue);
 }
 
 void UnitScript::setClickable() {
@@ -178,8 +184,14 @@ void UnitScript::tint(engine::Color colour, float seconds) {
         background->color = colour;
         return;
     }
-    engine::tween::color(*spriteAnimal, colour, seconds);
-    engine::tween::color(*background, colour, seconds);
+    tinting_ = {engine::tween::color(*spriteAnimal, colour, seconds),
+                engine::tween::color(*background, colour, seconds)};
+}
+
+bool UnitScript::showsSteadily(engine::Color colour) const {
+    const auto running = [](const engine::tween::Tween& tween) { return tween.running(); };
+    return spriteAnimal->color == colour && background->color == colour && !refusal_.running() &&
+           std::none_of(tinting_.begin(), tinting_.end(), running);
 }
 
 void UnitScript::stopVanishing() {

@@ -74,6 +74,8 @@ private:
     void blush();
     // Both pictures to `colour` over `seconds`, or at once for 0.
     void tint(engine::Color colour, float seconds);
+    // Both pictures stand at `colour`, and no tint or refusal of this tile is under way to change them.
+    bool showsSteadily(engine::Color colour) const;
     void stopVanishing();
 
     double refusalEnds_ = 0;  // game time; a press during a refusal does not start another
@@ -81,6 +83,7 @@ private:
     std::array<engine::tween::Tween, 3> vanishing_{engine::tween::Tween(0), engine::tween::Tween(0),
                                                    engine::tween::Tween(0)};
     engine::tween::Tween flightToCell_{0};
+    std::array<engine::tween::Tween, 2> tinting_{engine::tween::Tween(0), engine::tween::Tween(0)};
 };
 
 }  // namespace game
