@@ -20,30 +20,33 @@ using namespace engine;
 
 // ---- the layout, in units below a sheet's top edge ----
 
-constexpr float todayHeight = 4.4f;
-constexpr float dateY = -0.72f;
-constexpr float stateY = -1.45f;
-constexpr float streakY = -2.08f;
-constexpr float playY = -3.25f;
-constexpr Vec2 shareAt{3.0f, -1.1f};  // at the right of the date, clear of the centred lines
+constexpr float todayHeight = 3.75f;
+constexpr float dateY = -0.6f;
+constexpr float stateY = -1.2f;
+constexpr float streakY = -1.68f;
+constexpr float playY = -2.78f;
+constexpr float playScale = 0.86f;  // of a pill: still a finger high, and room below it on the sheet
+constexpr Vec2 shareAt{3.0f, playY};  // at the right of the pill, clear of the centred lines
 constexpr float stateLetters = 0.44f;
 constexpr float streakLetters = 0.36f;
 
-constexpr float sheetGap = 0.3f;
-constexpr float headingY = -0.5f;
+// A row is a finger high (9.6 mm) on a 9:16 phone, where a unit is a seventeenth of the height: the
+// seven rows and today's sheet fill all but a tenth of a unit of the band below the home button.
+constexpr float sheetGap = 0.15f;
+constexpr float headingY = -0.45f;
 constexpr float headingLetters = 0.4f;
-constexpr float rowsTop = -0.92f;
-constexpr float rowStep = 1.1f;
-constexpr float bottomPadding = 0.4f;
+constexpr float rowsTop = -0.8f;
+constexpr float rowStep = 1.46f;
+constexpr float bottomPadding = 0.15f;
 constexpr float pastHeight = -rowsTop + DailyScreen::pastDays * rowStep + bottomPadding;
 constexpr float textEdge = 3.85f;  // a row's date starts this far left of the middle
 constexpr float dateBox = 2.6f;
 constexpr float stateX = -1.1f;  // where a row's state starts
 constexpr float stateBox = 3.7f;
 constexpr float rowLetters = 0.34f;
-constexpr Vec2 rowSize{sheetWidth - 0.3f, rowStep - 0.04f};  // a row's button, clear of the next
+constexpr Vec2 rowSize{sheetWidth - 0.3f, rowStep - 0.01f};  // a row's button, clear of the next
 constexpr float dayButtonX = 3.3f;
-constexpr float dayGlyphScale = 0.55f;  // the round button's art, a little less high than a row
+constexpr float dayGlyphScale = 0.75f;  // the round button's art, a little less high than a row
 constexpr Vec2 dayGlyphSize{dayGlyphScale * ui::theme::roundButtonSize.x,
                             dayGlyphScale * ui::theme::roundButtonSize.y};
 
@@ -62,6 +65,7 @@ void buildToday(Object& content, float top, DailyScreen& screen) {
             ui::label("textTodayState", &card, {0, stateY}, {}, stateLetters, ui::theme::softInk);
     screen.textStreak = ui::label("textStreak", &card, {0, streakY}, {}, streakLetters, streakInk);
     Button& play = ui::pillButton("PlayDaily", &card, {0, playY}, "Green", "UI/iconPlay", "Play");
+    play.object().setLocalScale({playScale, playScale, 1});
     screen.textPlayCaption = *play.object().children().back()->get<Text>();
     ui::clickThen(play, [&screen] { screen.playDay(0); });
     Button& share = ui::roundButton("ShareDaily", &card, shareAt, "Blue", "UI/iconShare");

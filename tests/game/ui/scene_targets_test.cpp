@@ -1,10 +1,11 @@
 // What the keyboard and a finger can press on each screen of the game, as a player meets it: the
 // home screen and its tutorial, a full board with undo and redo, the pause panels, the lose and win
-// cards, Endless and Zumbla in play and over. On every screen the direction keys reach every
-// target from where the ring first shows, and on a 6-inch 1080 × 2340 phone (16.9 pixels a
-// millimetre) every button is at least 9.6 mm each way at both shapes a phone shows the game in
-// portrait. Tiles are left out of the size check: the board's nine columns across a 64 mm wide
-// screen leave a tile at most 7.1 mm, and Endless's and Zumbla's rows a unit apart as little.
+// cards, Endless and Zumbla in play and over, the daily deal's screen and the level select. On every
+// screen the direction keys reach every target from where the ring first shows, and on a 6-inch
+// 1080 × 2340 phone (16.9 pixels a millimetre) every button is at least 9.6 mm each way at both
+// shapes a phone shows the game in portrait. Tiles are left out of the size check: the board's nine
+// columns across a 64 mm wide screen leave a tile at most 7.1 mm, and Endless's and Zumbla's rows a
+// unit apart as little.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "game/board/modes/DailyDeal.h"
 #include "platform/focus.h"
 #include "platform/timing.h"
 #include "tests/TableNames.h"
@@ -105,6 +107,23 @@ public:
         runFor(seconds);
     }
     void pause() { open("clickButtonPause", 1); }
+    // A new process on the saves with one of them written anew, started on the home screen.
+    void restartWith(const std::string& save, const std::string& text) {
+        writeText(data() + "/" + save, text);
+        stopGame();
+        startGame(resources(), 11);
+    }
+    // Today's deal won, so that the share button shows beside the play pill and the seven days before.
+    void openDailyWonToday() {
+        restartWith("Records.json", R"({"daily":{")" + game::dailyDate(game::today()) +
+                                            R"(":{"won":true,"bestSeconds":80}}})");
+        open("OpenDaily", 1);
+    }
+    // Well into Classic, so that the list opens scrolled to the player's level.
+    void openLevelSelectAt57() {
+        restartWith("DataSpec.json", R"({"levelClassic":57})");
+        open("OpenLevelsClassic", 1);
+    }
 
     static std::set<std::string> targetNames() {
         std::set<std::string> names;
@@ -159,6 +178,10 @@ const std::vector<ScreenCase> screens{
          },
          {"clickButtonContinue", "OpenHome"}},
         {"ZumblaOver", [](SceneTargets& s) { s.open("OpenZumbla", 90); }, {"OpenZumbla", "OpenHome"}},
+        {"Daily",
+         [](SceneTargets& s) { s.openDailyWonToday(); },
+         {"OpenHome", "PlayDaily", "ShareDaily", "PlayDay1", "PlayDay7"}},
+        {"LevelSelect", [](SceneTargets& s) { s.openLevelSelectAt57(); }, {"OpenHome", "level_57"}},
 };
 
 bool isTile(const engine::Object* target) {
