@@ -8,6 +8,8 @@
 #include <ostream>
 #include <vector>
 
+#include "platform/types.h"
+
 namespace test {
 
 struct ViewShape {
@@ -19,6 +21,11 @@ struct ViewShape {
 // A row of a table of shapes is named after its shape.
 inline std::ostream& operator<<(std::ostream& out, const ViewShape& shape) {
     return out << shape.name;
+}
+
+// The shape's size in pixels, as a fixture's screenPixels() gives it.
+inline engine::Vec2 pixelsOf(const ViewShape& shape) {
+    return {static_cast<float>(shape.width), static_cast<float>(shape.height)};
 }
 
 inline constexpr std::array<ViewShape, 4> viewShapes{

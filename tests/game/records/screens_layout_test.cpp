@@ -41,7 +41,7 @@ using LayoutCase = test::ShapeChange<ScreenLayout>;
 class ScreensLayout : public test::RecordsScreens, public testing::WithParamInterface<LayoutCase> {
 protected:
     engine::Vec2 screenPixels() const override {
-        return {static_cast<float>(GetParam().opened.width), static_cast<float>(GetParam().opened.height)};
+        return test::pixelsOf(GetParam().opened);
     }
 
     void expectLaidOut(const std::string& when) {

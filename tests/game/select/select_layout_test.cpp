@@ -43,7 +43,7 @@ using LayoutCase = test::ShapeChange<SelectLayout>;
 class SelectScreensLayout : public test::SelectScreens, public testing::WithParamInterface<LayoutCase> {
 protected:
     engine::Vec2 screenPixels() const override {
-        return {static_cast<float>(GetParam().opened.width), static_cast<float>(GetParam().opened.height)};
+        return test::pixelsOf(GetParam().opened);
     }
 
     // The sheets and buttons, and every level tile shown, apart from each other.

@@ -128,7 +128,7 @@ std::vector<ShapeChange> shapeChanges() {
 class ClassicButtonRows : public test::ClassicScene, public testing::WithParamInterface<ShapeChange> {
 protected:
     engine::Vec2 screenPixels() const override {
-        return {static_cast<float>(GetParam().opened.width), static_cast<float>(GetParam().opened.height)};
+        return test::pixelsOf(GetParam().opened);
     }
 
     void resize() {

@@ -74,13 +74,7 @@ TEST_P(ClassicDress, TheLabelsAndPicturesFollowTheModeAndLevel) {
     const Layers level{test::firstCells(36)};
     for (std::int32_t f : {1, 7, 27, 28, game::designedFile(game::designedLevelOfDay(dressedDay))})
         writeClassic(f, level);
-    for (std::int32_t piece = 1; piece <= game::GameStatic::amountLevel_Unlimited_Designed; ++piece) {
-        game::UnlimitedSpec spec;
-        spec.lengthUnit = 12;
-        spec.matrix0_99 = test::firstCells(12);
-        spec.matrix1_88.clear();
-        writeUnlimited(piece, spec);
-    }
+    writeSmallPieces();
     play(GetParam().mode, GetParam().level);
     EXPECT_EQ(label("textCurrentlevel"), GetParam().current);
     EXPECT_EQ(manager().textNextLevel->text, GetParam().next);
